@@ -1,0 +1,138 @@
+#include "Script.h"
+
+#include "ValueText.h"
+
+#include <ostream>
+#include <sstream>
+
+namespace zova::host {
+
+namespace {
+
+bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#')
+            break;
+        Token t;
+        if (c == '"') {
+            size_t start = i;
+            if (!readQuoted(line, i, t.str)) {
+                error = "unterminated string or bad escape";
+                return false;
+            }
+            t.quoted = true;
+            t.text = line.substr(start, i - start);
+        } else {
+            size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                ++i;
+            t.text = line.substr(start, i - start);
+        }
+        out.push_back(std::move(t));
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseScript(const std::string& text, const CommandTable& table, std::vector<Line>& lines,
+                 std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::vector<Token> tokens;
+        std::string why;
+        if (!tokenize(raw, tokens, why)) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        if (tokens.empty())
+            continue;
+        if (tokens[0].quoted) {
+            error = "line " + std::to_string(number) + ": a command must start with a word";
+            return false;
+        }
+        auto it = table.find(tokens[0].text);
+        if (it == table.end()) {
+            error = "line " + std::to_string(number) + ": unknown command '" + tokens[0].text + "'";
+            return false;
+        }
+        size_t n = tokens.size() - 1;
+        if (n < it->second.minArgs || n > it->second.maxArgs) {
+            error = "line " + std::to_string(number) + ": wrong number of arguments for '" +
+                    tokens[0].text + "'";
+            return false;
+        }
+        Line l;
+        l.number = number;
+        l.command = tokens[0].text;
+        l.args.assign(tokens.begin() + 1, tokens.end());
+        lines.push_back(std::move(l));
+    }
+    return true;
+}
+
+void badArgument(const std::string& what) {
+    throw AutomationError(err::InvalidCall, fromUtf8(what));
+}
+
+Runner::Runner(const CommandTable& table, std::ostream& out) : table_(table), out_(out) {}
+
+Runner::~Runner() = default;
+
+void Runner::emit(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+Variant Runner::value(const Token& t) const {
+    if (t.quoted)
+        return Variant(t.str);
+    if (auto lit = parseLiteral(t.text))
+        return *lit;
+    auto it = vars_.find(t.text);
+    if (it == vars_.end())
+        badArgument("unknown variable " + t.text);
+    return it->second;
+}
+
+ObjectRef Runner::object(const std::string& name) const {
+    auto it = vars_.find(name);
+    if (it == vars_.end())
+        badArgument("unknown variable " + name);
+    if (!it->second.isObject())
+        throw AutomationError(err::ObjectRequired);
+    auto obj = it->second.toObject();
+    if (!obj)
+        throw AutomationError(err::ObjectNotSet);
+    return obj;
+}
+
+void Runner::run(const std::vector<Line>& lines) {
+    for (const auto& line : lines) {
+        try {
+            table_.find(line.command)->second.run(*this, line);
+        } catch (const AutomationError& e) {
+            emit("error " + std::to_string(e.number()) + " " + quote(e.description()));
+        } catch (const std::exception& e) {
+            emit("error " + std::to_string(err::InvalidCall) + " " + quote(fromUtf8(e.what())));
+        }
+    }
+}
+
+void Runner::terminateAll() {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        try {
+            it->control->terminate();
+        } catch (const std::exception&) {
+        }
+    }
+    controls_.clear();
+}
+
+} // namespace zova::host

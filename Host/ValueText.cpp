@@ -1,0 +1,131 @@
+#include "ValueText.h"
+
+#include "Platform/Automation/Dispatch.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace zova::host {
+
+std::string quote(StringView s) {
+    std::string out = "\"";
+    for (char16_t c : s) {
+        switch (c) {
+        case u'\r': out += "\\r"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\t': out += "\\t"; break;
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        default:
+            if (c >= 0x20 && c < 0x7F) {
+                out.push_back(static_cast<char>(c));
+            } else {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+                out += buf;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string formatValue(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Empty: return "<empty>";
+    case VarType::Null: return "<null>";
+    case VarType::Missing: return "<missing>";
+    case VarType::Object: return "<object>";
+    case VarType::Boolean: return v.toBool() ? "true" : "false";
+    case VarType::String: return quote(v.toString());
+    default: return toUtf8(v.toString());
+    }
+}
+
+bool readQuoted(std::string_view text, size_t& pos, String& out) {
+    out.clear();
+    size_t i = pos + 1;
+    std::string raw;
+    auto flush = [&] {
+        out += fromUtf8(raw);
+        raw.clear();
+    };
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '"') {
+            flush();
+            pos = i + 1;
+            return true;
+        }
+        if (c != '\\') {
+            raw.push_back(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size())
+            return false;
+        char e = text[i + 1];
+        i += 2;
+        switch (e) {
+        case 'r': raw.push_back('\r'); break;
+        case 'n': raw.push_back('\n'); break;
+        case 't': raw.push_back('\t'); break;
+        case '"': raw.push_back('"'); break;
+        case '\\': raw.push_back('\\'); break;
+        case 'u': {
+            if (i + 4 > text.size())
+                return false;
+            unsigned value = 0;
+            auto r = std::from_chars(text.data() + i, text.data() + i + 4, value, 16);
+            if (r.ec != std::errc() || r.ptr != text.data() + i + 4)
+                return false;
+            flush();
+            out.push_back(static_cast<char16_t>(value));
+            i += 4;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return false;
+}
+
+std::optional<Variant> parseLiteral(std::string_view t) {
+    if (t.empty())
+        return std::nullopt;
+    if (t.front() == '"') {
+        size_t pos = 0;
+        String s;
+        if (!readQuoted(t, pos, s) || pos != t.size())
+            return std::nullopt;
+        return Variant(std::move(s));
+    }
+    if (t == "true")
+        return Variant(true);
+    if (t == "false")
+        return Variant(false);
+    bool neg = t.front() == '-';
+    std::string_view body = neg ? t.substr(1) : t;
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+        uint64_t v = 0;
+        auto r = std::from_chars(body.data() + 2, body.data() + body.size(), v, 16);
+        if (r.ec != std::errc() || r.ptr != body.data() + body.size() || v > 0xFFFFFFFFull)
+            return std::nullopt;
+        auto value = static_cast<int32_t>(static_cast<uint32_t>(v));
+        return Variant(neg ? -value : value);
+    }
+    if (body.empty() || !(body[0] >= '0' && body[0] <= '9'))
+        return std::nullopt;
+    int64_t whole = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), whole);
+    if (r.ec == std::errc() && r.ptr == t.data() + t.size()) {
+        if (whole >= INT32_MIN && whole <= INT32_MAX)
+            return Variant(static_cast<int32_t>(whole));
+        return Variant(static_cast<double>(whole));
+    }
+    double d = 0;
+    if (parseNumber(fromUtf8(t), d))
+        return Variant(d);
+    return std::nullopt;
+}
+
+} // namespace zova::host

@@ -1,0 +1,24 @@
+// How the host prints values and reads the literals of its scripts and bag files.
+#pragma once
+
+#include "Platform/Automation/Variant.h"
+
+#include <optional>
+#include <string>
+
+namespace zova::host {
+
+// "..." with \r \n \t \" \\ escapes and \uXXXX for anything outside printable ASCII.
+std::string quote(StringView s);
+// A value as the host prints it: quoted strings, decimal numbers, true/false, <object>,
+// <empty>, <null>, <missing>.
+std::string formatValue(const Variant& v);
+// A literal as written in a script or bag file: a quoted string, a whole number (decimal,
+// optionally negative, or 0x hexadecimal), a decimal number, true or false; none for
+// anything else.
+std::optional<Variant> parseLiteral(std::string_view token);
+// Reads the quoted string starting at text[pos] (which is '"'); advances pos past it.
+// False for an unterminated string or a bad escape.
+bool readQuoted(std::string_view text, size_t& pos, String& out);
+
+} // namespace zova::host

@@ -1,0 +1,194 @@
+#include "ClassRegistry.h"
+
+#include "../Win32/AtomicFile.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zova {
+
+namespace {
+
+std::filesystem::path xdg(const char* var, const char* fallback) {
+    if (const char* v = std::getenv(var); v && *v)
+        return v;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : "/tmp") / fallback;
+}
+
+[[noreturn]] void cannotCreate(const std::string& why) {
+    throw AutomationError(err::CannotCreateObject,
+                          standardErrorText(err::CannotCreateObject) + u": " + fromUtf8(why));
+}
+
+std::string fileNameFor(std::string_view progId) {
+    std::string name;
+    for (char c : progId)
+        name.push_back((std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' ||
+                        c == '-')
+                           ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                           : '_');
+    return name + ".class";
+}
+
+std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return std::nullopt;
+    RegisteredClass rc;
+    std::string line;
+    while (std::getline(in, line)) {
+        auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        auto key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "ProgID")
+            rc.progId = value;
+        else if (key == "CLSID")
+            rc.clsid = value;
+        else if (key == "Library")
+            rc.library = value;
+        else if (key == "Description")
+            rc.description = value;
+        else if (key == "ThreadingModel")
+            rc.threadingModel = value;
+        else if (key == "MiscStatus")
+            rc.miscStatus = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+    }
+    if (rc.progId.empty() || rc.library.empty())
+        return std::nullopt;
+    return rc;
+}
+
+} // namespace
+
+std::filesystem::path dataHome() { return xdg("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path configHome() { return xdg("XDG_CONFIG_HOME", ".config"); }
+std::filesystem::path classRegistryFolder() { return dataHome() / "zova" / "classes"; }
+
+void writeClassEntry(const RegisteredClass& e) {
+    std::error_code ec;
+    std::filesystem::create_directories(classRegistryFolder(), ec);
+    std::ostringstream out;
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "0x%X", e.miscStatus);
+    out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
+        << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
+        << "\nMiscStatus=" << flags << "\n";
+    win32::writeFileAtomically(classRegistryFolder() / fileNameFor(e.progId), out.str());
+}
+
+void removeClassEntry(std::string_view progId) {
+    std::error_code ec;
+    std::filesystem::remove(classRegistryFolder() / fileNameFor(progId), ec);
+}
+
+std::optional<RegisteredClass> findClass(std::string_view id) {
+    auto direct = readEntry(classRegistryFolder() / fileNameFor(id));
+    if (direct)
+        return direct;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
+        auto e = readEntry(f.path());
+        if (e && (equalsNoCase(e->clsid, fromUtf8(id)) || equalsNoCase(e->progId, fromUtf8(id))))
+            return e;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void* openLibrary(const std::string& path) {
+    static std::map<std::string, void*> open; // libraries stay loaded for the process
+    if (auto it = open.find(path); it != open.end())
+        return it->second;
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        cannotCreate("cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+    }
+    open[path] = handle;
+    return handle;
+}
+
+} // namespace
+
+const ClassInfo& loadClass(std::string_view id) {
+    auto entry = findClass(id);
+    if (!entry)
+        cannotCreate("class " + std::string(id) + " is not registered");
+    void* lib = openLibrary(entry->library);
+    auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
+    if (!get)
+        cannotCreate(entry->library + " exports no DllGetClassObject");
+    const ClassInfo* info = nullptr;
+    if (get(entry->progId.c_str(), &info) != S_OK_ || !info)
+        cannotCreate(entry->library + " does not offer " + entry->progId);
+    return *info;
+}
+
+std::shared_ptr<Control> createControl(std::string_view id) {
+    const ClassInfo& info = loadClass(id);
+    std::shared_ptr<Control> control;
+    try {
+        control = info.create ? info.create() : nullptr;
+    } catch (const AutomationError&) {
+        throw;
+    } catch (const std::exception& e) {
+        cannotCreate(e.what());
+    }
+    if (!control)
+        cannotCreate("the class " + info.progId + " created no object");
+    return control;
+}
+
+void registerLibrary(const std::filesystem::path& library, bool add) {
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(library, ec);
+    void* handle = ::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        cannotCreate("cannot load " + absolute.string() + (why ? std::string(" (") + why + ")" : ""));
+    }
+    const char* name = add ? "DllRegisterServer" : "DllUnregisterServer";
+    auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle, name));
+    if (!fn)
+        cannotCreate(absolute.string() + " exports no " + name);
+    if (fn() != S_OK_)
+        throw AutomationError(err::PathFileAccess,
+                              fromUtf8(std::string(name) + " failed for " + absolute.string()));
+}
+
+const ClassInfo* ClassFactory::find(std::string_view id) const {
+    for (const auto& c : classes_)
+        if (equalsNoCase(c.progId, fromUtf8(id)) || equalsNoCase(c.clsid, fromUtf8(id)))
+            return &c;
+    return nullptr;
+}
+
+int32_t registerDeliverable(void* anchor, const ClassFactory& factory, bool add) {
+    Dl_info dl{};
+    if (!::dladdr(anchor, &dl) || !dl.dli_fname)
+        return SELFREG_E_CLASS_;
+    std::error_code ec;
+    std::string path = std::filesystem::canonical(dl.dli_fname, ec).string();
+    if (ec)
+        path = dl.dli_fname;
+    try {
+        for (const auto& c : factory.classes()) {
+            if (add)
+                writeClassEntry(
+                    {c.progId, c.clsid, path, c.description, c.threadingModel, c.miscStatus});
+            else
+                removeClassEntry(c.progId);
+        }
+    } catch (const std::exception&) {
+        return SELFREG_E_CLASS_;
+    }
+    return S_OK_;
+}
+
+} // namespace zova

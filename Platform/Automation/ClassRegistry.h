@@ -1,0 +1,38 @@
+// The per-user class registry: small text files under $XDG_DATA_HOME/zova/classes, one
+// per ProgID, and creation of a control by its ProgID or class identifier.
+#pragma once
+
+#include "ClassFactory.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace zova {
+
+struct RegisteredClass {
+    std::string progId;
+    std::string clsid;
+    std::string library;
+    std::string description;
+    std::string threadingModel;
+    uint32_t miscStatus = 0;
+};
+
+std::filesystem::path dataHome();    // $XDG_DATA_HOME, or ~/.local/share
+std::filesystem::path configHome();  // $XDG_CONFIG_HOME, or ~/.config
+std::filesystem::path classRegistryFolder();
+
+void writeClassEntry(const RegisteredClass& entry);
+void removeClassEntry(std::string_view progId);
+// By ProgID (case-insensitive) or by class identifier.
+std::optional<RegisteredClass> findClass(std::string_view progIdOrClsid);
+
+// The class's information, loading its library; throws 429 with the reason.
+const ClassInfo& loadClass(std::string_view progIdOrClsid);
+// Creates a control of the class; throws 429 with the reason, never crashes.
+std::shared_ptr<Control> createControl(std::string_view progIdOrClsid);
+
+// Registers or unregisters a deliverable library by path (runs its entry point).
+void registerLibrary(const std::filesystem::path& library, bool add);
+
+} // namespace zova

@@ -1,0 +1,67 @@
+# Helpers shared by the build files of the modules.
+
+set(ZOVA_XDG ${CMAKE_BINARY_DIR}/xdg)
+set(ZOVA_TEST_ENV
+    "XDG_DATA_HOME=${ZOVA_XDG}/data"
+    "XDG_CONFIG_HOME=${ZOVA_XDG}/config"
+    "HOME=${ZOVA_XDG}/home")
+set_property(GLOBAL PROPERTY ZOVA_REGISTERED_LIBS "")
+
+# A deliverable: a shared library with hidden visibility that exports its four entry
+# points, registered for the tests.
+function(zova_deliverable name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    PREFIX "")
+  target_link_libraries(${name} PRIVATE zova_common zova_platform)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
+endfunction()
+
+# A test-only library that is registered like a deliverable.
+function(zova_register_for_tests name)
+  set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
+endfunction()
+
+# The GoogleTest executable of a module: every .cpp under DIR/tests.
+function(zova_unit_tests name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${ZOVA_TEST_ENV}"
+    FIXTURES_REQUIRED zova_registry)
+endfunction()
+
+# End-to-end tests: every NAME.zova under DIR with its NAME.expected output.
+function(zova_script_tests prefix dir)
+  file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.zova)
+  foreach(script ${scripts})
+    get_filename_component(stem ${script} NAME_WE)
+    add_test(NAME ${prefix}.${stem}
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-script.sh $<TARGET_FILE:zova> ${script}
+              ${CMAKE_BINARY_DIR}/script-runs/${prefix}.${stem})
+    set_tests_properties(${prefix}.${stem} PROPERTIES
+      ENVIRONMENT "${ZOVA_TEST_ENV}"
+      FIXTURES_REQUIRED zova_registry)
+  endforeach()
+endfunction()
+
+# Registers every deliverable in the tests' own class registry before any test runs.
+function(zova_finish_tests)
+  get_property(libs GLOBAL PROPERTY ZOVA_REGISTERED_LIBS)
+  set(files "")
+  foreach(lib ${libs})
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  add_test(NAME register-deliverables
+    COMMAND ${CMAKE_COMMAND} -E env ${ZOVA_TEST_ENV} $<TARGET_FILE:zova> register ${files})
+  set_tests_properties(register-deliverables PROPERTIES FIXTURES_SETUP zova_registry)
+endfunction()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one host script in a fresh folder and compares its output with NAME.expected
+# beside it. Files in a folder NAME.files beside the script are copied in first.
+set -u
+zova=$1 script=$2 work=$3
+expected=${script%.zova}.expected
+rm -rf "$work" && mkdir -p "$work"
+fixtures=${script%.zova}.files
+[ -d "$fixtures" ] && cp -r "$fixtures"/. "$work"/
+cd "$work" || exit 1
+"$zova" run "$script" >actual.out 2>stderr.out
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "zova exited with $status"; cat stderr.out; exit 1
+fi
+if ! diff -u "$expected" actual.out; then
+  exit 1
+fi

@@ -1,0 +1,116 @@
+// A small control used only by the tests of the automation layer and the host.
+#include "Platform/Automation/ClassFactory.h"
+
+namespace {
+
+using namespace zova;
+using K = MemberKind;
+using T = VarType;
+
+const MemberTable& eventTable() {
+    static const MemberTable t("__ZoTest", {{"Fired", 1, K::Method, {{"Text", T::String, true}}},
+                                            {"Counted", 2, K::Method, {{"Count", T::Long}}}});
+    return t;
+}
+
+class ZoTest : public Control {
+public:
+    ZoTest() : Control(eventTable()) { LiveObjects::add(1); }
+    ~ZoTest() override { LiveObjects::add(-1); }
+
+    static const DispatchTable<ZoTest>& table();
+    const MemberTable& memberTable() const override { return table().table(); }
+    Variant invoke(int32_t id, MemberKind kind, Args& args) override {
+        return table().invoke(*this, id, kind, args);
+    }
+
+    void initProperties() override {
+        name_ = u"";
+        count_ = 0;
+    }
+    void readProperties(const PropertyBag& bag) override {
+        name_ = bag.read(u"Name", String()).toString();
+        count_ = bag.read(u"Count", int32_t(0)).toLong();
+    }
+    void writeProperties(PropertyBag& bag) override {
+        bag.write(u"Document", Variant(doc_), Variant(ObjectRef{}));
+        bag.write(u"Name", name_, String());
+        bag.write(u"Count", count_, int32_t(0));
+    }
+    SizeTwips resize(SizeTwips) override { return {510, 510}; }
+
+    String name_;
+    int32_t count_ = 0;
+    ObjectRef doc_;
+};
+
+const DispatchTable<ZoTest>& ZoTest::table() {
+    static const DispatchTable<ZoTest> t(
+        "_ZoTest",
+        {
+            {{"Name", 0x68030000, K::PropertyGet, {}, T::String},
+             [](ZoTest& s, CallArgs&) { return Variant(s.name_); }},
+            {{"Name", 0x68030000, K::PropertyPut, {}, T::String},
+             [](ZoTest& s, CallArgs& a) {
+                 s.name_ = a.value().toString();
+                 return Variant();
+             }},
+            {{"Count", 0x68030001, K::PropertyGet, {}, T::Long},
+             [](ZoTest& s, CallArgs&) { return Variant(s.count_); }},
+            {{"Count", 0x68030001, K::PropertyPut, {}, T::Long},
+             [](ZoTest& s, CallArgs& a) {
+                 s.count_ = a.value().toLong();
+                 Args args{Variant(s.count_)};
+                 s.events().raise(2, args);
+                 return Variant();
+             }},
+            {{"Document", 0x68030002, K::PropertyGet, {}, T::Object},
+             [](ZoTest& s, CallArgs&) { return Variant(s.doc_); }},
+            {{"Document", 0x68030002, K::PropertyPutRef, {}, T::Object},
+             [](ZoTest& s, CallArgs& a) {
+                 s.doc_ = a.value().toObject();
+                 return Variant();
+             }},
+            {{"Add", 0x60030000, K::Method, {{"A", T::Long}, {"B", T::Integer, false, true}}, T::Long},
+             [](ZoTest&, CallArgs& a) {
+                 return Variant(static_cast<int32_t>(a.lng(0) + (a.given(1) ? a.integer(1) : 1)));
+             }},
+            {{"Swap", 0x60030001, K::Method, {{"A", T::Any, true}, {"B", T::Any, true}}},
+             [](ZoTest&, CallArgs& a) {
+                 std::swap(a.ref(0), a.ref(1));
+                 return Variant();
+             }},
+            {{"Fire", 0x60030002, K::Method, {{"Text", T::String}}, T::String},
+             [](ZoTest& s, CallArgs& a) {
+                 Args args{Variant(a.str(0))};
+                 s.events().raise(1, args);
+                 return args[0]; // what the handlers left in the by-reference parameter
+             }},
+            {{"Insert", 0x60030003, K::Method, {{"Text", T::String}}},
+             [](ZoTest& s, CallArgs& a) {
+                 putProperty(s.doc_, u"SelText", a.str(0));
+                 return Variant();
+             }},
+        });
+    return t;
+}
+
+const ClassFactory& factory() {
+    static const ClassFactory f({ClassInfo{
+        "ZovaTest.ZoTest",
+        "{5A0E7E57-0000-4000-8000-000000000001}",
+        "Zova Test Control",
+        "Apartment",
+        0x24591,
+        "ZovaTest 1.0",
+        [] { return std::make_shared<ZoTest>(); },
+        []() -> const MemberTable& { return ZoTest::table().table(); },
+        []() -> const MemberTable& { return eventTable(); },
+        {{"TestConstants", "tstOne", 1}, {"TestConstants", "tstTwo", 2}},
+    }});
+    return f;
+}
+
+} // namespace
+
+ZOVA_DELIVERABLE(factory())

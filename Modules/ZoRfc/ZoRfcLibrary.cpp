@@ -2,10 +2,13 @@
 #include "ZoRfc.h"
 
 #include "Platform/Automation/ClassFactory.h"
+#include "Platform/Outside/SharedUtility.h"
 
 namespace {
 
 using namespace zova;
+
+const outside::ApplicationTitle applicationTitle(outside::titles::ZoRfc);
 
 const ClassFactory& factory() {
     static const ClassFactory f({ClassInfo{

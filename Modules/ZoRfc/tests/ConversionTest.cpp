@@ -91,6 +91,7 @@ TEST(MimeTypes, GetMimeTypeOfFile) {
         {u"README", u"application/octet-stream"},
         {u"a.xyz", u"application/octet-stream"},
         {u"a.", u"application/octet-stream"},
+        {u"C:\\w.htm\\file", u"application/octet-stream"},
         {u"", u"application/octet-stream"},
     };
     for (const auto& r : rows)

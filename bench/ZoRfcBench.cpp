@@ -2,7 +2,6 @@
 // dispatch, and one full enumeration of each list. The "allocs" counter is the number of
 // heap allocations per call; a lookup should make none but its result.
 #include "Modules/ZoRfc/CharReferences.h"
-#include "Modules/ZoRfc/ColorTables.h"
 #include "Modules/ZoRfc/Colors.h"
 #include "Modules/ZoRfc/MimeTypes.h"
 #include "Modules/ZoRfc/UrlSchemes.h"
@@ -117,34 +116,35 @@ public:
     long count = 0;
 };
 
+struct Enumeration {
+    std::string_view method;
+    int32_t id;
+};
+
+// Every enumerating method: the value lists, then the two colour-name lists.
+std::vector<Enumeration> enumerations() {
+    std::vector<Enumeration> out;
+    for (const ValueList& list : valueLists)
+        out.push_back({list.method, list.methodId});
+    out.push_back({"GetHtmlNamedColors", 0x60030045});
+    out.push_back({"GetNetscapeNamedColors", 0x60030046});
+    return out;
+}
+
 // One full enumeration of one list per iteration; items per second are events per second.
 void BM_Enumerate(benchmark::State& state) {
-    const ValueList& list = valueLists.at(static_cast<size_t>(state.range(0)));
+    const Enumeration e = enumerations().at(static_cast<size_t>(state.range(0)));
     auto rfc = std::make_shared<ZoRfc>();
     auto sink = std::make_shared<CountingSink>();
     rfc->events().connect(sink);
     for (auto _ : state) {
         Args none;
-        rfc->invoke(list.methodId, MemberKind::Method, none);
+        rfc->invoke(e.id, MemberKind::Method, none);
     }
-    state.SetLabel(std::string(list.method));
+    state.SetLabel(std::string(e.method));
     state.SetItemsProcessed(sink->count);
 }
-BENCHMARK(BM_Enumerate)->DenseRange(0, static_cast<int>(valueLists.size()) - 1);
-
-void BM_EnumerateColors(benchmark::State& state) {
-    auto rfc = std::make_shared<ZoRfc>();
-    auto sink = std::make_shared<CountingSink>();
-    rfc->events().connect(sink);
-    const int32_t method = state.range(0) ? 0x60030046 : 0x60030045;
-    for (auto _ : state) {
-        Args none;
-        rfc->invoke(method, MemberKind::Method, none);
-    }
-    state.SetLabel(state.range(0) ? "GetNetscapeNamedColors" : "GetHtmlNamedColors");
-    state.SetItemsProcessed(sink->count);
-}
-BENCHMARK(BM_EnumerateColors)->Arg(0)->Arg(1);
+BENCHMARK(BM_Enumerate)->DenseRange(0, static_cast<int>(valueLists.size()) + 1);
 
 } // namespace
 

@@ -63,35 +63,13 @@ const StringView DecimalColors[] = {u"0", u"255", u"65280", u"16777215", u"-1"};
 const StringView Urls[] = {u"HTTP://www.example.org/dir/", u"file://localhost/C:/w/a.htm",
                            u"news:comp.lang", u"mailto:a@example.org", u"dir/"};
 
-void BM_GetMimeTypeOfFile(benchmark::State& s) {
-    measure(s, FileNames, GetMimeTypeOfFile);
-}
-void BM_NamedColorToHexColor(benchmark::State& s) {
-    measure(s, ColorNames, NamedColorToHexColor);
-}
-void BM_CharCodeToHtmlChar(benchmark::State& s) {
-    measure(s, CharCodes, CharCodeToHtmlChar);
-}
-void BM_HtmlColorToHexColor(benchmark::State& s) {
-    measure(s, HtmlColors, HtmlColorToHexColor);
-}
-void BM_HexColorToHtmlColor(benchmark::State& s) {
-    measure(s, DecimalColors, HexColorToHtmlColor);
-}
-void BM_UrlHasProtocol(benchmark::State& s) {
-    measure(s, Urls, UrlHasProtocol);
-}
-void BM_RemoveProtocolFromUrl(benchmark::State& s) {
-    measure(s, Urls, RemoveProtocolFromUrl);
-}
-
-BENCHMARK(BM_GetMimeTypeOfFile);
-BENCHMARK(BM_NamedColorToHexColor);
-BENCHMARK(BM_CharCodeToHtmlChar);
-BENCHMARK(BM_HtmlColorToHexColor);
-BENCHMARK(BM_HexColorToHtmlColor);
-BENCHMARK(BM_UrlHasProtocol);
-BENCHMARK(BM_RemoveProtocolFromUrl);
+BENCHMARK_CAPTURE(measure, GetMimeTypeOfFile, FileNames, GetMimeTypeOfFile);
+BENCHMARK_CAPTURE(measure, NamedColorToHexColor, ColorNames, NamedColorToHexColor);
+BENCHMARK_CAPTURE(measure, CharCodeToHtmlChar, CharCodes, CharCodeToHtmlChar);
+BENCHMARK_CAPTURE(measure, HtmlColorToHexColor, HtmlColors, HtmlColorToHexColor);
+BENCHMARK_CAPTURE(measure, HexColorToHtmlColor, DecimalColors, HexColorToHtmlColor);
+BENCHMARK_CAPTURE(measure, UrlHasProtocol, Urls, UrlHasProtocol);
+BENCHMARK_CAPTURE(measure, RemoveProtocolFromUrl, Urls, RemoveProtocolFromUrl);
 
 // The same lookup as a late-bound caller makes it: by member identifier, through the
 // argument conversion of the control's invoker.

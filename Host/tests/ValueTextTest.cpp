@@ -80,16 +80,17 @@ TEST(ValueText, ParseLiteralReadsWhatAScriptMayWrite) {
 }
 
 TEST(ValueText, ParseLiteralRefusesWhatIsNoLiteral) {
-    for (const char* text : {"", "abc", "True", "-", "-x", "12abc", "0x", "0x1G", "0x100000000",
-                             "-0xFFFFFFFF", "&HFF", "\"open", R"("bad \q")", R"("\u12")",
-                             R"("a" b)"}) {
+    for (const char* text :
+         {"", "abc", "True", "-", "-x", "12abc", "0x", "0x1G", "0x100000000", "-0xFFFFFFFF", "&HFF",
+          "\"open", R"("bad \q")", R"("\u12")", R"("a" b)"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseLiteral(text));
     }
 }
 
 TEST(ValueText, WhatIsPrintedReadsBackTheSame) {
-    for (const String& s : {String(u"a\"b\\c\r\n\t\u00E9\u20AC"), String(u"\U0001F600"), String()}) {
+    for (const String& s :
+         {String(u"a\"b\\c\r\n\t\u00E9\u20AC"), String(u"\U0001F600"), String()}) {
         auto back = parseLiteral(quote(s));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->toString(), s);

@@ -29,9 +29,9 @@ struct JscMethod {
 using JscFamily = std::vector<JscMethod>;
 
 JscFamily operatorKeywordWizards(); // OperatorWizards.cpp
-JscFamily blockStatementWizards();  // BlockStatements.cpp
+JscFamily blockStatementWizards();  // BlockWizards.cpp
 JscFamily simpleStatementWizards(); // StatementWizards.cpp
-JscFamily memberFlowWizards();      // MemberFlow.cpp
+JscFamily memberFlowWizards();      // MemberWizards.cpp
 
 const DispatchTable<ZoJScript>& jscDispatchTable();
 

@@ -1,0 +1,76 @@
+#include "frmJscValue.h"
+
+#include "PendingFormControls.h"
+#include "ValueDialogs.h"
+
+namespace zova::common {
+
+namespace {
+
+using namespace forms;
+
+const FormDesign& formDesign() {
+    static const FormDesign d{
+        .name = "frmJscValue",
+        .caption = u"",
+        .width = 3735,
+        .height = 1815,
+        .controls =
+            {
+                {make<PendingTabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}},
+                {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, u"&Value"},
+                valueBox("CValue", -1, {720, 240, 780, 315}),
+                valueSpin("UpDown1", "CValue", {1500, 240, 195, 315}),
+                {make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"},
+                {make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"},
+            },
+        .french =
+            {
+                {"Frame1", u"&Valeur"},
+                {"cmdOk", u"&Ins\u00E9rer"},
+                {"cmdCancel", u"&Annuler"},
+            },
+    };
+    return d;
+}
+
+const FormRegistration registration(formDesign());
+
+} // namespace
+
+frmJscValue::frmJscValue() : WizardDialog(formDesign()) {
+    CValue.wire().onChange = [this] { CValue_Change(); };
+    CValue.wire().onKeyPress = [this](int16_t& KeyAscii) { CValue_KeyPress(KeyAscii); };
+    cmdOk.wire().onClick = [this] { cmdOk_Click(); };
+    cmdCancel.wire().onClick = [this] { cmdCancel_Click(); };
+}
+
+void frmJscValue::Form_Load() {
+    WizardDialog::Form_Load();
+    runValueDialogLoadStep(*this);
+}
+
+void frmJscValue::CValue_Change() {
+    if (CValue->text().empty())
+        CValue->setText(u"0");
+    SetCmdOk();
+}
+
+void frmJscValue::CValue_KeyPress(int16_t& KeyAscii) {
+    filterValueKey(*CValue, KeyAscii);
+}
+
+void frmJscValue::SetCmdOk() {
+    cmdOk->setEnabled(!CValue->text().empty());
+}
+
+void frmJscValue::cmdOk_Click() {
+    HitOk = true;
+    hide();
+}
+
+void frmJscValue::cmdCancel_Click() {
+    hide();
+}
+
+} // namespace zova::common

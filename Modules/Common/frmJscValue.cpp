@@ -9,7 +9,7 @@ namespace {
 
 using namespace forms;
 
-const FormDesign& formDesign() {
+const FormDesign& frmJscValueDesign() {
     static const FormDesign d{
         .name = "frmJscValue",
         .caption = u"",
@@ -34,11 +34,11 @@ const FormDesign& formDesign() {
     return d;
 }
 
-const FormRegistration registration(formDesign());
+const FormRegistration registration(frmJscValueDesign());
 
 } // namespace
 
-frmJscValue::frmJscValue() : WizardDialog(formDesign()) {
+frmJscValue::frmJscValue() : WizardDialog(frmJscValueDesign()) {
     CValue.wire().onChange = [this] { CValue_Change(); };
     CValue.wire().onKeyPress = [this](int16_t& KeyAscii) { CValue_KeyPress(KeyAscii); };
     cmdOk.wire().onClick = [this] { cmdOk_Click(); };

@@ -9,7 +9,7 @@ namespace {
 
 using namespace forms;
 
-const FormDesign& formDesign() {
+const FormDesign& frmJscValuesDesign() {
     static const FormDesign d{
         .name = "frmJscValues",
         .caption = u"",
@@ -37,11 +37,11 @@ const FormDesign& formDesign() {
     return d;
 }
 
-const FormRegistration registration(formDesign());
+const FormRegistration registration(frmJscValuesDesign());
 
 } // namespace
 
-frmJscValues::frmJscValues() : WizardDialog(formDesign()) {
+frmJscValues::frmJscValues() : WizardDialog(frmJscValuesDesign()) {
     for (TextBox* box : CValue.wire()) {
         const int16_t index = box->index();
         box->onChange = [this, index] { CValue_Change(index); };

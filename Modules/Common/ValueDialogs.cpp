@@ -2,7 +2,7 @@
 
 #include "PendingFormControls.h"
 
-#include "Platform/Forms/TextBox.h"
+#include "Platform/Forms/StandardControls.h"
 #include "Platform/Outside/SharedUtility.h"
 
 namespace zova::common {
@@ -21,6 +21,30 @@ void setValueDialogLoadStep(ValueDialogLoadStep step) {
 void runValueDialogLoadStep(WizardDialog& dialog) {
     if (loadStep())
         loadStep()(dialog);
+}
+
+forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
+                                    String frenchFrameCaption,
+                                    std::vector<forms::ControlDesign> inFrame) {
+    using namespace forms;
+    std::vector<ControlDesign> controls{
+        {make<PendingTabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}},
+        {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, std::move(frameCaption)},
+    };
+    for (auto& c : inFrame)
+        controls.push_back(std::move(c));
+    controls.push_back({make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"});
+    controls.push_back({make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"});
+    return {.name = std::move(name),
+            .caption = u"",
+            .width = 3735,
+            .height = 1815,
+            .controls = std::move(controls),
+            .french = {
+                {"Frame1", std::move(frenchFrameCaption)},
+                {"cmdOk", u"&Ins\u00E9rer"},
+                {"cmdCancel", u"&Annuler"},
+            }};
 }
 
 forms::ControlDesign valueBox(std::string name, int16_t index, forms::Twips place) {

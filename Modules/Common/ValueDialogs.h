@@ -17,6 +17,12 @@ using ValueDialogLoadStep = std::function<void(WizardDialog& dialog)>;
 void setValueDialogLoadStep(ValueDialogLoadStep step);
 void runValueDialogLoadStep(WizardDialog& dialog);
 
+// The design of a value dialog: the tab strip, the frame with its captions, what the frame
+// holds, and the Insert and Cancel buttons.
+forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
+                                    String frenchFrameCaption,
+                                    std::vector<forms::ControlDesign> inFrame);
+
 // The design of a number box and of the spin button bound to it.
 forms::ControlDesign valueBox(std::string name, int16_t index, forms::Twips place);
 forms::ControlDesign valueSpin(std::string name, std::string buddy, forms::Twips place);

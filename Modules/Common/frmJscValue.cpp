@@ -1,6 +1,5 @@
 #include "frmJscValue.h"
 
-#include "PendingFormControls.h"
 #include "ValueDialogs.h"
 
 namespace zova::common {
@@ -10,27 +9,12 @@ namespace {
 using namespace forms;
 
 const FormDesign& frmJscValueDesign() {
-    static const FormDesign d{
-        .name = "frmJscValue",
-        .caption = u"",
-        .width = 3735,
-        .height = 1815,
-        .controls =
-            {
-                {make<PendingTabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}},
-                {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, u"&Value"},
-                valueBox("CValue", -1, {720, 240, 780, 315}),
-                valueSpin("UpDown1", "CValue", {1500, 240, 195, 315}),
-                {make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"},
-                {make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"Frame1", u"&Valeur"},
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d =
+        valueDialogDesign("frmJscValue", u"&Value", u"&Valeur",
+                          {
+                              valueBox("CValue", -1, {720, 240, 780, 315}),
+                              valueSpin("UpDown1", "CValue", {1500, 240, 195, 315}),
+                          });
     return d;
 }
 

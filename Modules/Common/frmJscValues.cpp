@@ -1,6 +1,5 @@
 #include "frmJscValues.h"
 
-#include "PendingFormControls.h"
 #include "ValueDialogs.h"
 
 namespace zova::common {
@@ -10,30 +9,15 @@ namespace {
 using namespace forms;
 
 const FormDesign& frmJscValuesDesign() {
-    static const FormDesign d{
-        .name = "frmJscValues",
-        .caption = u"",
-        .width = 3735,
-        .height = 1815,
-        .controls =
-            {
-                {make<PendingTabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}},
-                {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, u"&Values"},
-                valueBox("CValue", 0, {360, 240, 660, 315}),
-                valueSpin("UpDown1", "CValue(0)", {1021, 240, 195, 315}),
-                {make<Label>, "Label1", "Frame1", {1320, 330, 495, 255}, u","},
-                valueBox("CValue", 1, {1920, 240, 660, 315}),
-                valueSpin("UpDown2", "CValue(1)", {2581, 240, 195, 315}),
-                {make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"},
-                {make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"Frame1", u"&Valeurs"},
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d =
+        valueDialogDesign("frmJscValues", u"&Values", u"&Valeurs",
+                          {
+                              valueBox("CValue", 0, {360, 240, 660, 315}),
+                              valueSpin("UpDown1", "CValue(0)", {1021, 240, 195, 315}),
+                              {make<Label>, "Label1", "Frame1", {1320, 330, 495, 255}, u","},
+                              valueBox("CValue", 1, {1920, 240, 660, 315}),
+                              valueSpin("UpDown2", "CValue(1)", {2581, 240, 195, 315}),
+                          });
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "ValueDialogs.h"
 
-#include "PendingFormControls.h"
+#include "Platform/Forms/TabStrip.h"
+#include "Platform/Forms/UpDown.h"
 
 #include "Platform/Forms/StandardControls.h"
 #include "Platform/Outside/SharedUtility.h"
@@ -28,7 +29,7 @@ forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
                                     std::vector<forms::ControlDesign> inFrame) {
     using namespace forms;
     std::vector<ControlDesign> controls{
-        {make<PendingTabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}},
+        {make<TabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}, u"", {{u"Tab", u""}}},
         {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, std::move(frameCaption)},
     };
     for (auto& c : inFrame)
@@ -58,7 +59,7 @@ forms::ControlDesign valueBox(std::string name, int16_t index, forms::Twips plac
 }
 
 forms::ControlDesign valueSpin(std::string name, std::string buddy, forms::Twips place) {
-    return {forms::make<PendingUpDown>,
+    return {forms::make<forms::UpDown>,
             std::move(name),
             "Frame1",
             place,

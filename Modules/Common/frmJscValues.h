@@ -4,6 +4,8 @@
 #include "WizardDialog.h"
 
 #include "Platform/Forms/StandardControls.h"
+#include "Platform/Forms/TabStrip.h"
+#include "Platform/Forms/UpDown.h"
 
 namespace zova::common {
 
@@ -12,12 +14,12 @@ public:
     frmJscValues();
 
     // The caller sets the first tab's caption.
-    forms::Ctl<forms::FormControl> TabStrip1{this, "TabStrip1"};
+    forms::Ctl<forms::TabStrip> TabStrip1{this, "TabStrip1"};
     forms::Ctl<forms::Frame> Frame1{this, "Frame1"};
     forms::CtlArray<forms::TextBox> CValue{this, "CValue"};
-    forms::Ctl<forms::FormControl> UpDown1{this, "UpDown1"};
+    forms::Ctl<forms::UpDown> UpDown1{this, "UpDown1"};
     forms::Ctl<forms::Label> Label1{this, "Label1"};
-    forms::Ctl<forms::FormControl> UpDown2{this, "UpDown2"};
+    forms::Ctl<forms::UpDown> UpDown2{this, "UpDown2"};
     forms::Ctl<forms::CommandButton> cmdOk{this, "cmdOk"};
     forms::Ctl<forms::CommandButton> cmdCancel{this, "cmdCancel"};
 

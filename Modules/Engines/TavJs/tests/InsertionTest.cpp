@@ -91,8 +91,8 @@ TEST_F(Insertion, OneArgAsksForTheValueAndKeepsAnotherSelectionInFront) {
         .run([](Form& f) {
             auto& d = as<common::frmJscValue>(f);
             EXPECT_EQ(d.caption(), u"Math.abs()");
-            EXPECT_EQ(d.TabStrip1->property(u"TabCaption", Variant::missing()),
-                      Variant(String(u"JavaScript")));
+            EXPECT_EQ(d.TabStrip1->tabs().count(), 1);
+            EXPECT_EQ(d.TabStrip1->tab(int32_t(1)).caption(), u"JavaScript");
             EXPECT_EQ(d.CValue->text(), u"0");
             EXPECT_TRUE(d.cmdOk->enabled());
             EXPECT_EQ(d.Frame1->caption(), u"&Value");

@@ -1,7 +1,5 @@
 #include "ControlSettings.h"
 
-#include "dlgAboutBox.h"
-
 namespace zova::sysinfo {
 
 ControlSettings& controlSettings() {

@@ -5,18 +5,14 @@
 #include "Platform/Automation/Strings.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace zova::sysinfo {
 
-class dlgAboutBox;
-
+// The thread's about form is its single-instance slot (dlgAboutBox.h).
 struct ControlSettings {
     // The language of the texts of the methods and the about box (0 until a control of the
     // thread is initialised, loaded, saved or given a language).
     int32_t language = 0;
-    // The thread's about form, created on first use.
-    std::shared_ptr<dlgAboutBox> aboutBox;
 };
 
 ControlSettings& controlSettings();

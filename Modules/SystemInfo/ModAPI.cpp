@@ -1,7 +1,8 @@
 #include "ModAPI.h"
 
 #include "ControlSettings.h"
-#include "SystemDialogs.h"
+
+#include "Platform/Forms/Presenter.h"
 
 #include <cmath>
 #include <limits>
@@ -115,7 +116,7 @@ String QueryScreenResolution() {
     return fromUtf8(std::to_string(screen.width) + "x" + std::to_string(screen.height));
 }
 
-int32_t QueryScreenColors(const win32::ScreenFacts& caps) {
+int32_t QueryScreenColors(const forms::ScreenMetrics& caps) {
     double colours = std::pow(2.0, double(caps.bitsPerPixel) * double(caps.planes));
     constexpr double largest = std::numeric_limits<int32_t>::max();
     return colours >= largest ? std::numeric_limits<int32_t>::max() : int32_t(colours);
@@ -146,9 +147,10 @@ int32_t QueryStartMode() {
 String QueryDriveType(StringView drive) {
     auto first = drive.find_first_not_of(u' ');
     if (first == StringView::npos) {
-        showMessage(byLanguage(u"Vous devez indiquer la lettre du disque à examiner !!! (Ex : C:\\",
-                               u"You must indicate the drive letter !!! (Ex : C:\\"),
-                    48, u"Zova System Info Control");
+        forms::MsgBox(
+            byLanguage(u"Vous devez indiquer la lettre du disque à examiner !!! (Ex : C:\\",
+                       u"You must indicate the drive letter !!! (Ex : C:\\"),
+            forms::vbExclamation, u"Zova System Info Control");
         return {};
     }
     String root = String(1, drive[0]) + u":\\";

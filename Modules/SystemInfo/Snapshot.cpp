@@ -28,13 +28,13 @@ template <int32_t Csidl> Variant folder() {
 
 // The about form lends its device context and stays loaded.
 Variant screenColorsAtStart() {
-    return QueryScreenColors(theAboutBox().hDC());
+    return QueryScreenColors(theAboutBox()->hDC());
 }
 // A read unloads the form after use.
 Variant screenColorsNow() {
-    auto& form = theAboutBox();
-    int32_t colours = QueryScreenColors(form.hDC());
-    form.unload();
+    auto form = theAboutBox();
+    int32_t colours = QueryScreenColors(form->hDC());
+    form->unload();
     return colours;
 }
 Variant startMode() {

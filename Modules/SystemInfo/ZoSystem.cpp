@@ -72,8 +72,10 @@ SizeTwips ZoSystem::resize(SizeTwips) {
 }
 
 void ZoSystem::ShowAboutBox() {
-    theAboutBox().showModal();
-    dropAboutBox();
+    auto form = theAboutBox();
+    form->showModal();
+    // The instance is dropped whatever ended the show: the next use creates a new one.
+    form->unload();
 }
 
 String ZoSystem::BrowseForFolder(int32_t dwHwnd) {

@@ -2,38 +2,36 @@
 // the queries, so it is often loaded, hidden, without being shown.
 #pragma once
 
-#include "Platform/Automation/Strings.h"
-#include "Platform/Win32/SystemFacts.h"
-
-#include <memory>
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/Presenter.h"
+#include "Platform/Forms/StandardControls.h"
 
 namespace zova::sysinfo {
 
-class dlgAboutBox {
+class dlgAboutBox : public forms::Form {
 public:
-    bool loaded() const { return loaded_; }
-    // Loads the form (hidden) if it is not loaded; Form_Load runs at each load.
-    void load();
-    void unload();
-    // The form's window and device context; asking for them loads the form.
+    dlgAboutBox();
+
+    // The form's window and device context; asking for them loads the form (hidden).
     int32_t hWnd();
-    win32::ScreenFacts hDC();
-    // Shows the form modally; returns when it is closed.
-    void showModal();
+    forms::ScreenMetrics hDC();
 
-    const String& Label3() const { return label3_; }
+    forms::Ctl<forms::PictureBox> Image1{this, "Image1"};
+    forms::Ctl<forms::Label> Label1{this, "Label1"};
+    forms::Ctl<forms::Label> Label2{this, "Label2"};
+    forms::Ctl<forms::Label> Label3{this, "Label3"};
+    forms::Ctl<forms::CommandButton> cmdOk{this, "cmdOk"};
 
-    void Form_Load();
-    void cmdOk_Click();
+protected:
+    void Form_Load() override;
 
 private:
-    bool loaded_ = false;
-    String label3_;
+    void cmdOk_Click();
 };
 
-// The thread's about form, created on first use.
-dlgAboutBox& theAboutBox();
-// Drops the thread's instance; the next use creates a new one.
-void dropAboutBox();
+// The thread's about form, created on first use; unloading it drops the instance.
+std::shared_ptr<dlgAboutBox> theAboutBox();
+// Whether the thread has an instance now.
+bool aboutBoxExists();
 
 } // namespace zova::sysinfo

@@ -169,8 +169,8 @@ String SystemFacts::thousandsSeparator() const {
     return sep.empty() ? String(u",") : sep;
 }
 
-ScreenFacts SystemFacts::screen() const {
-    return {1024, 768, 24, 1};
+forms::ScreenMetrics SystemFacts::screen() const {
+    return forms::presenter().screen();
 }
 
 const SystemFacts& systemFacts() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "../Forms/Presenter.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,14 +70,6 @@ inline constexpr int32_t CSIDL_DESKTOPDIRECTORY = 16;
 inline constexpr int32_t CSIDL_FONTS = 20;
 inline constexpr int32_t CSIDL_TEMPLATES = 21;
 
-// The primary screen as the display reports it.
-struct ScreenFacts {
-    int32_t width = 0;  // pixels
-    int32_t height = 0; // pixels
-    int32_t bitsPerPixel = 0;
-    int32_t planes = 0;
-};
-
 // The Linux answers. Each member may be overridden by a test's provider.
 class SystemFacts {
 public:
@@ -107,8 +100,8 @@ public:
     virtual uint32_t driveType(StringView rootPath) const;
     // The thousands separator of the user's locale ("," when the locale has none).
     virtual String thousandsSeparator() const;
-    // The primary screen.
-    virtual ScreenFacts screen() const;
+    // The primary screen, as the presenter shows it.
+    virtual forms::ScreenMetrics screen() const;
 };
 
 // The provider in use.

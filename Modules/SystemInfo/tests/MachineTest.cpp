@@ -232,11 +232,12 @@ TEST_F(SpecialFolders, DesktopDefaultAndTurnedOffFolders) {
 }
 
 TEST_F(SpecialFolders, ReadingAFolderLoadsTheAboutForm) {
-    dropAboutBox();
+    if (aboutBoxExists())
+        theAboutBox()->unload();
     QuerySpecialFolder(win32::CSIDL_FONTS);
-    ASSERT_TRUE(controlSettings().aboutBox);
-    EXPECT_TRUE(controlSettings().aboutBox->loaded());
-    dropAboutBox();
+    ASSERT_TRUE(aboutBoxExists());
+    EXPECT_TRUE(theAboutBox()->loaded());
+    theAboutBox()->unload();
 }
 
 // The drive kind that statfs gives for a folder, for the file systems tests meet.

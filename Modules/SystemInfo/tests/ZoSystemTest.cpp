@@ -25,7 +25,8 @@ struct Site : ContainerSite {
 class Control : public ::testing::Test {
 protected:
     void SetUp() override {
-        dropAboutBox();
+        if (aboutBoxExists())
+            theAboutBox()->unload();
         controlSettings().language = 0;
         sys->setSite(site);
     }
@@ -225,12 +226,13 @@ TEST_F(Control, FixedSize) {
 
 TEST_F(Control, AboutFormStaysLoadedAfterInitAndUnloadsAfterAColourRead) {
     sys->initProperties();
-    ASSERT_TRUE(controlSettings().aboutBox);
-    EXPECT_TRUE(controlSettings().aboutBox->loaded());
+    ASSERT_TRUE(aboutBoxExists());
+    EXPECT_TRUE(theAboutBox()->loaded());
     get(u"ScreenColors");
-    EXPECT_FALSE(controlSettings().aboutBox->loaded());
+    EXPECT_FALSE(aboutBoxExists() && theAboutBox()->loaded());
     get(u"FontsFolder");
-    EXPECT_TRUE(controlSettings().aboutBox->loaded());
+    ASSERT_TRUE(aboutBoxExists());
+    EXPECT_TRUE(theAboutBox()->loaded());
 }
 
 TEST_F(Control, LanguageCopyBelongsToTheThread) {

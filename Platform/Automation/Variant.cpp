@@ -216,7 +216,7 @@ bool Variant::toBool() const {
     }
 }
 
-String Variant::toString() const {
+String Variant::toString() const& {
     switch (type()) {
     case VarType::Empty: return {};
     case VarType::Null: fail(err::InvalidUseOfNull);
@@ -227,6 +227,12 @@ String Variant::toString() const {
     case VarType::String: return std::get<String>(v_);
     default: fail(err::TypeMismatch);
     }
+}
+
+String Variant::toString() && {
+    if (auto* s = std::get_if<String>(&v_))
+        return std::move(*s);
+    return static_cast<const Variant&>(*this).toString();
 }
 
 ObjectRef Variant::toObject() const {

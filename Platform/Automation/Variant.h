@@ -61,7 +61,9 @@ public:
     int32_t toLong() const;
     double toDouble() const;
     bool toBool() const;
-    String toString() const;
+    String toString() const&;
+    // The same, moving the text out of a string value instead of copying it.
+    String toString() &&;
     // The object held; an object reference to nothing (or Empty) gives no object;
     // anything else is 424 (object required).
     ObjectRef toObject() const;

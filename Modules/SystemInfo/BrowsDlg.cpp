@@ -1,6 +1,6 @@
 #include "BrowsDlg.h"
 
-#include "ControlSettings.h"
+#include "Texts.h"
 #include "dlgAboutBox.h"
 
 #include "Platform/Forms/Presenter.h"

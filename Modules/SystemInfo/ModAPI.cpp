@@ -1,6 +1,6 @@
 #include "ModAPI.h"
 
-#include "ControlSettings.h"
+#include "Texts.h"
 
 #include "Platform/Forms/Presenter.h"
 

@@ -1,9 +1,9 @@
 #include "ZoSystem.h"
 
 #include "BrowsDlg.h"
-#include "ControlSettings.h"
 #include "ModAPI.h"
 #include "Snapshot.h"
+#include "Texts.h"
 #include "dlgAboutBox.h"
 
 namespace zova::sysinfo {
@@ -25,7 +25,7 @@ ZoSystem::~ZoSystem() {
 
 void ZoSystem::setLanguage(int32_t value) {
     language_ = value;
-    controlSettings().language = value;
+    controlSettings().Language = value;
     reportChange(u"Language", kLanguageId);
 }
 
@@ -42,14 +42,14 @@ void ZoSystem::refuseWrite(const std::string& property) const {
 
 void ZoSystem::initProperties() {
     language_ = zoEnglish;
-    controlSettings().language = zoEnglish;
+    controlSettings().Language = zoEnglish;
     for (const auto& entry : snapshotEntries())
         snapshot_[size_t(entry.field)] = entry.take();
 }
 
 void ZoSystem::readProperties(const PropertyBag& bag) {
     language_ = bag.read(u"Language", int16_t(zoFrench)).toLong();
-    controlSettings().language = language_;
+    controlSettings().Language = language_;
     for (const auto& entry : snapshotEntries()) {
         if (!entry.persisted)
             continue;
@@ -61,7 +61,7 @@ void ZoSystem::readProperties(const PropertyBag& bag) {
 
 void ZoSystem::writeProperties(PropertyBag& bag) {
     bag.write(u"Language", language_, int16_t(zoFrench));
-    controlSettings().language = language_;
+    controlSettings().Language = language_;
     for (const auto& entry : snapshotEntries())
         if (entry.persisted)
             bag.write(entry.key, snapshot_[size_t(entry.field)], entry.bagDefault);

@@ -1,6 +1,6 @@
 #include "dlgAboutBox.h"
 
-#include "ControlSettings.h"
+#include "Texts.h"
 
 #include "Platform/Win32/SystemFacts.h"
 
@@ -58,7 +58,7 @@ forms::ScreenMetrics dlgAboutBox::hDC() {
 
 // Only the rights-reserved notice follows the language.
 void dlgAboutBox::Form_Load() {
-    if (controlSettings().language == 1)
+    if (controlSettings().Language == 1)
         applyFrenchCaptions();
 }
 

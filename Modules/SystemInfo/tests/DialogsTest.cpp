@@ -2,7 +2,7 @@
 // presenter.
 #include "FakeFacts.h"
 
-#include "Modules/SystemInfo/ControlSettings.h"
+#include "Modules/SystemInfo/Texts.h"
 #include "Modules/SystemInfo/ZoSystem.h"
 #include "Modules/SystemInfo/dlgAboutBox.h"
 
@@ -33,7 +33,7 @@ protected:
         p.setFailureHook([](const std::string& f) { ADD_FAILURE() << f; });
         if (aboutBoxExists())
             theAboutBox()->unload();
-        controlSettings().language = 0;
+        controlSettings().Language = 0;
     }
     ~Dialogs() override {
         p.check();
@@ -70,7 +70,7 @@ TEST_F(Dialogs, AboutBoxNoticeFollowsTheLanguageOfItsLastLoad) {
 }
 
 TEST_F(Dialogs, AboutBoxClosedByItsCloseBoxIsDroppedToo) {
-    controlSettings().language = 1;
+    controlSettings().Language = 1;
     p.author("dlgAboutBox").print("Caption").close();
     callMethod(sys, u"ShowAboutBox");
     EXPECT_FALSE(aboutBoxExists());
@@ -83,13 +83,13 @@ TEST_F(Dialogs, FolderPicker) {
     p.queuePick(ScriptedPresenter::PickKind::Cancel);
     p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"Q:\\not mapped"));
     p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"C:\\"));
-    controlSettings().language = 1;
+    controlSettings().Language = 1;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"C:\\Sites\\web");
-    controlSettings().language = 2;
+    controlSettings().Language = 2;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(1234))), u"");
-    controlSettings().language = 0;
+    controlSettings().Language = 0;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"");
-    controlSettings().language = 3;
+    controlSettings().Language = 3;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"C:\\");
     EXPECT_EQ(p.titles, (std::vector<String>{u"Sélectionnez le nouveau dossier:",
                                              u"Select the new folder:", u"", u""}));
@@ -103,7 +103,7 @@ TEST_F(Dialogs, BlankDriveLetterIsWarnedAboutOnce) {
         {7, ""}};
     for (auto [language, text] : rows) {
         lines.clear();
-        controlSettings().language = language;
+        controlSettings().Language = language;
         p.queueMessageBoxAnswer(forms::vbOK);
         EXPECT_EQ(call(u"DriveType", Variant(u"   ")), u"");
         EXPECT_EQ(lines, std::vector<std::string>{"msgbox Zova System Info Control " +

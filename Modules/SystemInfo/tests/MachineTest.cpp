@@ -1,8 +1,8 @@
 // The queries on this machine, checked against what the machine says through other
 // means: /proc, uname, the password database, the XDG folders, statfs.
 #include "Modules/SystemInfo/BrowsDlg.h"
-#include "Modules/SystemInfo/ControlSettings.h"
 #include "Modules/SystemInfo/ModAPI.h"
+#include "Modules/SystemInfo/Texts.h"
 #include "Modules/SystemInfo/dlgAboutBox.h"
 
 #include "Platform/Win32/DriveMap.h"
@@ -263,7 +263,7 @@ std::optional<const char16_t*> kindByStatfs(const fs::path& folder) {
 }
 
 TEST_F(Machine, DriveKindsFromTheMountTable) {
-    controlSettings().language = 2;
+    controlSettings().Language = 2;
     fs::path here = fs::current_path();
     win32::mapDrive(u'H', here);
     if (auto kind = kindByStatfs(here)) {
@@ -286,7 +286,7 @@ TEST_F(Machine, DriveKindsFromTheMountTable) {
     EXPECT_EQ(QueryDriveType(u"Q"), u"Not available"); // not mapped
     EXPECT_EQ(QueryDriveType(u" Z"), u"Not available");
     EXPECT_EQ(QueryDriveType(u"1"), u"Not available");
-    controlSettings().language = 1;
+    controlSettings().Language = 1;
     EXPECT_EQ(QueryDriveType(u"Q:\\x"), u"Non présent");
 }
 

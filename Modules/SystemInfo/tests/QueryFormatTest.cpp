@@ -1,8 +1,8 @@
 // The texts of the queries for machines described by the test.
 #include "FakeFacts.h"
 
-#include "Modules/SystemInfo/ControlSettings.h"
 #include "Modules/SystemInfo/ModAPI.h"
+#include "Modules/SystemInfo/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -142,12 +142,12 @@ TEST(QueryFormat, DriveKindsByLanguage) {
     FakeMachine machine;
     for (const auto& r : rows) {
         machine->drives = {{u"D:\\", r.kind}};
-        controlSettings().language = 2;
+        controlSettings().Language = 2;
         EXPECT_EQ(QueryDriveType(u"D"), r.english);
-        controlSettings().language = 1;
+        controlSettings().Language = 1;
         EXPECT_EQ(QueryDriveType(u"D"), r.french);
         for (int32_t other : {0, 3, -1}) {
-            controlSettings().language = other;
+            controlSettings().Language = other;
             EXPECT_EQ(QueryDriveType(u"D"), u"");
         }
     }
@@ -156,7 +156,7 @@ TEST(QueryFormat, DriveKindsByLanguage) {
 TEST(QueryFormat, DriveRootIsTheFirstCharacter) {
     FakeMachine machine;
     machine->drives = {{u"C:\\", win32::DRIVE_FIXED}};
-    controlSettings().language = 2;
+    controlSettings().Language = 2;
     for (const char16_t* arg : {u"C", u"C:", u"C:\\", u"C:\\WINDOWS\\SYSTEM", u"Cxyz "})
         EXPECT_EQ(QueryDriveType(arg), u"Hard disk drive") << toUtf8(arg);
     EXPECT_EQ(QueryDriveType(u" C"), u"Not available");

@@ -1,7 +1,7 @@
 // The control: live and held properties, refused writes, the snapshot in the bag.
 #include "FakeFacts.h"
 
-#include "Modules/SystemInfo/ControlSettings.h"
+#include "Modules/SystemInfo/Texts.h"
 #include "Modules/SystemInfo/ZoSystem.h"
 #include "Modules/SystemInfo/dlgAboutBox.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         if (aboutBoxExists())
             theAboutBox()->unload();
-        controlSettings().language = 0;
+        controlSettings().Language = 0;
         sys->setSite(site);
     }
     Variant get(const char16_t* name) { return getProperty(sys, name); }
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(Control, NewControlSavedAtOnce) {
     sys->initProperties();
-    EXPECT_EQ(controlSettings().language, 2);
+    EXPECT_EQ(controlSettings().Language, 2);
     // The fake machine has one processor, 640 x 480 in 16 colours and a normal start: the
     // defaults, so not stored; StartUpFolder never is.
     auto entries = save();
@@ -109,17 +109,17 @@ TEST_F(Control, LanguageOneIsTheBagDefault) {
     sys->writeProperties(bag);
     EXPECT_TRUE(bag.read(u"Language", Variant()).isEmpty());
     auto loaded = std::make_shared<ZoSystem>();
-    controlSettings().language = 0;
+    controlSettings().Language = 0;
     loaded->readProperties(bag);
     EXPECT_EQ(getProperty(loaded, u"Language").toLong(), 1);
-    EXPECT_EQ(controlSettings().language, 1);
+    EXPECT_EQ(controlSettings().Language, 1);
 }
 
 TEST_F(Control, LanguageIsStoredWithoutARangeCheck) {
     sys->initProperties();
     putProperty(sys, u"Language", Variant(int32_t(3)));
     EXPECT_EQ(get(u"Language").toLong(), 3);
-    EXPECT_EQ(controlSettings().language, 3);
+    EXPECT_EQ(controlSettings().Language, 3);
     EXPECT_TRUE(save()[0].second.sameValue(Variant(int32_t(3))));
     EXPECT_EQ(callMethod(sys, u"DriveType", {Variant(u"C")}).toString(), u"");
 }

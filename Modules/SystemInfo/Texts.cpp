@@ -1,14 +1,9 @@
-#include "ControlSettings.h"
+#include "Texts.h"
 
 namespace zova::sysinfo {
 
-ControlSettings& controlSettings() {
-    thread_local ControlSettings settings;
-    return settings;
-}
-
 String byLanguage(StringView french, StringView english) {
-    switch (controlSettings().language) {
+    switch (controlSettings().Language) {
     case 1:
         return String(french);
     case 2:

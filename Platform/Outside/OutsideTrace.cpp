@@ -9,7 +9,9 @@ TraceHook& hook() {
 }
 } // namespace
 
-void setTraceHook(TraceHook h) { hook() = std::move(h); }
+void setTraceHook(TraceHook h) {
+    hook() = std::move(h);
+}
 
 void traceCall(const std::string& className, int32_t id, MemberKind kind, const Args& args) {
     if (hook())

@@ -42,8 +42,8 @@ public:
     Variant(ObjectRef v) : v_(std::move(v)) {}
     Variant(const char*) = delete; // would silently become a Boolean
     template <class T>
-        requires std::is_base_of_v<Dispatch, T>
-    Variant(std::shared_ptr<T> v) : v_(ObjectRef(std::move(v))) {}
+    requires std::is_base_of_v<Dispatch, T> Variant(std::shared_ptr<T> v)
+        : v_(ObjectRef(std::move(v))) {}
 
     static Variant null();
     static Variant missing();
@@ -61,7 +61,9 @@ public:
     int32_t toLong() const;
     double toDouble() const;
     bool toBool() const;
-    String toString() const;
+    String toString() const&;
+    // The same, moving the text out of a string value instead of copying it.
+    String toString() &&;
     // The object held; an object reference to nothing (or Empty) gives no object;
     // anything else is 424 (object required).
     ObjectRef toObject() const;

@@ -6,7 +6,11 @@ namespace {
 int16_t pointer = vbDefault;
 }
 
-int16_t Screen::mousePointer() { return pointer; }
-void Screen::setMousePointer(int16_t p) { pointer = p; }
+int16_t Screen::mousePointer() {
+    return pointer;
+}
+void Screen::setMousePointer(int16_t p) {
+    pointer = p;
+}
 
 } // namespace zova::forms

@@ -39,8 +39,8 @@ String TextBoxModel::selText() const {
 void TextBoxModel::setSelText(StringView text) {
     StringView insert = text;
     if (maxLength_ > 0) {
-        auto room = static_cast<size_t>(std::max<int32_t>(
-            0, maxLength_ - static_cast<int32_t>(text_.size()) + selLength_));
+        auto room = static_cast<size_t>(
+            std::max<int32_t>(0, maxLength_ - static_cast<int32_t>(text_.size()) + selLength_));
         insert = insert.substr(0, std::min(room, insert.size()));
     }
     text_.replace(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), insert);

@@ -1,5 +1,6 @@
 #include "ZoJScript.h"
 
+#include "JscEnumerations.h"
 #include "JscMembers.h"
 
 #include "Platform/Automation/ClassFactory.h"
@@ -8,13 +9,47 @@ namespace zova::jsc {
 
 namespace {
 
-inline constexpr SizeTwips fixedSize{510, 510};
-inline constexpr int32_t defaultLanguage = 2;
+using T = VarType;
+using S = ControlSettings;
 
 } // namespace
 
+// HtmlDocument is kept in the instance only; FontName in ControlSettings only.
+const ControlTable& ZoJScript::propertyTable() {
+    static const ControlTable table{{
+        {.name = u"HtmlDocument",
+         .id = idHtmlDocument,
+         .type = T::Object,
+         .bagDefault = ObjectRef{},
+         .readKey = u"HtmlDocument",
+         .writeKey = u"HtmlDocument",
+         .readOrder = 2,
+         .writeOrder = 1},
+        {.name = u"Language",
+         .id = idLanguage,
+         .type = T::Long,
+         .settings = settingsField<&S::Language>(),
+         .initial = int32_t(jscEnglish),
+         .bagDefault = int16_t(jscEnglish),
+         .readKey = u"Language",
+         .writeKey = u"Language",
+         .readOrder = 3,
+         .writeOrder = 3},
+        {.name = u"FontName",
+         .id = idFontName,
+         .type = T::String,
+         .inInstance = false,
+         .settings = settingsField<&S::FontName>(),
+         .ambientFont = true,
+         .readKey = u"FontName",
+         .writeKey = u"FontName",
+         .readOrder = 1,
+         .writeOrder = 2},
+    }};
+    return table;
+}
+
 const MemberTable& ZoJScript::eventTable() {
-    using T = VarType;
     static const MemberTable t("__ZoJScript", {{"jscTagInsert",
                                                 idJscTagInsert,
                                                 MemberKind::Method,
@@ -25,9 +60,11 @@ const MemberTable& ZoJScript::eventTable() {
     return t;
 }
 
-ZoJScript::ZoJScript() : Control(eventTable()) {
+ZoJScript::ZoJScript()
+    : InsertingControl(propertyTable(), eventTable()), language_(propertyIndex(u"Language")) {
     LiveObjects::add(1);
 }
+
 ZoJScript::~ZoJScript() {
     LiveObjects::add(-1);
 }
@@ -40,73 +77,12 @@ Variant ZoJScript::invoke(int32_t id, MemberKind kind, Args& args) {
     return jscDispatchTable().invoke(*this, id, kind, args);
 }
 
-String ZoJScript::ambientFontName() const {
-    return site() ? site()->ambientFontName() : String();
-}
-
-void ZoJScript::initProperties() {
-    controlSettings().fontName = ambientFontName();
-    language_ = defaultLanguage;
-    controlSettings().language = defaultLanguage;
-}
-
-void ZoJScript::readProperties(const PropertyBag& bag) {
-    controlSettings().fontName = bag.read(u"FontName", ambientFontName()).toString();
-    htmlDocument_ = bag.read(u"HtmlDocument", Variant(ObjectRef{})).toObject();
-    language_ = bag.read(u"Language", Variant(static_cast<int16_t>(defaultLanguage))).toLong();
-    controlSettings().language = language_;
-}
-
-void ZoJScript::writeProperties(PropertyBag& bag) {
-    bag.write(u"HtmlDocument", Variant(htmlDocument_), Variant(ObjectRef{}));
-    bag.write(u"FontName", controlSettings().fontName, ambientFontName());
-    bag.write(u"Language", language_, defaultLanguage);
-}
-
-void ZoJScript::ambientChanged(StringView name) {
-    if (name == u"Font")
-        controlSettings().fontName = ambientFontName();
-}
-
-SizeTwips ZoJScript::resize(SizeTwips) {
-    return fixedSize;
-}
-
-void ZoJScript::setHtmlDocument(ObjectRef doc) {
-    htmlDocument_ = std::move(doc);
-    reportChange(u"HtmlDocument", idHtmlDocument);
-}
-
-void ZoJScript::setLanguage(int32_t language) {
-    language_ = language;
-    controlSettings().language = language;
-    reportChange(u"Language", idLanguage);
-}
-
-String ZoJScript::FontName() const {
-    return controlSettings().fontName;
-}
-
-void ZoJScript::setFontName(String name) {
-    controlSettings().fontName = std::move(name);
-    reportChange(u"FontName", idFontName);
-}
-
-void ZoJScript::SaveHtmlState() {
-    HostDocument doc(HtmlDocument());
-    oldHtml_.OldHtmlText = doc.Text();
-    oldHtml_.OldHtmlSelStart = doc.SelStart();
-    oldHtml_.OldHtmlSelLength = doc.SelLength();
+int32_t ZoJScript::Language() const {
+    return propertyGet(language_).toLong();
 }
 
 void ZoJScript::RaiseTagInsert(SupportedTags tag) {
-    Args args{Variant(static_cast<int32_t>(tag)), Variant(oldHtml_.OldHtmlText),
-              Variant(oldHtml_.OldHtmlSelStart), Variant(oldHtml_.OldHtmlSelLength)};
-    raiseEvent(idJscTagInsert, args);
-    // The snapshot fields were passed by reference; the tag was a copy.
-    oldHtml_.OldHtmlText = args[1].toString();
-    oldHtml_.OldHtmlSelStart = args[2].toLong();
-    oldHtml_.OldHtmlSelLength = args[3].toLong();
+    InsertingControl::RaiseTagInsert(idJscTagInsert, Variant(static_cast<int32_t>(tag)));
 }
 
 } // namespace zova::jsc

@@ -7,52 +7,36 @@
 #include "JscModuleData.h"
 #include "SupportedTags.h"
 
-#include "Platform/Automation/Control.h"
+#include "Modules/Common/InsertingControl.h"
 
 namespace zova::jsc {
 
 // Event identifier of jscTagInsert.
 inline constexpr int32_t idJscTagInsert = 1;
 
-class ZoJScript : public Control {
+class ZoJScript : public InsertingControl {
 public:
     ZoJScript();
     ~ZoJScript() override;
 
+    static const ControlTable& propertyTable();
     static const MemberTable& eventTable();
     const MemberTable& memberTable() const override;
     Variant invoke(int32_t id, MemberKind kind, Args& args) override;
 
-    void initProperties() override;
-    void readProperties(const PropertyBag& bag) override;
-    void writeProperties(PropertyBag& bag) override;
-    void ambientChanged(StringView name) override;
-    SizeTwips resize(SizeTwips asked) override;
-
-    // Properties as the host sees them.
-    const ObjectRef& HtmlDocument() const { return htmlDocument_; }
-    void setHtmlDocument(ObjectRef doc);
-    int32_t Language() const { return language_; }
-    void setLanguage(int32_t language);
-    String FontName() const;
-    void setFontName(String name);
-
+    using InsertingControl::HtmlDocument;
+    // The instance's Language: 1 French, any other value English.
+    int32_t Language() const;
     // True when the texts that a method writes at the call are French.
-    bool french() const { return language_ == 1; }
+    bool french() const { return Language() == 1; }
 
     // Takes the undo snapshot: Text, SelStart and SelLength of the text object.
-    void SaveHtmlState();
-    // Raises jscTagInsert once with the tag and the snapshot; what a handler assigns to
-    // the snapshot parameters stays in the snapshot.
+    using InsertingControl::SaveHtmlState;
+    // Raises jscTagInsert once with a copy of the tag and the snapshot by reference.
     void RaiseTagInsert(SupportedTags tag);
-    const OldHtmlState& oldHtmlState() const { return oldHtml_; }
 
 private:
-    String ambientFontName() const;
-
-    ObjectRef htmlDocument_;
-    int32_t language_ = 2;
-    OldHtmlState oldHtml_;
+    size_t language_;
 };
 
 } // namespace zova::jsc

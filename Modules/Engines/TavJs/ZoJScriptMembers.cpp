@@ -249,32 +249,6 @@ std::vector<ParamInfo> paramsOf(std::string_view name) {
     return {};
 }
 
-std::vector<Binding<ZoJScript>> propertyBindings() {
-    return {
-        {{"HtmlDocument", idHtmlDocument, K::PropertyGet, {}, T::Object},
-         [](ZoJScript& c, CallArgs&) { return Variant(c.HtmlDocument()); }},
-        {{"HtmlDocument", idHtmlDocument, K::PropertyPutRef, {}, T::Object},
-         [](ZoJScript& c, CallArgs& a) {
-             c.setHtmlDocument(a.value().toObject());
-             return Variant();
-         }},
-        {{"Language", idLanguage, K::PropertyGet, {}, T::Long},
-         [](ZoJScript& c, CallArgs&) { return Variant(c.Language()); }},
-        {{"Language", idLanguage, K::PropertyPut, {}, T::Long},
-         [](ZoJScript& c, CallArgs& a) {
-             c.setLanguage(a.value().toLong());
-             return Variant();
-         }},
-        {{"FontName", idFontName, K::PropertyGet, {}, T::String},
-         [](ZoJScript& c, CallArgs&) { return Variant(c.FontName()); }},
-        {{"FontName", idFontName, K::PropertyPut, {}, T::String},
-         [](ZoJScript& c, CallArgs& a) {
-             c.setFontName(a.value().toString());
-             return Variant();
-         }},
-    };
-}
-
 std::vector<Binding<ZoJScript>> buildBindings() {
     std::map<std::string, std::function<void(ZoJScript&, CallArgs&)>> bound;
     for (auto family : {operatorKeywordWizards, blockStatementWizards, simpleStatementWizards,
@@ -284,7 +258,7 @@ std::vector<Binding<ZoJScript>> buildBindings() {
                 throw std::logic_error(std::string("wizard bound twice: ") + m.name);
         }
     }
-    auto bindings = propertyBindings();
+    auto bindings = SharedControl::propertyBindings<ZoJScript>(ZoJScript::propertyTable());
     for (const auto& w : wizardMembers) {
         MemberInfo info{w.name, w.id, K::Method, paramsOf(w.name)};
         auto it = bound.find(w.name);

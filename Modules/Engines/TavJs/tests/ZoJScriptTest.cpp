@@ -1,5 +1,6 @@
 // What a host's event handler can do to the snapshot, which a script cannot show.
 #include "ZoJScript.h"
+#include "JscMembers.h"
 
 #include "Platform/Forms/TextDocument.h"
 
@@ -32,7 +33,8 @@ TEST(ZoJScript, HandlerAssignmentsStayInTheSnapshotButNotTheTag) {
     ctl->events().connect(sink);
     auto doc = std::make_shared<forms::TextDocument>();
     doc->model().setText(u"x");
-    ctl->setHtmlDocument(doc);
+    Args put{Variant(ObjectRef(doc))};
+    ctl->invoke(idHtmlDocument, MemberKind::PropertyPutRef, put);
 
     Args none;
     ctl->invoke(ctl->memberId(u"jscAddition"), MemberKind::Method, none);

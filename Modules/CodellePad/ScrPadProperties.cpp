@@ -1,0 +1,93 @@
+#include "ScrPadProperties.h"
+
+namespace zova::scrpad {
+
+namespace {
+
+using T = VarType;
+using S = ControlSettings;
+
+// A string property kept in the instance and in ControlSettings, empty by default, under
+// its own name in the bag.
+PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int readOrder,
+                  int writeOrder) {
+    return {.name = name,
+            .id = id,
+            .type = T::String,
+            .settings = field,
+            .initial = String(),
+            .bagDefault = String(),
+            .readKey = name,
+            .writeKey = name,
+            .readOrder = readOrder,
+            .writeOrder = writeOrder};
+}
+
+} // namespace
+
+// In the order of the dispatch interface.
+const ControlTable& scrPadProperties() {
+    static const ControlTable table{{
+        {.name = u"HtmlDocument",
+         .id = 0x6803000A,
+         .type = T::Object,
+         .settings = settingsField<&S::HtmlDocument>(),
+         .bagDefault = ObjectRef{},
+         .readKey = u"HtmlDocument",
+         .writeKey = u"HtmlDocument",
+         .readOrder = 2,
+         .writeOrder = 1,
+         .emptiedAtEnd = true},
+        text(u"RegistryKey", 0x68030009, settingsField<&S::RegistryKey>(), 11, 11),
+        text(u"RegistrySubkey", 0x68030008, settingsField<&S::RegistrySubkey>(), 12, 12),
+        text(u"RegistrySetting", 0x68030007, settingsField<&S::RegistrySetting>(), 13, 13),
+        {.name = u"Language",
+         .id = 0x68030006,
+         .type = T::Long,
+         .settings = settingsField<&S::Language>(),
+         .initial = scrEnglish,
+         .bagDefault = scrEnglish,
+         .readKey = u"Language",
+         .writeKey = u"Language",
+         .readOrder = 3,
+         .writeOrder = 3},
+        text(u"HtmlBasePath", 0x68030005, settingsField<&S::HtmlBasePath>(), 5, 5),
+        text(u"HtmlFileName", 0x68030004, settingsField<&S::HtmlFileName>(), 6, 6),
+        {.name = u"HtmlLocalLink",
+         .id = 0x68030003,
+         .type = T::Boolean,
+         .settings = settingsField<&S::HtmlLocalLink>(),
+         .initial = false,
+         .bagDefault = false,
+         .readKey = u"HtmlLocalLink",
+         .writeKey = u"HtmlLocalLink",
+         .readOrder = 7,
+         .writeOrder = 7},
+        text(u"AnchorFileName", 0x68030002, settingsField<&S::AnchorFileName>(), 8, 8),
+        text(u"UrlFileName", 0x68030001, settingsField<&S::UrlFileName>(), 9, 9),
+        text(u"InitDir", 0x68030000, settingsField<&S::InitDir>(), 10, 10),
+        {.name = u"FontName",
+         .id = 0x68030014,
+         .type = T::String,
+         .inInstance = false,
+         .settings = settingsField<&S::FontName>(),
+         .ambientFont = true,
+         .readKey = u"FontName",
+         .writeKey = u"FontName",
+         .readOrder = 1,
+         .writeOrder = 2},
+        {.name = u"SaveFormat",
+         .id = 0x68030015,
+         .type = T::Long,
+         .settings = settingsField<&S::SaveFormat>(),
+         .initial = sfDos,
+         .bagDefault = sfDos,
+         .readKey = u"SaveFormat",
+         .writeKey = u"SaveFormat",
+         .readOrder = 4,
+         .writeOrder = 4},
+    }};
+    return table;
+}
+
+} // namespace zova::scrpad

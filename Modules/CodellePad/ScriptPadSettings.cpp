@@ -1,0 +1,10 @@
+#include "ScriptPadSettings.h"
+
+namespace zova::scrpad {
+
+ScriptPadSettings& scriptPadSettings() {
+    thread_local ScriptPadSettings settings;
+    return settings;
+}
+
+} // namespace zova::scrpad

@@ -1,0 +1,46 @@
+// A control's properties as data: where each value is kept, how it starts, how it is
+// read from and written to the container's property bag. The shared control code runs
+// every control from its own table.
+#pragma once
+
+#include "ControlSettings.h"
+
+#include "Platform/Automation/Control.h"
+
+#include <functional>
+#include <vector>
+
+namespace zova {
+
+class SharedControl;
+
+struct PropertySpec {
+    String name;                    // the member's name and the name of its change report
+    int32_t id = 0;                 // member identifier; 0: not a member of the dispatch interface
+    VarType type = VarType::String; // String, Long, Boolean or Object (set by reference)
+    bool inInstance = true;         // the instance keeps its own field
+    SettingsField settings;         // the ControlSettings field it is copied into, if any
+    Variant initial = Variant::missing(); // value of a new control; Missing: left untouched
+    Variant bagDefault;                   // the bag's default on reading and writing
+    bool ambientFont = false;           // starts as, and defaults to, the container's ambient font
+                                        // name, and follows a change of the ambient "Font"
+    const char16_t* readKey = nullptr;  // none: reading stores the default
+    const char16_t* writeKey = nullptr; // none: not written
+    int readOrder = 0;                  // position among the bag reads (1 first); 0: not read
+    int writeOrder = 0;                 // position among the bag writes (1 first); 0: not written
+    bool emptiedAtEnd = false;          // Terminate empties the ControlSettings copy
+    bool readOnly = false;              // a write fails: 394 in design mode, 393 at run time
+    Variant (*liveRead)() = nullptr;    // a read answered afresh instead of from a field
+    // Runs after a property write stored the value and before the change report; not on
+    // initialisation or bag reading.
+    std::function<void(SharedControl&, const Variant&)> afterWrite;
+};
+
+struct ControlTable {
+    std::vector<PropertySpec> properties;
+    SizeTwips fixedSize{510, 510};
+    // Runs first when the ambient "Font" changes, with the new font name.
+    std::function<void(SharedControl&, const String&)> onAmbientFont;
+};
+
+} // namespace zova

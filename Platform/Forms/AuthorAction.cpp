@@ -1,0 +1,189 @@
+#include "AuthorAction.h"
+
+#include "Buttons.h"
+#include "Form.h"
+
+#include <array>
+#include <utility>
+
+namespace zova::forms {
+
+namespace {
+
+using K = AuthorAction::Kind;
+
+constexpr std::array<std::pair<K, const char*>, 16> words = {{
+    {K::Set, "set"},
+    {K::Type, "type"},
+    {K::Select, "select"},
+    {K::Pick, "pick"},
+    {K::Option, "option"},
+    {K::Check, "check"},
+    {K::Click, "click"},
+    {K::DblClick, "dblclick"},
+    {K::Node, "node"},
+    {K::DblNode, "dblnode"},
+    {K::Tab, "tab"},
+    {K::Print, "print"},
+    {K::Focus, "focus"},
+    {K::Spin, "spin"},
+    {K::Key, "key"},
+    {K::Close, "close"},
+}};
+
+constexpr std::array<std::pair<const char*, int16_t>, 8> keys = {{
+    {"Delete", vbKeyDelete},
+    {"Back", vbKeyBack},
+    {"Return", vbKeyReturn},
+    {"Escape", vbKeyEscape},
+    {"Left", vbKeyLeft},
+    {"Right", vbKeyRight},
+    {"Home", vbKeyHome},
+    {"End", vbKeyEnd},
+}};
+
+FormControl& controlOf(Form& form, const std::string& target) {
+    FormControl* c = form.findWritten(target);
+    if (!c)
+        throw AuthorError(form.name() + " has no control " + target);
+    return *c;
+}
+
+// A control that the author works must be there for him: enabled and visible.
+FormControl& usableControl(Form& form, const std::string& target) {
+    FormControl& c = controlOf(form, target);
+    if (!c.usable())
+        throw AuthorError(form.name() + "." + target + " is disabled or hidden");
+    return c;
+}
+
+std::vector<String> texts(const std::vector<Variant>& args) {
+    std::vector<String> out;
+    for (const auto& a : args)
+        out.push_back(a.toString());
+    return out;
+}
+
+const Variant& arg(const AuthorAction& a, size_t i) {
+    if (i >= a.args.size())
+        throw AuthorError(std::string("the action ") + actionWord(a.kind) + " needs more values");
+    return a.args[i];
+}
+
+void print(Form& form, const AuthorAction& a, const ActionOutput& out) {
+    const std::string& path = a.target;
+    auto dot = path.find('.');
+    Variant value;
+    bool masked = false;
+    if (dot == std::string::npos) {
+        value = readPropertyPath(form, path);
+    } else {
+        FormControl& c = controlOf(form, path.substr(0, dot));
+        std::string rest = path.substr(dot + 1);
+        value = readPropertyPath(c, rest);
+        masked = c.masksText() && (equalsNoCase(std::string_view("Text"), fromUtf8(rest)) ||
+                                   equalsNoCase(std::string_view("SelText"), fromUtf8(rest)));
+    }
+    if (masked)
+        value = Variant(String(value.toString().size(), u'*'));
+    if (out.printed)
+        out.printed(path, value);
+}
+
+} // namespace
+
+const char* actionWord(AuthorAction::Kind kind) {
+    for (const auto& [k, w] : words)
+        if (k == kind)
+            return w;
+    return "?";
+}
+
+bool actionFromWord(std::string_view word, AuthorAction::Kind& kind) {
+    for (const auto& [k, w] : words)
+        if (word == w) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+bool keyCodeFromName(std::string_view name, int16_t& code) {
+    for (const auto& [n, c] : keys)
+        if (equalsNoCase(std::string_view(n), fromUtf8(name))) {
+            code = c;
+            return true;
+        }
+    return false;
+}
+
+void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
+    switch (a.kind) {
+    case K::Set:
+        controlOf(form, a.target).authorSet(arg(a, 0));
+        return;
+    case K::Type: {
+        FormControl& c = usableControl(form, a.target);
+        if (c.canTakeFocus() && form.activeControl() != &c)
+            form.moveFocus(&c);
+        for (char16_t ch : arg(a, 0).toString())
+            c.typeChar(ch);
+        return;
+    }
+    case K::Select:
+        controlOf(form, a.target).selectText(arg(a, 0).toLong(), arg(a, 1).toLong());
+        return;
+    case K::Pick:
+        usableControl(form, a.target).pick(arg(a, 0));
+        return;
+    case K::Option: {
+        auto* option = dynamic_cast<OptionButton*>(&controlOf(form, a.target));
+        if (!option)
+            throw AuthorError(a.target + " is not an option button");
+        option->click();
+        return;
+    }
+    case K::Check:
+        controlOf(form, a.target).check(arg(a, 0).toInteger());
+        return;
+    case K::Click:
+        controlOf(form, a.target).click();
+        return;
+    case K::DblClick:
+        usableControl(form, a.target).dblClick();
+        return;
+    case K::Node:
+        usableControl(form, a.target).selectNodePath(texts(a.args));
+        return;
+    case K::DblNode:
+        usableControl(form, a.target).dblClickNode(texts(a.args));
+        return;
+    case K::Tab:
+        usableControl(form, a.target).switchTab(arg(a, 0).toLong());
+        return;
+    case K::Print:
+        print(form, a, out);
+        return;
+    case K::Focus:
+        if (out.focused) {
+            FormControl* c = form.activeControl();
+            out.focused(c ? c->displayName() : "Nothing");
+        }
+        return;
+    case K::Spin:
+        usableControl(form, a.target).spin(arg(a, 0).toBool());
+        return;
+    case K::Key: {
+        FormControl& c = usableControl(form, a.target);
+        if (c.canTakeFocus() && form.activeControl() != &c)
+            form.moveFocus(&c);
+        c.pressKey(arg(a, 0).toInteger());
+        return;
+    }
+    case K::Close:
+        form.close();
+        return;
+    }
+}
+
+} // namespace zova::forms

@@ -1,0 +1,108 @@
+// The one way the system meets the person at the keyboard: modal shows of forms, message
+// boxes, input boxes, the common file and colour dialogs and the folder picker. One
+// presenter is current per process: the scripted one (tests and `zova run`), the terminal
+// one (`zova call`), or the quiet default that answers every question with its first
+// answer and closes every form.
+#pragma once
+
+#include "../Automation/Strings.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace zova::forms {
+
+class Form;
+
+// Message box styles: buttons + icon + default button.
+inline constexpr int32_t vbOKOnly = 0;
+inline constexpr int32_t vbOKCancel = 1;
+inline constexpr int32_t vbAbortRetryIgnore = 2;
+inline constexpr int32_t vbYesNoCancel = 3;
+inline constexpr int32_t vbYesNo = 4;
+inline constexpr int32_t vbRetryCancel = 5;
+inline constexpr int32_t vbCritical = 16;
+inline constexpr int32_t vbQuestion = 32;
+inline constexpr int32_t vbExclamation = 48;
+inline constexpr int32_t vbInformation = 64;
+
+// Message box answers.
+inline constexpr int16_t vbOK = 1;
+inline constexpr int16_t vbCancel = 2;
+inline constexpr int16_t vbAbort = 3;
+inline constexpr int16_t vbRetry = 4;
+inline constexpr int16_t vbIgnore = 5;
+inline constexpr int16_t vbYes = 6;
+inline constexpr int16_t vbNo = 7;
+
+// The answer of the first button of a style (vbOK, vbAbort, vbYes or vbRetry).
+int16_t firstButton(int32_t style);
+// Whether an answer is one of the style's buttons.
+bool styleHasButton(int32_t style, int16_t answer);
+// "ok", "cancel", "abort", "retry", "ignore", "yes", "no"; none for another number.
+const char* answerName(int16_t answer);
+std::optional<int16_t> answerFromName(std::string_view name);
+
+// What a file dialog asks: Open or Save, with the common dialog's settings.
+struct FileRequest {
+    bool save = false;
+    String title;
+    String filter; // "Description|*.ext|..."
+    int32_t filterIndex = 1;
+    String initDir;
+    String fileName;
+    String defaultExt;
+    int32_t flags = 0;
+};
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // The author's part while the form is shown modally: returns once it is hidden.
+    virtual void runModal(Form& form) = 0;
+    virtual int16_t messageBox(StringView title, StringView text, int32_t style) = 0;
+    // None when the author cancels.
+    virtual std::optional<String> inputBox(StringView title, StringView prompt,
+                                           StringView defaultText) = 0;
+    // A path as the system sees it (a Windows path); none when cancelled.
+    virtual std::optional<String> pickFile(const FileRequest& request) = 0;
+    virtual std::optional<int32_t> pickColor(int32_t initial, int32_t flags) = 0;
+    virtual std::optional<String> pickFolder(StringView title, StringView initial) = 0;
+};
+
+// The current presenter; the quiet default when none was set.
+Presenter& presenter();
+// Makes a presenter current (none: back to the default) and returns the previous one.
+Presenter* setPresenter(Presenter* presenter);
+
+// Makes a presenter current for a scope.
+class PresenterScope {
+public:
+    explicit PresenterScope(Presenter& p) : previous_(setPresenter(&p)) {}
+    ~PresenterScope() { setPresenter(previous_); }
+    PresenterScope(const PresenterScope&) = delete;
+    PresenterScope& operator=(const PresenterScope&) = delete;
+
+private:
+    Presenter* previous_;
+};
+
+// The runtime's MsgBox and InputBox, through the current presenter. The title defaults
+// to the application title.
+int16_t MsgBox(StringView prompt, int32_t buttons = vbOKOnly, StringView title = {});
+// An empty text when cancelled, as the runtime gives.
+String InputBox(StringView prompt, StringView title = {}, StringView defaultText = {});
+
+// The application title shown by message boxes that name none.
+inline constexpr char16_t applicationTitle[] = u"Zova";
+
+// Runs an event handler that the author set off. A failure that escapes it never ends the
+// host: it is reported in a message box ("Run-time error 'N':" and the text) and the form
+// stays usable.
+void runHandler(const std::function<void()>& handler);
+// The message box of a failure that escaped a handler.
+void reportHandlerFailure(const std::exception& failure);
+
+} // namespace zova::forms

@@ -10,6 +10,19 @@
 
 namespace zova::host {
 
+namespace {
+
+// A value as saveBag writes it: a literal, or Empty or Null as the host prints them.
+std::optional<Variant> readValue(std::string_view text) {
+    if (text == "<empty>")
+        return Variant();
+    if (text == "<null>")
+        return Variant::null();
+    return parseLiteral(text);
+}
+
+} // namespace
+
 void saveBag(const MemoryPropertyBag& bag, const std::filesystem::path& file) {
     std::string text;
     for (const auto& [key, value] : bag.entries())
@@ -20,8 +33,8 @@ void saveBag(const MemoryPropertyBag& bag, const std::filesystem::path& file) {
 MemoryPropertyBag loadBag(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw AutomationError(err::FileNotFound,
-                              standardErrorText(err::FileNotFound) + u": " + fromUtf8(file.string()));
+        throw AutomationError(err::FileNotFound, standardErrorText(err::FileNotFound) + u": " +
+                                                     fromUtf8(file.string()));
     MemoryPropertyBag bag;
     std::string line;
     int number = 0;
@@ -34,11 +47,11 @@ MemoryPropertyBag loadBag(const std::filesystem::path& file) {
         auto eq = line.find(" = ");
         std::optional<Variant> value;
         if (eq != std::string::npos)
-            value = parseLiteral(line.substr(eq + 3));
+            value = readValue(line.substr(eq + 3));
         if (!value)
-            throw AutomationError(err::TypeMismatch,
-                                  fromUtf8("bad entry at line " + std::to_string(number) + " of " +
-                                           file.string()));
+            throw AutomationError(
+                err::TypeMismatch,
+                fromUtf8("bad entry at line " + std::to_string(number) + " of " + file.string()));
         bag.set(fromUtf8(line.substr(0, eq)), std::move(*value));
     }
     return bag;

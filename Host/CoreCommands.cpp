@@ -52,7 +52,9 @@ std::string word(const Token& t) {
     return t.text;
 }
 
-String text(const Runner& r, const Token& t) { return r.value(t).toString(); }
+String text(const Runner& r, const Token& t) {
+    return r.value(t).toString();
+}
 
 void placeControl(Runner& r, const std::string& name, const std::string& progId,
                   const std::optional<std::string>& bagPath) {
@@ -79,9 +81,12 @@ std::shared_ptr<Control> controlOf(Runner& r, const std::string& name) {
     badArgument(name + " is not a control");
 }
 
-void writeBack(Runner& r, const std::vector<std::string>& refs, const Args& args) {
+// Host variables passed as &NAME take what a by-reference parameter left in them; one
+// passed to a by-value parameter keeps its value.
+void writeBack(Runner& r, const MemberInfo* member, const std::vector<std::string>& refs,
+               const Args& args) {
     for (size_t i = 0; i < refs.size() && i < args.size(); ++i)
-        if (!refs[i].empty())
+        if (!refs[i].empty() && member && i < member->params.size() && member->params[i].byRef)
             r.variables()[refs[i]] = args[i];
 }
 
@@ -103,15 +108,15 @@ void callCommand(Runner& r, const Line& l) {
             refs.emplace_back();
         }
     }
+    const MemberInfo* m = obj->memberTable().find(id, MemberKind::Method);
     Variant result;
     try {
         result = obj->invoke(id, MemberKind::Method, args);
     } catch (...) {
-        writeBack(r, refs, args);
+        writeBack(r, m, refs, args);
         throw;
     }
-    writeBack(r, refs, args);
-    const MemberInfo* m = obj->memberTable().find(id, MemberKind::Method);
+    writeBack(r, m, refs, args);
     if (m && m->result != VarType::Empty)
         r.emit(l.args[0].text + " -> " + formatValue(result));
 }
@@ -154,6 +159,8 @@ std::tm parseClock(const String& s) {
     t.tm_isdst = -1;
     std::tm copy = t;
     ::timegm(&copy); // fills in the day of the week and of the year
+    if (copy.tm_mday != t.tm_mday || copy.tm_mon != t.tm_mon)
+        badArgument("no such date: \"" + text + "\"");
     t.tm_wday = copy.tm_wday;
     t.tm_yday = copy.tm_yday;
     return t;
@@ -223,7 +230,8 @@ void addCoreCommands(CommandTable& t) {
                           MemoryPropertyBag bag;
                           control->writeProperties(bag);
                           for (const auto& [key, value] : bag.entries())
-                              r.emit("bag " + name + "." + toUtf8(key) + " = " + formatValue(value));
+                              r.emit("bag " + name + "." + toUtf8(key) + " = " +
+                                     formatValue(value));
                       }};
     t["font"] = {1, 1, [](Runner& r, const Line& l) {
                      r.ambientFont() = text(r, l.args[0]);
@@ -234,8 +242,8 @@ void addCoreCommands(CommandTable& t) {
     t["resize"] = {3, 3, [](Runner& r, const Line& l) {
                        auto name = word(l.args[0]);
                        auto control = controlOf(r, name);
-                       SizeTwips kept =
-                           control->resize({r.value(l.args[1]).toLong(), r.value(l.args[2]).toLong()});
+                       SizeTwips kept = control->resize(
+                           {r.value(l.args[1]).toLong(), r.value(l.args[2]).toLong()});
                        r.emit(name + ".Size = " + std::to_string(kept.width) + " x " +
                               std::to_string(kept.height));
                    }};
@@ -243,14 +251,14 @@ void addCoreCommands(CommandTable& t) {
                         r.emit("Screen.MousePointer = " +
                                std::to_string(forms::Screen::mousePointer()));
                     }};
-    t["clock"] = {1, 1, [](Runner& r, const Line& l) {
-                      win32::fixClock(parseClock(text(r, l.args[0])));
-                  }};
+    t["clock"] = {
+        1, 1, [](Runner& r, const Line& l) { win32::fixClock(parseClock(text(r, l.args[0]))); }};
     t["drive"] = {2, 2, [](Runner& r, const Line& l) {
                       auto letter = word(l.args[0]);
                       if (letter.size() == 2 && letter[1] == ':')
                           letter.pop_back();
-                      if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])))
+                      if (letter.size() != 1 ||
+                          !std::isalpha(static_cast<unsigned char>(letter[0])))
                           badArgument("expected a drive letter, found " + letter);
                       win32::mapDrive(static_cast<char16_t>(letter[0]), toUtf8(text(r, l.args[1])));
                   }};

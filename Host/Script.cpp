@@ -2,6 +2,8 @@
 
 #include "ValueText.h"
 
+#include "Platform/Outside/OutsideTrace.h"
+
 #include <ostream>
 #include <sstream>
 
@@ -86,9 +88,14 @@ void badArgument(const std::string& what) {
 
 Runner::Runner(const CommandTable& table, std::ostream& out) : table_(table), out_(out) {}
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+    // The trace hook prints through this runner.
+    outside::setTraceHook(nullptr);
+}
 
-void Runner::emit(const std::string& line) { out_ << line << '\n' << std::flush; }
+void Runner::emit(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
 
 Variant Runner::value(const Token& t) const {
     if (t.quoted)

@@ -75,8 +75,10 @@ public:
 private:
     const CommandTable& table_;
     std::ostream& out_;
-    std::map<std::string, Variant> vars_;
+    // Before the variables: the controls they hold read it through their sites until
+    // they are gone.
     String ambientFont_ = u"MS Sans Serif";
+    std::map<std::string, Variant> vars_;
     std::vector<HostedControl> controls_;
 };
 

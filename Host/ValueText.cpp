@@ -11,11 +11,21 @@ std::string quote(StringView s) {
     std::string out = "\"";
     for (char16_t c : s) {
         switch (c) {
-        case u'\r': out += "\\r"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\t': out += "\\t"; break;
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
         default:
             if (c >= 0x20 && c < 0x7F) {
                 out.push_back(static_cast<char>(c));
@@ -31,13 +41,20 @@ std::string quote(StringView s) {
 
 std::string formatValue(const Variant& v) {
     switch (v.type()) {
-    case VarType::Empty: return "<empty>";
-    case VarType::Null: return "<null>";
-    case VarType::Missing: return "<missing>";
-    case VarType::Object: return "<object>";
-    case VarType::Boolean: return v.toBool() ? "true" : "false";
-    case VarType::String: return quote(v.toString());
-    default: return toUtf8(v.toString());
+    case VarType::Empty:
+        return "<empty>";
+    case VarType::Null:
+        return "<null>";
+    case VarType::Missing:
+        return "<missing>";
+    case VarType::Object:
+        return "<object>";
+    case VarType::Boolean:
+        return v.toBool() ? "true" : "false";
+    case VarType::String:
+        return quote(v.toString());
+    default:
+        return toUtf8(v.toString());
     }
 }
 
@@ -66,11 +83,21 @@ bool readQuoted(std::string_view text, size_t& pos, String& out) {
         char e = text[i + 1];
         i += 2;
         switch (e) {
-        case 'r': raw.push_back('\r'); break;
-        case 'n': raw.push_back('\n'); break;
-        case 't': raw.push_back('\t'); break;
-        case '"': raw.push_back('"'); break;
-        case '\\': raw.push_back('\\'); break;
+        case 'r':
+            raw.push_back('\r');
+            break;
+        case 'n':
+            raw.push_back('\n');
+            break;
+        case 't':
+            raw.push_back('\t');
+            break;
+        case '"':
+            raw.push_back('"');
+            break;
+        case '\\':
+            raw.push_back('\\');
+            break;
         case 'u': {
             if (i + 4 > text.size())
                 return false;
@@ -83,7 +110,8 @@ bool readQuoted(std::string_view text, size_t& pos, String& out) {
             i += 4;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return false;
@@ -110,8 +138,12 @@ std::optional<Variant> parseLiteral(std::string_view t) {
         auto r = std::from_chars(body.data() + 2, body.data() + body.size(), v, 16);
         if (r.ec != std::errc() || r.ptr != body.data() + body.size() || v > 0xFFFFFFFFull)
             return std::nullopt;
-        auto value = static_cast<int32_t>(static_cast<uint32_t>(v));
-        return Variant(neg ? -value : value);
+        // 0xFFFFFFFF is the 32-bit pattern -1; a negative one is minus its magnitude.
+        if (!neg)
+            return Variant(static_cast<int32_t>(static_cast<uint32_t>(v)));
+        if (v > 0x80000000ull)
+            return std::nullopt;
+        return Variant(static_cast<int32_t>(-static_cast<int64_t>(v)));
     }
     if (body.empty() || !(body[0] >= '0' && body[0] <= '9'))
         return std::nullopt;

@@ -27,10 +27,10 @@ std::filesystem::path xdg(const char* var, const char* fallback) {
 std::string fileNameFor(std::string_view progId) {
     std::string name;
     for (char c : progId)
-        name.push_back((std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' ||
-                        c == '-')
-                           ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                           : '_');
+        name.push_back(
+            (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-')
+                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                : '_');
     return name + ".class";
 }
 
@@ -65,9 +65,15 @@ std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
 
 } // namespace
 
-std::filesystem::path dataHome() { return xdg("XDG_DATA_HOME", ".local/share"); }
-std::filesystem::path configHome() { return xdg("XDG_CONFIG_HOME", ".config"); }
-std::filesystem::path classRegistryFolder() { return dataHome() / "zova" / "classes"; }
+std::filesystem::path dataHome() {
+    return xdg("XDG_DATA_HOME", ".local/share");
+}
+std::filesystem::path configHome() {
+    return xdg("XDG_CONFIG_HOME", ".config");
+}
+std::filesystem::path classRegistryFolder() {
+    return dataHome() / "zova" / "classes";
+}
 
 void writeClassEntry(const RegisteredClass& e) {
     std::error_code ec;
@@ -148,13 +154,16 @@ std::shared_ptr<Control> createControl(std::string_view id) {
 void registerLibrary(const std::filesystem::path& library, bool add) {
     std::error_code ec;
     auto absolute = std::filesystem::absolute(library, ec);
-    void* handle = ::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The library is only needed while its entry point runs.
+    std::unique_ptr<void, int (*)(void*)> handle(::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL),
+                                                 ::dlclose);
     if (!handle) {
         const char* why = ::dlerror();
-        cannotCreate("cannot load " + absolute.string() + (why ? std::string(" (") + why + ")" : ""));
+        cannotCreate("cannot load " + absolute.string() +
+                     (why ? std::string(" (") + why + ")" : ""));
     }
     const char* name = add ? "DllRegisterServer" : "DllUnregisterServer";
-    auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle, name));
+    auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle.get(), name));
     if (!fn)
         cannotCreate(absolute.string() + " exports no " + name);
     if (fn() != S_OK_)

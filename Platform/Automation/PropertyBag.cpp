@@ -10,8 +10,13 @@ Variant MemoryPropertyBag::read(StringView key, const Variant& defaultValue) con
 }
 
 void MemoryPropertyBag::write(StringView key, const Variant& value, const Variant& defaultValue) {
-    if (value.sameValue(defaultValue) || value.isObject() || value.isMissing())
+    if (value.isObject() || value.isMissing())
         return;
+    if (value.sameValue(defaultValue)) {
+        // Nothing is stored for a default, not even a value written before.
+        std::erase_if(entries_, [&](const Entry& e) { return equalsNoCase(e.first, key); });
+        return;
+    }
     set(key, value);
 }
 

@@ -36,6 +36,13 @@ String fromUtf8(std::string_view in) {
             else
                 cp = (cp << 6) | (cc & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) {
+            out.push_back(u'\uFFFD');
+            i += len;
+            continue;
+        }
         if (!ok) {
             out.push_back(u'\uFFFD');
             ++i;
@@ -84,7 +91,9 @@ std::string toUtf8(StringView in) {
     return out;
 }
 
-char16_t toLowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+char16_t toLowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
 
 bool equalsNoCase(StringView a, StringView b) {
     return a.size() == b.size() &&

@@ -126,8 +126,12 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
         FormControl& c = usableControl(form, a.target);
         if (c.canTakeFocus() && form.activeControl() != &c)
             form.moveFocus(&c);
-        for (char16_t ch : arg(a, 0).toString())
-            c.typeChar(ch);
+        String chars = arg(a, 0).toString();
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i] == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n')
+                ++i; // CR LF is one Enter
+            c.typeChar(chars[i] == u'\n' ? u'\r' : chars[i]);
+        }
         return;
     }
     case K::Select:

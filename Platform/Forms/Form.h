@@ -85,7 +85,7 @@ public:
     Form& operator=(const Form&) = delete;
     ~Form() override;
 
-    const FormDesign& design() const { return design_; }
+    const FormDesign& formDesign() const { return design_; }
     const std::string& name() const { return design_.name; }
 
     // Window data. Reading or writing the caption loads the form, as any access does.

@@ -59,17 +59,26 @@ int compareAsToolkit(StringView a, StringView b) {
         if (x.base != y.base)
             return sign(static_cast<int>(x.base) - static_cast<int>(y.base));
     }
-    // Then hyphens and apostrophes, accents and case, character by character: the
-    // unaccented and the small letter first.
-    for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        if (a[k] == b[k])
+    // Then accents and case, character by character: the unaccented and the small letter
+    // first; last, the word with fewer hyphens and apostrophes.
+    String x, y;
+    for (char16_t c : a)
+        if (!ignoredFirst(c))
+            x += c;
+    for (char16_t c : b)
+        if (!ignoredFirst(c))
+            y += c;
+    for (size_t k = 0; k < x.size() && k < y.size(); ++k) {
+        if (x[k] == y[k])
             continue;
-        bool la = a[k] >= u'a' && a[k] <= u'z', lb = b[k] >= u'a' && b[k] <= u'z';
-        if (weigh(a[k]).base == weigh(b[k]).base && la != lb)
-            return la ? -1 : 1;
-        return sign(static_cast<int>(a[k]) - static_cast<int>(b[k]));
+        bool lx = x[k] >= u'a' && x[k] <= u'z', ly = y[k] >= u'a' && y[k] <= u'z';
+        if (weigh(x[k]).base == weigh(y[k]).base && lx != ly)
+            return lx ? -1 : 1;
+        return sign(static_cast<int>(x[k]) - static_cast<int>(y[k]));
     }
-    return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+    if (a.size() != b.size())
+        return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+    return sign(a.compare(b));
 }
 
 } // namespace zova::forms

@@ -1,5 +1,9 @@
 // A small control used only by the tests of the automation layer and the host.
 #include "Platform/Automation/ClassFactory.h"
+#include "Platform/Win32/Clock.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <ctime>
 
 namespace {
 
@@ -27,7 +31,13 @@ public:
     void initProperties() override {
         name_ = u"";
         count_ = 0;
+        font_ = ambientFont();
     }
+    void ambientChanged(StringView name) override {
+        if (name == u"Font")
+            font_ = ambientFont();
+    }
+    String ambientFont() const { return site() ? site()->ambientFontName() : String(); }
     void readProperties(const PropertyBag& bag) override {
         name_ = bag.read(u"Name", String()).toString();
         count_ = bag.read(u"Count", int32_t(0)).toLong();
@@ -42,6 +52,7 @@ public:
     String name_;
     int32_t count_ = 0;
     ObjectRef doc_;
+    String font_; // the ambient font as last told
 };
 
 const DispatchTable<ZoTest>& ZoTest::table() {
@@ -71,7 +82,11 @@ const DispatchTable<ZoTest>& ZoTest::table() {
                  s.doc_ = a.value().toObject();
                  return Variant();
              }},
-            {{"Add", 0x60030000, K::Method, {{"A", T::Long}, {"B", T::Integer, false, true}}, T::Long},
+            {{"Add",
+              0x60030000,
+              K::Method,
+              {{"A", T::Long}, {"B", T::Integer, false, true}},
+              T::Long},
              [](ZoTest&, CallArgs& a) {
                  return Variant(static_cast<int32_t>(a.lng(0) + (a.given(1) ? a.integer(1) : 1)));
              }},
@@ -85,6 +100,26 @@ const DispatchTable<ZoTest>& ZoTest::table() {
                  Args args{Variant(a.str(0))};
                  s.events().raise(1, args);
                  return args[0]; // what the handlers left in the by-reference parameter
+             }},
+            {{"FontName", 0x68030003, K::PropertyGet, {}, T::String},
+             [](ZoTest& s, CallArgs&) { return Variant(s.font_); }},
+            {{"Now", 0x68030004, K::PropertyGet, {}, T::String},
+             [](ZoTest&, CallArgs&) {
+                 std::tm t = win32::localNow();
+                 char buf[64];
+                 std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &t);
+                 return Variant(fromUtf8(buf));
+             }},
+            {{"FileExists", 0x60030004, K::Method, {{"Path", T::String}}, T::Boolean},
+             [](ZoTest&, CallArgs& a) {
+                 auto path = win32::toNativePath(a.str(0));
+                 std::error_code ec;
+                 return Variant(path && std::filesystem::exists(*path, ec));
+             }},
+            {{"SetNull", 0x60030005, K::Method, {{"Value", T::Any, true}}},
+             [](ZoTest&, CallArgs& a) {
+                 a.ref(0) = Variant::null();
+                 return Variant();
              }},
             {{"Insert", 0x60030003, K::Method, {{"Text", T::String}}},
              [](ZoTest& s, CallArgs& a) {

@@ -1,0 +1,91 @@
+// Every form table of the process, and of every registered deliverable, is sound: unique
+// names, containers that exist and hold controls, French captions for captioned controls.
+#include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Forms/StandardControls.h"
+#include "Platform/Forms/ToolkitOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace zova;
+using namespace zova::forms;
+
+namespace {
+
+TEST(FormTables, EveryRegisteredFormIsSound) {
+    // Loading each registered deliverable brings its forms into the registry.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
+        try {
+            loadClass(entry.path().stem().string());
+        } catch (const AutomationError&) {
+            // A class that cannot load has no forms to walk.
+        }
+    }
+    auto forms = registeredForms();
+    EXPECT_FALSE(forms.empty());
+    for (const FormDesign* d : forms) {
+        for (const auto& problem : checkFormDesign(*d))
+            ADD_FAILURE() << problem;
+        Form built(*d); // every control of the table can be created with its settings
+        EXPECT_EQ(built.controls().size(), d->controls.size()) << d->name;
+    }
+}
+
+TEST(FormTables, TheCheckFindsWhatIsWrong) {
+    FormDesign bad{
+        "frmBad",
+        u"Bad",
+        100,
+        100,
+        {
+            {make<TextBox>, "CText", "Frame9", {}},
+            {make<TextBox>, "ctext", "", {}},
+            {make<Label>, "Label1", "CText", {}, u"&Label"},
+            {make<TextBox>, "CBox", "", {}, u"caption"},
+            {make<OptionButton>, "COpt", "", {}, u"A", {}, 0},
+            {make<OptionButton>, "COpt", "", {}, u"B"},
+        },
+        {{"Label1", u"&Étiquette"}, {"CText", u"Texte"}, {"Frame2", u"Cadre"}, {"Label1", u""}}};
+    auto problems = checkFormDesign(bad);
+    std::vector<std::string> expected = {
+        "frmBad: two controls are named ctext",
+        "frmBad: COpt is both a control and a control array",
+        "frmBad: CText lies in Frame9, which the form has not",
+        "frmBad: Label1 lies in CText, which holds no controls",
+        "frmBad: CBox (TextBox) has no caption to design",
+        "frmBad: a French caption for CText, which has no designed caption",
+        "frmBad: a French caption for Frame2, which the form has not",
+        "frmBad: an empty French caption for Label1",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+TEST(ToolkitOrder, SortsAsTheToolkitsListsDo) {
+    struct Row {
+        const char16_t* a;
+        const char16_t* b;
+        int order;
+    };
+    const Row rows[] = {
+        {u"apple", u"Banana", -1},
+        {u"JScript", u"JavaScript1.2", 1},
+        {u"JavaScript", u"JavaScript1.1", -1},
+        {u"a", u"A", -1},
+        {u"_x", u"1", -1},
+        {u"9", u"a", -1},
+        {u"coop", u"co-op", -1},
+        {u"co-op", u"cop", -1},
+        {u"été", u"etre", -1},
+        {u"ete", u"été", -1},
+        {u"Same", u"Same", 0},
+        {u"QUERY_STRING", u"QUERY_STRING_UNESCAPED", -1},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(compareAsToolkit(r.a, r.b), r.order) << toUtf8(r.a) << " / " << toUtf8(r.b);
+        EXPECT_EQ(compareAsToolkit(r.b, r.a), -r.order) << toUtf8(r.b) << " / " << toUtf8(r.a);
+    }
+}
+
+} // namespace

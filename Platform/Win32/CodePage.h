@@ -1,0 +1,20 @@
+// The system's 8-bit code page, Windows-1252, for the text files the system reads and
+// writes.
+#pragma once
+
+#include "../Automation/Strings.h"
+
+#include <string>
+#include <string_view>
+
+namespace zova::win32 {
+
+// UTF-16 to Windows-1252; a character the code page does not have becomes '?' (one '?'
+// for a surrogate pair).
+std::string toCodePage(StringView text);
+// Windows-1252 to UTF-16. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become the control characters of the same value, so that nothing read
+// is lost and writing it back gives the same bytes.
+String fromCodePage(std::string_view bytes);
+
+} // namespace zova::win32

@@ -1,5 +1,7 @@
 #include "SharedUtility.h"
 
+#include "../Forms/Form.h"
+#include "../Forms/Presenter.h"
 #include "../Win32/DriveMap.h"
 
 #include <array>
@@ -89,6 +91,15 @@ String SharedUtility::FilterNumericKey(int16_t keyCode) const {
     if (keyCode >= '0' && keyCode <= '9')
         return String(1, static_cast<char16_t>(keyCode));
     return {};
+}
+
+void SharedUtility::ShowMessage(StringView title, StringView message, int32_t style) const {
+    forms::MsgBox(message, style, title.empty() ? StringView(applicationTitle_) : title);
+}
+
+void SharedUtility::ApplyFont(forms::Form& form, StringView fontName) const {
+    if (!fontName.empty())
+        form.applyFontName(String(fontName));
 }
 
 } // namespace zova::outside

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace zova::forms {
+class Form;
+}
+
 namespace zova::outside {
 
 class SharedUtility {
@@ -38,6 +42,11 @@ public:
     // The text a number box receives in place of a typed key: the digit itself for a
     // digit, nothing for any other key (so Backspace only removes the selection).
     String FilterNumericKey(int16_t keyCode) const;
+    // A modal message box through the presenter; an empty title is the application title
+    // (the platform's when the deliverable set none).
+    void ShowMessage(StringView title, StringView message, int32_t style) const;
+    // Gives the form's controls the font; an empty name leaves them as designed.
+    void ApplyFont(forms::Form& form, StringView fontName) const;
 
 private:
     String applicationTitle_;

@@ -1,3 +1,7 @@
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/Presenter.h"
+#include "Platform/Forms/StaticControls.h"
+#include "Platform/Forms/TextBox.h"
 #include "Platform/Outside/SharedUtility.h"
 #include "Platform/Win32/DriveMap.h"
 
@@ -136,4 +140,48 @@ TEST(SharedUtility, EachThreadKeepsItsOwnObject) {
     EXPECT_EQ(otherFont, u"");
     EXPECT_EQ(outside::moduleSharedUtility().language(), 1);
     EXPECT_EQ(&outside::moduleSharedUtility(), &outside::moduleSharedUtility());
+}
+
+namespace {
+
+class MessageStub : public forms::Presenter {
+public:
+    std::vector<std::string> shown;
+    void runModal(forms::Form&) override {}
+    int16_t messageBox(StringView title, StringView text, int32_t style) override {
+        shown.push_back(toUtf8(title) + "|" + toUtf8(text) + "|" + std::to_string(style));
+        return forms::vbOK;
+    }
+    std::optional<String> inputBox(StringView, StringView, StringView) override { return {}; }
+    std::optional<String> pickFile(const forms::FileRequest&) override { return {}; }
+    std::optional<int32_t> pickColor(int32_t, int32_t) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+};
+
+} // namespace
+
+TEST(SharedUtility, ShowMessageTitlesWithTheApplicationWhenGivenNoTitle) {
+    MessageStub stub;
+    forms::PresenterScope scope(stub);
+    SharedUtility u(outside::titles::ZoJsc);
+    u.ShowMessage(u"Zova Linkmoor Builder", u"x.\r\nInvalid", 48);
+    u.ShowMessage(u"", u"no title", 48);
+    EXPECT_EQ(stub.shown, (std::vector<std::string>{"Zova Linkmoor Builder|x.\r\nInvalid|48",
+                                                    "ZoJsc|no title|48"}));
+}
+
+TEST(SharedUtility, ApplyFontGivesEveryControlTheFontUnlessItIsEmpty) {
+    static const forms::FormDesign d{
+        .name = "frmFontTest",
+        .caption = u"Font",
+        .controls = {{forms::make<forms::TextBox>, "CName", "", {}},
+                     {forms::make<forms::Label>, "Label1", "", {}, u"&Name:"}},
+    };
+    auto form = std::make_shared<forms::Form>(d);
+    SharedUtility u;
+    u.ApplyFont(*form, u"");
+    EXPECT_EQ(form->findControl("CName")->font().name, forms::FontSpec().name);
+    u.ApplyFont(*form, u"Verdana");
+    for (const auto& c : form->controls())
+        EXPECT_EQ(c->font().name, u"Verdana") << c->name();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Automation/Control.h"
+#include "Platform/Forms/AuthorAction.h"
 
 #include <functional>
 #include <iosfwd>
@@ -81,6 +82,25 @@ private:
     std::map<std::string, Variant> vars_;
     std::vector<HostedControl> controls_;
 };
+
+// Makes the scripted presenter current for one run: forms, message boxes, input boxes
+// and pickers are answered from what author, msgbox, pick-* and input queued, and the
+// transcript lines go through the runner.
+class DialogSession {
+public:
+    explicit DialogSession(Runner& runner);
+    ~DialogSession();
+    DialogSession(const DialogSession&) = delete;
+    DialogSession& operator=(const DialogSession&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One author action written as after `author FORM` (`type CName "abc"`); throws
+// AutomationError 5 for a line that is not one.
+forms::AuthorAction parseAuthorAction(const std::string& text);
 
 // A command argument that the host cannot use: an error line, the script goes on.
 [[noreturn]] void badArgument(const std::string& what);

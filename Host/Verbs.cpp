@@ -38,6 +38,7 @@ int runScriptFile(const std::string& path) {
         return 2;
     }
     Runner runner(table, std::cout);
+    DialogSession dialogs(runner);
     runner.run(lines);
     runner.terminateAll();
     return 0;

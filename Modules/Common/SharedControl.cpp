@@ -6,6 +6,10 @@ namespace zova {
 
 namespace {
 
+// A write to a read-only property: at run time, and in the container's design mode.
+constexpr int32_t kReadOnlyAtRunTime = 393;
+constexpr int32_t kReadOnlyInDesign = 394;
+
 // The value a field holds before anything is stored: empty, 0, False or no object.
 Variant emptyOf(VarType type) {
     switch (type) {
@@ -65,7 +69,7 @@ void SharedControl::propertyPut(size_t index, const Variant& value) {
     const auto& p = table_.properties.at(index);
     if (p.readOnly) {
         const bool running = !site() || site()->userMode();
-        throw AutomationError(running ? 393 : 394);
+        throw AutomationError(running ? kReadOnlyAtRunTime : kReadOnlyInDesign);
     }
     store(index, value);
     if (p.afterWrite)

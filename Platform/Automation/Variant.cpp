@@ -11,26 +11,16 @@ namespace zova {
 
 const char* varTypeName(VarType t) {
     switch (t) {
-    case VarType::Empty:
-        return "Empty";
-    case VarType::Null:
-        return "Null";
-    case VarType::Integer:
-        return "Integer";
-    case VarType::Long:
-        return "Long";
-    case VarType::Double:
-        return "Double";
-    case VarType::Boolean:
-        return "Boolean";
-    case VarType::String:
-        return "String";
-    case VarType::Object:
-        return "Object";
-    case VarType::Missing:
-        return "Missing";
-    case VarType::Any:
-        return "Variant";
+    case VarType::Empty: return "Empty";
+    case VarType::Null: return "Null";
+    case VarType::Integer: return "Integer";
+    case VarType::Long: return "Long";
+    case VarType::Double: return "Double";
+    case VarType::Boolean: return "Boolean";
+    case VarType::String: return "String";
+    case VarType::Object: return "Object";
+    case VarType::Missing: return "Missing";
+    case VarType::Any: return "Variant";
     }
     return "?";
 }
@@ -49,24 +39,15 @@ Variant Variant::missing() {
 
 VarType Variant::type() const {
     switch (v_.index()) {
-    case 0:
-        return VarType::Empty;
-    case 1:
-        return VarType::Null;
-    case 2:
-        return VarType::Integer;
-    case 3:
-        return VarType::Long;
-    case 4:
-        return VarType::Double;
-    case 5:
-        return VarType::Boolean;
-    case 6:
-        return VarType::String;
-    case 7:
-        return VarType::Object;
-    default:
-        return VarType::Missing;
+    case 0: return VarType::Empty;
+    case 1: return VarType::Null;
+    case 2: return VarType::Integer;
+    case 3: return VarType::Long;
+    case 4: return VarType::Double;
+    case 5: return VarType::Boolean;
+    case 6: return VarType::String;
+    case 7: return VarType::Object;
+    default: return VarType::Missing;
     }
 }
 
@@ -169,9 +150,7 @@ String formatDouble(double d) {
 
 namespace {
 
-[[noreturn]] void fail(int32_t number) {
-    throw AutomationError(number);
-}
+[[noreturn]] void fail(int32_t number) { throw AutomationError(number); }
 
 double roundHalfEven(double d) {
     double r = std::nearbyint(d); // the default rounding mode rounds half to even
@@ -182,41 +161,29 @@ double roundHalfEven(double d) {
 
 double Variant::toDouble() const {
     switch (type()) {
-    case VarType::Empty:
-        return 0;
-    case VarType::Null:
-        fail(err::InvalidUseOfNull);
-    case VarType::Integer:
-        return std::get<int16_t>(v_);
-    case VarType::Long:
-        return std::get<int32_t>(v_);
-    case VarType::Double:
-        return std::get<double>(v_);
-    case VarType::Boolean:
-        return std::get<bool>(v_) ? -1 : 0;
+    case VarType::Empty: return 0;
+    case VarType::Null: fail(err::InvalidUseOfNull);
+    case VarType::Integer: return std::get<int16_t>(v_);
+    case VarType::Long: return std::get<int32_t>(v_);
+    case VarType::Double: return std::get<double>(v_);
+    case VarType::Boolean: return std::get<bool>(v_) ? -1 : 0;
     case VarType::String: {
         double d;
         if (!parseNumber(std::get<String>(v_), d))
             fail(err::TypeMismatch);
         return d;
     }
-    default:
-        fail(err::TypeMismatch);
+    default: fail(err::TypeMismatch);
     }
 }
 
 int32_t Variant::toLong() const {
     switch (type()) {
-    case VarType::Integer:
-        return std::get<int16_t>(v_);
-    case VarType::Long:
-        return std::get<int32_t>(v_);
-    case VarType::Boolean:
-        return std::get<bool>(v_) ? -1 : 0;
-    case VarType::Empty:
-        return 0;
-    default:
-        break;
+    case VarType::Integer: return std::get<int16_t>(v_);
+    case VarType::Long: return std::get<int32_t>(v_);
+    case VarType::Boolean: return std::get<bool>(v_) ? -1 : 0;
+    case VarType::Empty: return 0;
+    default: break;
     }
     double d = roundHalfEven(toDouble());
     if (!(d >= -2147483648.0 && d <= 2147483647.0))
@@ -235,10 +202,8 @@ int16_t Variant::toInteger() const {
 
 bool Variant::toBool() const {
     switch (type()) {
-    case VarType::Empty:
-        return false;
-    case VarType::Boolean:
-        return std::get<bool>(v_);
+    case VarType::Empty: return false;
+    case VarType::Boolean: return std::get<bool>(v_);
     case VarType::String: {
         const auto& s = std::get<String>(v_);
         if (equalsNoCase(u"True", s))
@@ -247,29 +212,20 @@ bool Variant::toBool() const {
             return false;
         return toDouble() != 0;
     }
-    default:
-        return toDouble() != 0;
+    default: return toDouble() != 0;
     }
 }
 
 String Variant::toString() const& {
     switch (type()) {
-    case VarType::Empty:
-        return {};
-    case VarType::Null:
-        fail(err::InvalidUseOfNull);
-    case VarType::Integer:
-        return fromUtf8(std::to_string(std::get<int16_t>(v_)));
-    case VarType::Long:
-        return fromUtf8(std::to_string(std::get<int32_t>(v_)));
-    case VarType::Double:
-        return formatDouble(std::get<double>(v_));
-    case VarType::Boolean:
-        return std::get<bool>(v_) ? u"True" : u"False";
-    case VarType::String:
-        return std::get<String>(v_);
-    default:
-        fail(err::TypeMismatch);
+    case VarType::Empty: return {};
+    case VarType::Null: fail(err::InvalidUseOfNull);
+    case VarType::Integer: return fromUtf8(std::to_string(std::get<int16_t>(v_)));
+    case VarType::Long: return fromUtf8(std::to_string(std::get<int32_t>(v_)));
+    case VarType::Double: return formatDouble(std::get<double>(v_));
+    case VarType::Boolean: return std::get<bool>(v_) ? u"True" : u"False";
+    case VarType::String: return std::get<String>(v_);
+    default: fail(err::TypeMismatch);
     }
 }
 
@@ -281,37 +237,25 @@ String Variant::toString() && {
 
 ObjectRef Variant::toObject() const {
     switch (type()) {
-    case VarType::Object:
-        return std::get<ObjectRef>(v_);
-    case VarType::Empty:
-        return nullptr;
-    default:
-        fail(err::ObjectRequired);
+    case VarType::Object: return std::get<ObjectRef>(v_);
+    case VarType::Empty: return nullptr;
+    default: fail(err::ObjectRequired);
     }
 }
 
 Variant Variant::convertTo(VarType t) const {
     switch (t) {
-    case VarType::Integer:
-        return toInteger();
-    case VarType::Long:
-        return toLong();
-    case VarType::Double:
-        return toDouble();
-    case VarType::Boolean:
-        return toBool();
-    case VarType::String:
-        return toString();
-    case VarType::Object:
-        return toObject();
-    default:
-        return *this;
+    case VarType::Integer: return toInteger();
+    case VarType::Long: return toLong();
+    case VarType::Double: return toDouble();
+    case VarType::Boolean: return toBool();
+    case VarType::String: return toString();
+    case VarType::Object: return toObject();
+    default: return *this;
     }
 }
 
-bool Variant::operator==(const Variant& other) const {
-    return v_ == other.v_;
-}
+bool Variant::operator==(const Variant& other) const { return v_ == other.v_; }
 
 bool Variant::sameValue(const Variant& other) const {
     if (isNumeric() && other.isNumeric())

@@ -42,8 +42,8 @@ public:
     Variant(ObjectRef v) : v_(std::move(v)) {}
     Variant(const char*) = delete; // would silently become a Boolean
     template <class T>
-    requires std::is_base_of_v<Dispatch, T> Variant(std::shared_ptr<T> v)
-        : v_(ObjectRef(std::move(v))) {}
+        requires std::is_base_of_v<Dispatch, T>
+    Variant(std::shared_ptr<T> v) : v_(ObjectRef(std::move(v))) {}
 
     static Variant null();
     static Variant missing();

@@ -1,5 +1,8 @@
 // A small control used only by the tests of the automation layer and the host.
+#include "Modules/Common/WizardDialog.h"
 #include "Platform/Automation/ClassFactory.h"
+#include "Platform/Forms/Presenter.h"
+#include "Platform/Forms/StandardControls.h"
 #include "Platform/Win32/Clock.h"
 #include "Platform/Win32/DriveMap.h"
 
@@ -8,8 +11,121 @@
 namespace {
 
 using namespace zova;
+using namespace zova::forms;
 using K = MemberKind;
 using T = VarType;
+
+// A small dialog that the host's scripts answer: a name (required), a password, a sorted
+// combo, two option buttons and a check box.
+const FormDesign& dialogDesign() {
+    static const FormDesign d{
+        "frmZoTest",
+        u"Test dialog",
+        4000,
+        3000,
+        {
+            {make<Frame>, "Frame1", "", {120, 120, 3735, 2000}, u"&Values"},
+            {make<Label>, "Label1", "Frame1", {120, 240, 1000, 255}, u"&Name:"},
+            {make<TextBox>, "CName", "Frame1", {1200, 240, 2000, 315}},
+            {make<TextBox>,
+             "CSecret",
+             "Frame1",
+             {1200, 600, 2000, 315},
+             u"",
+             {{u"PasswordChar", u"*"}}},
+            {make<ComboBox>,
+             "CLanguage",
+             "Frame1",
+             {1200, 960, 2000, 315},
+             u"",
+             {{u"Style", int16_t(2)},
+              {u"Sorted", true},
+              {u"List", u"VBScript"},
+              {u"List", u"JScript"}}},
+            {make<OptionButton>, "CRunAt", "Frame1", {120, 1320, 1000, 255}, u"S&erver", {}, 0},
+            {make<OptionButton>,
+             "CRunAt",
+             "Frame1",
+             {1200, 1320, 1000, 255},
+             u"Clie&nt",
+             {{u"Value", true}},
+             1},
+            {make<CheckBox>, "CElse", "Frame1", {120, 1680, 2000, 255}, u"&Else"},
+            {make<CommandButton>, "cmdFail", "", {120, 2400, 1095, 300}, u"&Fail"},
+            {make<CommandButton>,
+             "cmdOk",
+             "",
+             {1320, 2400, 1095, 300},
+             u"&Insert",
+             {{u"Enabled", false}}},
+            {make<CommandButton>, "cmdCancel", "", {2520, 2400, 1095, 300}, u"&Cancel"},
+        },
+        {{"cmdOk", u"&Ins\u00E9rer"}, {"cmdCancel", u"&Annuler"}, {"Label1", u"&Nom:"}},
+    };
+    return d;
+}
+
+class frmZoTest : public WizardDialog {
+public:
+    frmZoTest() : WizardDialog(dialogDesign()) {
+        CName.wire().onChange = [this] { cmdOk->setEnabled(!CName->text().empty()); };
+        cmdOk.wire().onClick = [this] { cmdOk_Click(); };
+        cmdCancel.wire().onClick = [this] { hide(); };
+        cmdFail.wire().onClick = [] { throw AutomationError(err::TypeMismatch); };
+    }
+    Ctl<TextBox> CName{this, "CName"};
+    Ctl<TextBox> CSecret{this, "CSecret"};
+    Ctl<ComboBox> CLanguage{this, "CLanguage"};
+    CtlArray<OptionButton> CRunAt{this, "CRunAt"};
+    Ctl<CheckBox> CElse{this, "CElse"};
+    Ctl<CommandButton> cmdOk{this, "cmdOk"};
+    Ctl<CommandButton> cmdCancel{this, "cmdCancel"};
+    Ctl<CommandButton> cmdFail{this, "cmdFail"};
+
+private:
+    void cmdOk_Click() {
+        if (CName->text() == u"bad") {
+            MsgBox(CName->text() + u".\r\nInvalid name !!!", vbExclamation, u"ZoTest");
+            CName->setFocus();
+            return;
+        }
+        HitOk = true;
+        hide();
+    }
+};
+
+const FormRegistration dialogRegistration(dialogDesign());
+
+// Shows the dialog as every wizard does; the answers joined by "|", empty when cancelled.
+String askName(const String& prefill) {
+    WizardCall<frmZoTest> dialog;
+    if (!prefill.empty())
+        dialog->CName->setText(prefill);
+    if (!dialog.show())
+        return {};
+    return dialog->CName->text() + u"|" + dialog->CLanguage->text() + u"|" +
+           (dialog->CRunAt(0).value() ? u"server" : u"client") + u"|" +
+           (dialog->CElse->value() == vbChecked ? u"else" : u"") + u"|" +
+           fromUtf8(std::to_string(dialog->CSecret->text().size()));
+}
+
+// One of the other questions of the presenter; "cancel" when cancelled.
+String ask(const String& what) {
+    std::optional<String> answer;
+    if (what == u"file") {
+        answer = presenter().pickFile({true, u"Save As", u"Scripts|*.js"});
+    } else if (what == u"folder") {
+        answer = presenter().pickFolder(u"Folder", u"");
+    } else if (what == u"color") {
+        if (auto c = presenter().pickColor(0, 1))
+            answer = fromUtf8(std::to_string(*c));
+    } else if (what == u"input") {
+        answer = presenter().inputBox(u"New folder", u"Name:", u"");
+    } else {
+        answer = fromUtf8(answerName(MsgBox(u"Replace the file?", vbYesNoCancel + vbQuestion)));
+    }
+    return answer ? *answer : String(u"cancel");
+}
 
 const MemberTable& eventTable() {
     static const MemberTable t("__ZoTest", {{"Fired", 1, K::Method, {{"Text", T::String, true}}},
@@ -126,6 +242,12 @@ const DispatchTable<ZoTest>& ZoTest::table() {
                  putProperty(s.doc_, u"SelText", a.str(0));
                  return Variant();
              }},
+            {{"AskName", 0x60030010, K::Method, {{"Default", T::String, false, true}}, T::String},
+             [](ZoTest&, CallArgs& a) {
+                 return Variant(askName(a.given(0) ? a.str(0) : String()));
+             }},
+            {{"Ask", 0x60030011, K::Method, {{"What", T::String}}, T::String},
+             [](ZoTest&, CallArgs& a) { return Variant(ask(a.str(0))); }},
         });
     return t;
 }

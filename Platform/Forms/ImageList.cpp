@@ -9,10 +9,6 @@ bool is(StringView a, const char* b) {
 } // namespace
 
 Variant ListImage::property(StringView name, const Variant& index) const {
-    if (is(name, "Index"))
-        return Variant(this->index());
-    if (is(name, "Key"))
-        return Variant(key());
     if (is(name, "Tag"))
         return Variant(tag_);
     return CollectionMember::property(name, index);
@@ -40,8 +36,7 @@ ListImage& ImageList::add(const Variant& index, const Variant& key, String pictu
 
 const PropertyHolder* ImageList::child(StringView name, const Variant& index) const {
     if (is(name, "ListImages"))
-        return index.isMissing() ? static_cast<const PropertyHolder*>(&images_)
-                                 : &images_.item(index);
+        return images_.reach(index);
     return FormControl::child(name, index);
 }
 

@@ -43,6 +43,15 @@ public:
     // Its number from 1; 0 once it has left its collection.
     int32_t index() const { return owner_ ? owner_->indexOf(this) : 0; }
 
+    // Key and Index; a member adds its own.
+    Variant property(StringView name, const Variant& index) const override {
+        if (equalsNoCase("Key", name))
+            return Variant(key_);
+        if (equalsNoCase("Index", name))
+            return Variant(this->index());
+        return PropertyHolder::property(name, index);
+    }
+
 private:
     template <class T> friend class KeyedCollection;
     String key_;
@@ -123,6 +132,12 @@ public:
     }
     // Puts the members in a new order (the same members).
     void reorder(std::vector<std::shared_ptr<T>> members) { items_ = std::move(members); }
+
+    // A step of a path such as `Nodes(2)` or `Nodes.Count`: the member, or the collection
+    // itself when no index was written.
+    const PropertyHolder* reach(const Variant& index) const {
+        return index.isMissing() ? static_cast<const PropertyHolder*>(this) : at(index).get();
+    }
 
     // `Count`, and `Item(n)` of a path.
     Variant property(StringView name, const Variant& index) const override {

@@ -61,10 +61,6 @@ void ListItem::setSubItem(int32_t index, String text) {
 Variant ListItem::property(StringView name, const Variant& index) const {
     if (is(name, "Text"))
         return Variant(text_);
-    if (is(name, "Key"))
-        return Variant(key());
-    if (is(name, "Index"))
-        return Variant(this->index());
     if (is(name, "Tag"))
         return Variant(tag_);
     if (is(name, "Selected"))
@@ -83,10 +79,6 @@ Variant ListItem::property(StringView name, const Variant& index) const {
 Variant ColumnHeader::property(StringView name, const Variant& index) const {
     if (is(name, "Text"))
         return Variant(text_);
-    if (is(name, "Key"))
-        return Variant(key());
-    if (is(name, "Index"))
-        return Variant(this->index());
     if (is(name, "Width"))
         return Variant(width_);
     return CollectionMember::property(name, index);
@@ -207,11 +199,9 @@ Variant ListView::property(StringView name, const Variant& index) const {
 
 const PropertyHolder* ListView::child(StringView name, const Variant& index) const {
     if (is(name, "ListItems"))
-        return index.isMissing() ? static_cast<const PropertyHolder*>(&items_)
-                                 : &items_.item(index);
+        return items_.reach(index);
     if (is(name, "ColumnHeaders"))
-        return index.isMissing() ? static_cast<const PropertyHolder*>(&columns_)
-                                 : &columns_.item(index);
+        return columns_.reach(index);
     if (is(name, "SelectedItem")) {
         if (!selected_)
             throw AutomationError(err::ObjectNotSet);

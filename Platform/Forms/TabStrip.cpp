@@ -17,10 +17,6 @@ bool Tab::selected() const {
 Variant Tab::property(StringView name, const Variant& index) const {
     if (is(name, "Caption"))
         return Variant(caption_);
-    if (is(name, "Key"))
-        return Variant(key());
-    if (is(name, "Index"))
-        return Variant(this->index());
     if (is(name, "Tag"))
         return Variant(tag_);
     if (is(name, "Selected"))
@@ -62,7 +58,7 @@ void TabStrip::setTabCaption(int32_t tab, String caption) {
 
 const PropertyHolder* TabStrip::child(StringView name, const Variant& index) const {
     if (is(name, "Tabs"))
-        return index.isMissing() ? static_cast<const PropertyHolder*>(&tabs_) : &tabs_.item(index);
+        return tabs_.reach(index);
     if (is(name, "SelectedItem")) {
         if (!selected_)
             throw AutomationError(err::ObjectNotSet);

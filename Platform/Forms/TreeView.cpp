@@ -83,12 +83,8 @@ String Node::fullPath() const {
 Variant Node::property(StringView name, const Variant& index) const {
     if (is(name, "Text"))
         return Variant(text_);
-    if (is(name, "Key"))
-        return Variant(key());
     if (is(name, "Tag"))
         return Variant(tag_);
-    if (is(name, "Index"))
-        return Variant(this->index());
     if (is(name, "Expanded"))
         return Variant(expanded_);
     if (is(name, "Sorted"))
@@ -230,8 +226,7 @@ Variant TreeView::property(StringView name, const Variant& index) const {
 
 const PropertyHolder* TreeView::child(StringView name, const Variant& index) const {
     if (is(name, "Nodes"))
-        return index.isMissing() ? static_cast<const PropertyHolder*>(&nodes_)
-                                 : &nodes_.item(index);
+        return nodes_.reach(index);
     if (is(name, "SelectedItem"))
         return orNothing(selected_);
     if (is(name, "DropHighlight"))

@@ -3,6 +3,8 @@
 #include "JscEnumerations.h"
 #include "JscMembers.h"
 
+#include "Modules/Common/WizardDialog.h"
+
 #include "Platform/Automation/ClassFactory.h"
 
 namespace zova::jsc {
@@ -63,6 +65,10 @@ const MemberTable& ZoJScript::eventTable() {
 ZoJScript::ZoJScript()
     : InsertingControl(propertyTable(), eventTable()), language_(propertyIndex(u"Language")) {
     LiveObjects::add(1);
+    // The dialogs of this thread read the font and language of ControlSettings at load.
+    setDialogSettingsSource([] {
+        return DialogSettings{controlSettings().FontName, controlSettings().Language};
+    });
 }
 
 ZoJScript::~ZoJScript() {

@@ -1,5 +1,6 @@
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/ImageList.h"
+#include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Forms/TreeView.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +229,29 @@ TEST_F(TreeFixture, PropertiesByPath) {
     EXPECT_FALSE(readPropertyPath(tree, "Nodes(1).Expanded").toBool());
     EXPECT_THROW(readPropertyPath(tree, "SelectedItem.Text"), AutomationError); // none: 91
     EXPECT_THROW(readPropertyPath(tree, "Nodes(3).Text"), AutomationError);
+}
+
+TEST(TreeViewAuthored, ScriptedAuthorWorksTheTreeOnAShownForm) {
+    std::vector<std::string> lines;
+    ScriptedPresenter p({.line = [&](const std::string& l) { lines.push_back(l); },
+                         .format = [](const Variant& v) { return toUtf8(v.toString()); }});
+    p.setFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    PresenterScope scope(p);
+    auto form = std::make_shared<Form>(design());
+    auto& tree = dynamic_cast<TreeView&>(*form->findControl("Tree"));
+    tree.add(Variant::missing(), Variant::missing(), Variant(u"r"), Variant(u"D:\\Site"));
+    tree.add(Variant(u"r"), Variant(tvwChild), Variant(u"img"), Variant(u"img"));
+    std::string clicked;
+    tree.onNodeClick = [&](Node& n) { clicked = toUtf8(n.fullPath()); };
+    p.author("frmTreeTest")
+        .node("Tree", {u"D:\\Site", u"img"})
+        .print("Tree.SelectedItem.FullPath")
+        .print("Tree.Nodes(\"r\").Expanded")
+        .close();
+    form->showModal();
+    EXPECT_EQ(clicked, "D:\\Site\\img");
+    EXPECT_TRUE(p.check());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "frmTreeTest.Tree.SelectedItem.FullPath = D:\\Site\\img");
+    EXPECT_EQ(lines[2], "frmTreeTest.Tree.Nodes(\"r\").Expanded = True");
 }

@@ -12,11 +12,14 @@ String refusedNameMessage(StringView typed, StringView english, StringView frenc
     return String(typed) + u".\r\n" + String(language == 1 ? french : english);
 }
 
+void showRefusal(StringView typed, StringView english, StringView french, int32_t language) {
+    outside::moduleSharedUtility().ShowMessage(outside::moduleApplicationTitle(),
+                                               refusedNameMessage(typed, english, french, language),
+                                               forms::vbExclamation);
+}
+
 void refuseName(forms::TextBox& box, StringView english, StringView french) {
-    const auto& utility = outside::moduleSharedUtility();
-    utility.ShowMessage(outside::moduleApplicationTitle(),
-                        refusedNameMessage(box.text(), english, french, dialogSettings().language),
-                        forms::vbExclamation);
+    showRefusal(box.text(), english, french, dialogSettings().language);
     box.setFocus();
 }
 

@@ -14,6 +14,10 @@ namespace zova::jsc {
 String refusedNameMessage(StringView typed, StringView english, StringView french,
                           int32_t language);
 
+// Shows that message through ShowMessage, titled with the application title, with the
+// exclamation icon and an OK button.
+void showRefusal(StringView typed, StringView english, StringView french, int32_t language);
+
 // Reports the text of the box in the language of the dialogs (ShowMessage with the
 // application title and the exclamation icon) and gives the box the focus.
 void refuseName(forms::TextBox& box, StringView english, StringView french);
@@ -28,6 +32,8 @@ inline constexpr StringView functionEn = u"Invalid function name !!!";
 inline constexpr StringView functionFr = u"Nom de fonction invalide !!!";
 inline constexpr StringView labelEn = u"Invalid label name !!!";
 inline constexpr StringView labelFr = u"Nom d'étiquette invalide !!!";
+inline constexpr StringView linesEn = u"Invalid number of lines !!!";
+inline constexpr StringView linesFr = u"Nombre de lignes invalide !!!";
 } // namespace refused
 
 } // namespace zova::jsc

@@ -1,4 +1,8 @@
 #include "MemberFlow.h"
+#include "ZoJScript.h"
+#include "frmJscString.h"
+
+#include "Modules/Common/ModJavaScript.h"
 
 namespace zova::jsc {
 
@@ -33,6 +37,32 @@ std::optional<String> memberText(StringView prefix, StringView object, StringVie
     if (trimSpaces(object).empty())
         return std::nullopt;
     return String(prefix) + String(object) + String(suffix);
+}
+
+String askObject(const ZoJScript& ctl, const MemberParams& member) {
+    WizardCall<frmJscString> dialog;
+    dialog->setCaption(String(member.caption));
+    dialog->TabStrip1->setTabCaption(1, String(member.versionLabel));
+    dialog->Label1->setCaption(String(ctl.french() ? member.labelFrench : member.labelEnglish));
+    dialog->Var = member.var;
+    dialog.show();
+    return dialog->CObject->text();
+}
+
+void runMemberFlow(ZoJScript& ctl, const MemberParams& member) {
+    ctl.SaveHtmlState();
+    HostDocument doc(ctl.HtmlDocument());
+    const String selection = doc.SelText();
+    const auto how = classifySelection(
+        selection, member.selectionTest ? member.selectionTest
+                                        : [](StringView s) { return common::IsValidName(s); });
+    const String answer = how == MemberSelection::Passes ? String() : askObject(ctl, member);
+    const auto text =
+        memberText(member.prefix, memberObject(how, selection, answer), member.suffix);
+    if (!text)
+        return;
+    doc.setSelText(*text);
+    ctl.RaiseTagInsert(member.tag);
 }
 
 } // namespace zova::jsc

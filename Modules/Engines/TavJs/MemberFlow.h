@@ -3,6 +3,8 @@
 // otherwise asked in the object dialog frmJscString.
 #pragma once
 
+#include "SupportedTags.h"
+
 #include "Platform/Automation/Strings.h"
 
 #include <cstdint>
@@ -11,16 +13,18 @@
 
 namespace zova::jsc {
 
+class ZoJScript;
+
 // What one member passes to the flow.
 struct MemberParams {
     StringView caption;      // the dialog's title, "Array.length"
     StringView versionLabel; // the dialog's tab, "JavaScript 1.1"
     StringView labelEnglish; // the label above the box
     StringView labelFrench;
-    bool var = true;   // the box takes a variable name
-    StringView prefix; // written before the object: "" or "escape("
-    StringView suffix; // written after it: ".length" or ")"
-    int32_t tag = 0;   // the SupportedTags value of the insertion event
+    bool var = true;     // the box takes a variable name
+    StringView prefix;   // written before the object: "" or "escape("
+    StringView suffix;   // written after it: ".length" or ")"
+    SupportedTags tag{}; // the value of the insertion event
     // The test a trimmed selection must pass to be taken as the object without asking;
     // the name rule when empty.
     std::function<bool(StringView)> selectionTest;
@@ -44,5 +48,14 @@ String memberObject(MemberSelection how, StringView selection, StringView answer
 
 // The text written in place of the selection; none when the object is only spaces.
 std::optional<String> memberText(StringView prefix, StringView object, StringView suffix);
+
+// The object dialog step: frmJscString with the member's caption, tab, label (by the
+// control's language) and Var; the answer as typed, empty when cancelled.
+String askObject(const ZoJScript& ctl, const MemberParams& member);
+
+// The member flow: the snapshot, the object from the selection or the dialog, the member
+// written in place of the selection, the insertion event. Nothing is written when the
+// object is only spaces.
+void runMemberFlow(ZoJScript& ctl, const MemberParams& member);
 
 } // namespace zova::jsc

@@ -1,4 +1,6 @@
 #include "Modules/Engines/TavJs/MemberFlow.h"
+#include "Modules/Engines/TavJs/ZoJScript.h"
+#include "Platform/Forms/ScriptedPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,49 @@ TEST(MemberFlow, WrapperPrefixAndTrim) {
     EXPECT_EQ(trimSpaces(u"  a b  "), StringView(u"a b"));
     EXPECT_EQ(trimSpaces(u"    "), StringView(u""));
     EXPECT_EQ(trimSpaces(u"\ta "), StringView(u"\ta"));
+}
+
+} // namespace
+
+namespace {
+
+// The object dialog with a box that is no variable name (Var False): every key passes and
+// any text, spaces only included, enables Insert and is taken as typed.
+
+struct ObjectDialog : ::testing::Test {
+    std::vector<std::string> failures;
+    forms::ScriptedPresenter p;
+    forms::PresenterScope scope{p};
+    std::shared_ptr<ZoJScript> ctl = std::make_shared<ZoJScript>();
+    MemberParams plain{.caption = u"escape()",
+                       .versionLabel = u"JavaScript",
+                       .labelEnglish = u"&String:",
+                       .labelFrench = u"&Chaîne:",
+                       .var = false};
+    ObjectDialog() {
+        p.setFailureHook([this](const std::string& f) { failures.push_back(f); });
+        ctl->initProperties();
+    }
+    ~ObjectDialog() override {
+        p.check();
+        EXPECT_TRUE(failures.empty()) << failures.front();
+    }
+};
+
+TEST_F(ObjectDialog, WithoutVarAnyTextIsTakenAsTyped) {
+    p.author("frmJscString").type("CObject", u"a b_$").click("cmdOk");
+    EXPECT_EQ(askObject(*ctl, plain), u"a b_$");
+    p.author("frmJscString").type("CObject", u"  ").click("cmdOk");
+    EXPECT_EQ(askObject(*ctl, plain), u"  ");
+    p.author("frmJscString").type("CObject", u"2abc").click("cmdOk");
+    EXPECT_EQ(askObject(*ctl, plain), u"2abc");
+}
+
+TEST_F(ObjectDialog, CancelAndTheCloseBoxGiveAnEmptyAnswer) {
+    p.author("frmJscString").type("CObject", u"x").click("cmdCancel");
+    EXPECT_EQ(askObject(*ctl, plain), u"");
+    p.author("frmJscString").type("CObject", u"x").close();
+    EXPECT_EQ(askObject(*ctl, plain), u"");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frmJscBreak.h"
+#include "JscDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -10,29 +11,20 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscBreak",
-        u"Break",
-        4215,
-        2055,
-        {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3975, 1455},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3735, 975}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 3495, 255}, u"&Label:"},
-            {make<TextBox>, "CLabel", "Frame1", {120, 480, 3495, 315}},
-            {make<CommandButton>, "cmdOk", "", {1800, 1680, 1095, 300}, u"&Insert"},
-            {make<CommandButton>, "cmdCancel", "", {3000, 1680, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscBreak",
+                         .caption = u"Break",
+                         .width = 4215,
+                         .height = 2055,
+                         .tabStrip = {120, 120, 3975, 1455},
+                         .frame = {240, 480, 3735, 975},
+                         .insert = {1800, 1680, 1095, 300},
+                         .insertEnabled = true,
+                         .cancel = {3000, 1680, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 3495, 255}, u"&Label:"},
+                            {make<TextBox>, "CLabel", "", {120, 480, 3495, 315}},
+                        });
     return d;
 }
 

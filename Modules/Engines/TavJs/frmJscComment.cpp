@@ -1,4 +1,5 @@
 #include "frmJscComment.h"
+#include "JscDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -7,24 +8,21 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscComment",
-        u"Comment Multiple Line",
-        3720,
-        1815,
+    static const FormDesign d = jscDialogDesign(
+        {.name = "frmJscComment",
+         .caption = u"Comment Multiple Line",
+         .width = 3720,
+         .height = 1815,
+         .tabStrip = {120, 120, 3495, 1215},
+         .frame = {240, 480, 3255, 735},
+         .insert = {1320, 1440, 1095, 300},
+         .cancel = {2520, 1440, 1095, 300}},
         {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3495, 1215},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3255, 735}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 330, 1575, 255}, u"&Number of Lines: "},
-            {make<TextBox>, "CComment", "Frame1", {1680, 240, 540, 315}, u"", {{u"Text", u"2"}}},
+            {make<Label>, "Label1", "", {120, 330, 1575, 255}, u"&Number of Lines: "},
+            {make<TextBox>, "CComment", "", {1680, 240, 540, 315}, u"", {{u"Text", u"2"}}},
             {make<UpDown>,
              "UpDown1",
-             "Frame1",
+             "",
              {2221, 240, 195, 315},
              u"",
              {{u"BuddyControl", u"CComment"},
@@ -32,20 +30,8 @@ const FormDesign& design() {
               {u"Max", int32_t(15000)},
               {u"Increment", int32_t(1)},
               {u"Value", int32_t(2)}}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1320, 1440, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"},
         },
-        {
-            {"Label1", u"&Nombre de Lignes: "},
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+        {{"Label1", u"&Nombre de Lignes: "}});
     return d;
 }
 

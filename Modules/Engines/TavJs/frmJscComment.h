@@ -3,7 +3,6 @@
 
 #include "Modules/Common/WizardDialog.h"
 #include "Platform/Forms/StandardControls.h"
-#include "Platform/Forms/TabStrip.h"
 #include "Platform/Forms/UpDown.h"
 
 namespace zova::jsc {

@@ -1,4 +1,5 @@
 #include "frmJscFor.h"
+#include "JscDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -7,50 +8,24 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscFor",
-        u"For...",
-        3480,
-        3270,
+    static const FormDesign d = jscDialogDesign(
+        {.name = "frmJscFor",
+         .caption = u"For...",
+         .width = 3480,
+         .height = 3270,
+         .tabStrip = {120, 120, 3255, 2655},
+         .frame = {240, 480, 3015, 2175},
+         .insert = {1080, 2880, 1095, 300},
+         .cancel = {2280, 2880, 1095, 300}},
         {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3255, 2655},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3015, 2175}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 2775, 255}, u"Initial &Expression:"},
-            {make<TextBox>, "CIniExp", "Frame1", {120, 480, 2775, 315}},
-            {make<Label>, "Label2", "Frame1", {120, 840, 2775, 255}, u"C&ondition:"},
-            {make<TextBox>,
-             "CCondition",
-             "Frame1",
-             {120, 1080, 2775, 315},
-             u"",
-             {{u"Enabled", false}}},
-            {make<Label>, "Label3", "Frame1", {120, 1440, 2775, 255}, u"&Update Expression:"},
-            {make<TextBox>,
-             "CUptExp",
-             "Frame1",
-             {120, 1680, 2775, 315},
-             u"",
-             {{u"Enabled", false}}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1080, 2880, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2280, 2880, 1095, 300}, u"&Cancel"},
+            {make<Label>, "Label1", "", {120, 240, 2775, 255}, u"Initial &Expression:"},
+            {make<TextBox>, "CIniExp", "", {120, 480, 2775, 315}},
+            {make<Label>, "Label2", "", {120, 840, 2775, 255}, u"C&ondition:"},
+            {make<TextBox>, "CCondition", "", {120, 1080, 2775, 315}, u"", {{u"Enabled", false}}},
+            {make<Label>, "Label3", "", {120, 1440, 2775, 255}, u"&Update Expression:"},
+            {make<TextBox>, "CUptExp", "", {120, 1680, 2775, 315}, u"", {{u"Enabled", false}}},
         },
-        {
-            {"Label1", u"&Expression Initiale:"},
-            {"Label3", u"&Mise à jour:"},
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+        {{"Label1", u"&Expression Initiale:"}, {"Label3", u"&Mise à jour:"}});
     return d;
 }
 

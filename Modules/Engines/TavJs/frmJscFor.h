@@ -4,7 +4,6 @@
 
 #include "Modules/Common/WizardDialog.h"
 #include "Platform/Forms/StandardControls.h"
-#include "Platform/Forms/TabStrip.h"
 
 namespace zova::jsc {
 

@@ -1,4 +1,5 @@
 #include "frmJscIfElse.h"
+#include "JscDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -7,42 +8,26 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscIfElse",
-        u"If.. Else...",
-        4095,
-        2415,
-        {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3855, 1815},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3615, 1335}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 3375, 255}, u"Co&ndition:"},
-            {make<TextBox>, "CIf", "Frame1", {120, 480, 3375, 315}},
-            {make<CheckBox>,
-             "CElse",
-             "Frame1",
-             {240, 960, 3255, 255},
-             u"Insert &Else Statement",
-             {{u"Enabled", false}}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1680, 2040, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2880, 2040, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"Label1", u"Si"},
-            {"CElse", u"Insérer une clause &Else"},
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscIfElse",
+                         .caption = u"If.. Else...",
+                         .width = 4095,
+                         .height = 2415,
+                         .tabStrip = {120, 120, 3855, 1815},
+                         .frame = {240, 480, 3615, 1335},
+                         .insert = {1680, 2040, 1095, 300},
+                         .cancel = {2880, 2040, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 3375, 255}, u"Co&ndition:"},
+                            {make<TextBox>, "CIf", "", {120, 480, 3375, 315}},
+                            {make<CheckBox>,
+                             "CElse",
+                             "",
+                             {240, 960, 3255, 255},
+                             u"Insert &Else Statement",
+                             {{u"Enabled", false}}},
+                        },
+                        {{"Label1", u"Si"}, {"CElse", u"Insérer une clause &Else"}});
     return d;
 }
 

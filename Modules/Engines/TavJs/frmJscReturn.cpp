@@ -1,4 +1,5 @@
 #include "frmJscReturn.h"
+#include "JscDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -7,29 +8,20 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscReturn",
-        u"Return",
-        3735,
-        2055,
-        {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3495, 1455},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3255, 975}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 3015, 255}, u"&Expression:"},
-            {make<TextBox>, "CReturn", "Frame1", {120, 480, 3015, 315}},
-            {make<CommandButton>, "cmdOk", "", {1320, 1680, 1095, 300}, u"&Insert"},
-            {make<CommandButton>, "cmdCancel", "", {2520, 1680, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscReturn",
+                         .caption = u"Return",
+                         .width = 3735,
+                         .height = 2055,
+                         .tabStrip = {120, 120, 3495, 1455},
+                         .frame = {240, 480, 3255, 975},
+                         .insert = {1320, 1680, 1095, 300},
+                         .insertEnabled = true,
+                         .cancel = {2520, 1680, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 3015, 255}, u"&Expression:"},
+                            {make<TextBox>, "CReturn", "", {120, 480, 3015, 315}},
+                        });
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "frmJscString.h"
+#include "JscDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -10,29 +11,20 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscString",
-        u"",
-        3600,
-        2070,
-        {
-            {make<TabStrip>, "TabStrip1", "", {120, 120, 3375, 1455}, u"", {{u"Tab", u"#"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3135, 945}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 2895, 255}, u"#"},
-            {make<TextBox>, "CObject", "Frame1", {120, 480, 2895, 315}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1200, 1680, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2400, 1680, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscString",
+                         .caption = u"",
+                         .width = 3600,
+                         .height = 2070,
+                         .tabStrip = {120, 120, 3375, 1455},
+                         .tab = u"#",
+                         .frame = {240, 480, 3135, 945},
+                         .insert = {1200, 1680, 1095, 300},
+                         .cancel = {2400, 1680, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
+                            {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
+                        });
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "frmJscVar.h"
+#include "JscDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -10,38 +11,23 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscVar",
-        u"Var",
-        3840,
-        2655,
+    static const FormDesign d = jscDialogDesign(
+        {.name = "frmJscVar",
+         .caption = u"Var",
+         .width = 3840,
+         .height = 2655,
+         .tabStrip = {120, 120, 3615, 2055},
+         .frame = {240, 480, 3375, 1575},
+         .frameCaption = u"Var",
+         .insert = {1440, 2280, 1095, 300},
+         .cancel = {2640, 2280, 1095, 300}},
         {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3615, 2055},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3375, 1575}, u"Var"},
-            {make<Label>, "Label1", "Frame1", {120, 240, 3135, 255}, u"&Name:"},
-            {make<TextBox>, "CName", "Frame1", {120, 480, 3135, 315}},
-            {make<Label>, "Label2", "Frame1", {120, 840, 3135, 255}, u"&Value:"},
-            {make<TextBox>, "CValue", "Frame1", {120, 1080, 3135, 315}, u"", {{u"Enabled", false}}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1440, 2280, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2640, 2280, 1095, 300}, u"&Cancel"},
+            {make<Label>, "Label1", "", {120, 240, 3135, 255}, u"&Name:"},
+            {make<TextBox>, "CName", "", {120, 480, 3135, 315}},
+            {make<Label>, "Label2", "", {120, 840, 3135, 255}, u"&Value:"},
+            {make<TextBox>, "CValue", "", {120, 1080, 3135, 315}, u"", {{u"Enabled", false}}},
         },
-        {
-            {"Label1", u"&Nom:"},
-            {"Label2", u"&Valeur:"},
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+        {{"Label1", u"&Nom:"}, {"Label2", u"&Valeur:"}});
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "frmJscWhile.h"
+#include "JscDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -7,34 +8,19 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscWhile",
-        u"While",
-        4095,
-        2055,
-        {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3855, 1455},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3615, 975}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 3375, 255}, u"Co&ndition:"},
-            {make<TextBox>, "CWhile", "Frame1", {120, 480, 3375, 315}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {1680, 1680, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {2880, 1680, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscWhile",
+                         .caption = u"While",
+                         .width = 4095,
+                         .height = 2055,
+                         .tabStrip = {120, 120, 3855, 1455},
+                         .frame = {240, 480, 3615, 975},
+                         .insert = {1680, 1680, 1095, 300},
+                         .cancel = {2880, 1680, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 3375, 255}, u"Co&ndition:"},
+                            {make<TextBox>, "CWhile", "", {120, 480, 3375, 315}},
+                        });
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "frmJscWith.h"
+#include "JscDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -10,35 +11,20 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d{
-        "frmJscWith",
-        u"With",
-        3135,
-        2055,
-        {
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 2895, 1455},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 2655, 975}, u""},
-            {make<Label>, "Label1", "Frame1", {120, 240, 2415, 255}, u"O&bject:"},
-            {make<TextBox>, "CWith", "Frame1", {120, 480, 2415, 315}},
-            {make<CommandButton>,
-             "cmdOk",
-             "",
-             {720, 1680, 1095, 300},
-             u"&Insert",
-             {{u"Enabled", false}}},
-            {make<CommandButton>, "cmdCancel", "", {1920, 1680, 1095, 300}, u"&Cancel"},
-        },
-        {
-            {"Label1", u"&Objet"},
-            {"cmdOk", u"&Insérer"},
-            {"cmdCancel", u"&Annuler"},
-        },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscWith",
+                         .caption = u"With",
+                         .width = 3135,
+                         .height = 2055,
+                         .tabStrip = {120, 120, 2895, 1455},
+                         .frame = {240, 480, 2655, 975},
+                         .insert = {720, 1680, 1095, 300},
+                         .cancel = {1920, 1680, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 2415, 255}, u"O&bject:"},
+                            {make<TextBox>, "CWith", "", {120, 480, 2415, 315}},
+                        },
+                        {{"Label1", u"&Objet"}});
     return d;
 }
 

@@ -4,7 +4,7 @@
 // methods lives in its own file and returns its bindings, by member name, from one
 // function declared below; the table takes the bindings of every family and answers a
 // member that no family binds yet with err::NotBuiltYet. A new family adds its function
-// here and one line in jscDispatchTable().
+// here and to the list of families in ZoJScriptMembers.cpp.
 #pragma once
 
 #include "Platform/Automation/Dispatch.h"

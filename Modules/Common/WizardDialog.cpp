@@ -1,5 +1,8 @@
 #include "WizardDialog.h"
 
+#include "ControlSettings.h"
+#include "Platform/Outside/SharedUtility.h"
+
 namespace zova {
 
 namespace {
@@ -11,11 +14,14 @@ void setDialogSettingsSource(std::function<DialogSettings()> source) {
 }
 
 DialogSettings dialogSettings() {
-    return settingsSource ? settingsSource() : DialogSettings{};
+    if (settingsSource)
+        return settingsSource();
+    const ControlSettings& s = controlSettings();
+    return {s.FontName, s.Language};
 }
 
 void applyDialogFont(forms::Form& dialog, const String& fontName) {
-    dialog.applyFontName(fontName);
+    outside::moduleSharedUtility().ApplyFont(dialog, fontName);
 }
 
 void WizardDialog::Form_Load() {

@@ -25,8 +25,8 @@ struct DialogSettings {
     String fontName = u"MS Sans Serif";
     int32_t language = 2;
 };
-// The deliverable's ControlSettings hand their FontName and Language to its dialogs
-// through this source (per thread, per deliverable); the defaults until one is set.
+// A dialog reads FontName and Language from the deliverable's ControlSettings (per
+// thread, per deliverable); a test may put another source in their place.
 void setDialogSettingsSource(std::function<DialogSettings()> source);
 DialogSettings dialogSettings();
 
@@ -47,7 +47,7 @@ protected:
     void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
 };
 
-// Gives every control of the dialog the font (the font step of a dialog's load).
+// Gives every control of the dialog the font through the deliverable's SharedUtility.
 void applyDialogFont(forms::Form& dialog, const String& fontName);
 
 template <class Dialog> class WizardCall {

@@ -9,6 +9,7 @@
 #include "Modules/Common/ControlSettings.h"
 #include "Platform/Forms/Presenter.h"
 #include "Platform/Outside/SharedTexts.h"
+#include "Platform/Outside/SharedUtility.h"
 #include "Platform/Win32/CodePage.h"
 
 namespace zova::scrpad {
@@ -116,8 +117,9 @@ void frmTagScript::SaveScriptFile(const String& path) {
         common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"));
     } catch (const AutomationError& e) {
         Screen::setMousePointer(vbDefault);
-        MsgBox(u"The script could not be saved to " + path + u":\r\n" + e.description(),
-               vbExclamation);
+        MsgBox(u"The script could not be saved to " + path + u":\r\n" +
+                   standardErrorText(e.number()),
+               vbExclamation, outside::moduleApplicationTitle());
         return;
     }
     Screen::setMousePointer(vbDefault);

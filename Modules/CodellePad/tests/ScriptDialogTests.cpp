@@ -2,7 +2,10 @@
 #include "Modules/CodellePad/Catalogue/CatalogueActions.h"
 #include "Modules/CodellePad/ModCodelle.h"
 #include "Modules/CodellePad/ModConvert.h"
+#include "Modules/CodellePad/ZoScrPad.h"
 #include "Modules/CodellePad/frmTagScript.h"
+#include "Platform/Forms/ScriptedPresenter.h"
+#include "Platform/Forms/TextDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,47 @@ TEST(DispatchScriptTag, TableRowsAreIndexedByNumber) {
     EXPECT_EQ(response.action->member, 0x60030036);
     EXPECT_FALSE(table[808 - firstCatalogueNumber].action);
     EXPECT_EQ(table[455 - firstCatalogueNumber].action->member, 0x600300B8);
+}
+
+} // namespace zova::scrpad
+
+namespace zova::scrpad {
+
+// A catalogue number runs the hosted JavaScript control's for-loop wizard, which writes
+// into the script box; the focus comes back to the box and Insert carries the loop into
+// the document.
+TEST(DispatchScriptTag, ForWizardWritesIntoTheScriptBox) {
+    forms::ScriptedPresenter presenter;
+    std::vector<std::string> failures;
+    presenter.setFailureHook([&](const std::string& f) { failures.push_back(f); });
+    forms::PresenterScope scope{presenter};
+    auto pad = std::make_shared<ZoScrPad>();
+    pad->initProperties();
+    auto doc = std::make_shared<forms::TextDocument>();
+    Args document{Variant(ObjectRef(doc))};
+    pad->invoke(pad->memberId(u"HtmlDocument"), MemberKind::PropertyPutRef, document);
+    String box;
+    std::string focus;
+    presenter.author("frmTagScript")
+        .run([](forms::Form&) { DispatchScriptTag(455); })
+        .run([&](forms::Form& f) {
+            box = static_cast<frmTagScript&>(f).ScriptText->text();
+            focus = f.activeControl() ? f.activeControl()->name() : "";
+        })
+        .click("cmdOk");
+    presenter.author("frmJscFor")
+        .set("CIniExp", u"i = 0")
+        .set("CCondition", u"i < 3")
+        .set("CUptExp", u"i++")
+        .click("cmdOk");
+    Args none;
+    pad->invoke(ZoScrPad::idCreateScript, MemberKind::Method, none);
+    presenter.check();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_NE(box.find(u"for (i = 0 ; i < 3 ; i++) {"), String::npos) << toUtf8(box);
+    EXPECT_EQ(focus, "ScriptText");
+    EXPECT_NE(doc->model().text().find(u"Html 2.0 browsers\r\n" + box + u"\r\n"), String::npos);
+    EXPECT_FALSE(forms::SingleInstance<frmTagScript>::exists());
 }
 
 } // namespace zova::scrpad

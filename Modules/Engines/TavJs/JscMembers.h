@@ -33,6 +33,13 @@ JscFamily blockStatementWizards();  // BlockWizards.cpp
 JscFamily simpleStatementWizards(); // StatementWizards.cpp
 JscFamily memberFlowWizards();      // MemberWizards.cpp
 
+JscFamily mathWizards();                 // MathWizards.cpp
+JscFamily staticPropertyWizards();       // StaticPropertyWizards.cpp
+JscFamily constructorPrototypeWizards(); // ConstructorWizards.cpp
+JscFamily stringWizards12();             // StringWizards12.cpp
+JscFamily dateSetterWizards();           // DateSetterWizards.cpp
+JscFamily dateUtcWizard();               // DateUtcWizard.cpp
+
 const DispatchTable<ZoJScript>& jscDispatchTable();
 
 } // namespace zova::jsc

@@ -34,10 +34,7 @@ void runAnchor(ZoJScript& ctl, const AnchorMember& m) {
 } // namespace
 
 JscFamily anchorWizards() {
-    JscFamily family;
-    for (const auto& m : anchorMembers)
-        family.push_back({m.method, [&m](ZoJScript& ctl, CallArgs&) { runAnchor(ctl, m); }});
-    return family;
+    return familyOf(anchorMembers, runAnchor);
 }
 
 } // namespace zova::jsc

@@ -50,10 +50,7 @@ void runStringInt(ZoJScript& ctl, const StringIntMember& m) {
 } // namespace
 
 JscFamily characterWizards() {
-    JscFamily family;
-    for (const auto& m : stringIntMembers)
-        family.push_back({m.method, [&m](ZoJScript& ctl, CallArgs&) { runStringInt(ctl, m); }});
-    return family;
+    return familyOf(stringIntMembers, runStringInt);
 }
 
 } // namespace zova::jsc

@@ -4,6 +4,7 @@
 // call and is replaced by it; a selected reserved word stays in front of the call.
 #pragma once
 
+#include "JscMembers.h"
 #include "SupportedTags.h"
 
 #include "Modules/Common/WizardDialog.h"
@@ -55,6 +56,16 @@ String runObjectDialog(const String& object, Prepare prepare, Build build) {
 template <class Dialog> void setTitles(Dialog& dialog, StringView caption, StringView tab) {
     dialog.setCaption(String(caption));
     dialog.TabStrip1->setTabCaption(1, String(tab));
+}
+
+// The bindings of a family whose methods differ only by a row of its table: each row's
+// method runs `run` with that row.
+template <class Member, size_t N>
+JscFamily familyOf(const Member (&members)[N], void (*run)(ZoJScript&, const Member&)) {
+    JscFamily family;
+    for (const Member& m : members)
+        family.push_back({m.method, [&m, run](ZoJScript& ctl, CallArgs&) { run(ctl, m); }});
+    return family;
 }
 
 } // namespace zova::jsc

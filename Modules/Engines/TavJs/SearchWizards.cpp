@@ -36,10 +36,7 @@ void runSearch(ZoJScript& ctl, const SearchMember& m) {
 } // namespace
 
 JscFamily searchWizards() {
-    JscFamily family;
-    for (const auto& m : searchMembers)
-        family.push_back({m.method, [&m](ZoJScript& ctl, CallArgs&) { runSearch(ctl, m); }});
-    return family;
+    return familyOf(searchMembers, runSearch);
 }
 
 } // namespace zova::jsc

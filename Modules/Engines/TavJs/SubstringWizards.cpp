@@ -48,10 +48,7 @@ void runSubstring(ZoJScript& ctl, const SubstringMember& m) {
 } // namespace
 
 JscFamily substringWizards() {
-    JscFamily family;
-    for (const auto& m : substringMembers)
-        family.push_back({m.method, [&m](ZoJScript& ctl, CallArgs&) { runSubstring(ctl, m); }});
-    return family;
+    return familyOf(substringMembers, runSubstring);
 }
 
 } // namespace zova::jsc

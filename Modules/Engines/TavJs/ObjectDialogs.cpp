@@ -1,11 +1,10 @@
 #include "ObjectDialogs.h"
+#include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
 
-#include "Platform/Forms/Presenter.h"
 #include "Platform/Forms/StandardControls.h"
 #include "Platform/Forms/TabStrip.h"
-#include "Platform/Outside/SharedUtility.h"
 
 namespace zova::jsc {
 
@@ -15,12 +14,7 @@ void acceptObject(WizardDialog& dialog, forms::TextBox& CVariable) {
         dialog.hide();
         return;
     }
-    const String message = CVariable.text() + u".\r\n" +
-                           (dialogSettings().language == 1 ? u"Nom de variable invalide !!!"
-                                                           : u"Invalid variable name !!!");
-    outside::moduleSharedUtility().ShowMessage(outside::moduleApplicationTitle(), message,
-                                               forms::vbExclamation);
-    CVariable.setFocus();
+    refuseName(CVariable, refused::variableEn, refused::variableFr);
 }
 
 forms::FormDesign objectDialogDesign(std::string name, String caption, int32_t height, String tab,

@@ -1,4 +1,5 @@
 #include "OwnDialogFlow.h"
+#include "MemberFlow.h"
 #include "ZoJScript.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -7,31 +8,20 @@
 
 namespace zova::jsc {
 
-namespace {
-
-StringView trimmedSpaces(StringView text) {
-    const auto first = text.find_first_not_of(u' ');
-    if (first == StringView::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-} // namespace
-
 void OwnDialogMemberFlow(ZoJScript& ctl, SupportedTags tag, const OwnDialogStep& dialogStep) {
     ctl.SaveHtmlState();
     HostDocument doc(ctl.HtmlDocument());
     const String selection = doc.SelText();
     String text;
-    if (!selection.empty() && !common::IsNotReservedWord(trimmedSpaces(selection))) {
+    if (!selection.empty() && !common::IsNotReservedWord(trimSpaces(selection))) {
         // A reserved word is no object: it stays, and the call follows it directly.
         String answer = dialogStep(String());
-        if (trimmedSpaces(answer).empty())
+        if (trimSpaces(answer).empty())
             return;
         text = doc.SelText() + answer;
     } else {
-        text = dialogStep(String(trimmedSpaces(selection)));
-        if (trimmedSpaces(text).empty())
+        text = dialogStep(String(trimSpaces(selection)));
+        if (trimSpaces(text).empty())
             return;
     }
     doc.setSelText(text);

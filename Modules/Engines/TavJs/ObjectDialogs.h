@@ -14,8 +14,8 @@ namespace zova::jsc {
 void acceptObject(WizardDialog& dialog, forms::TextBox& CVariable);
 
 // A dialog 4455 twips wide: TabStrip1 with one tab, the captionless Frame1 holding Label1
-// above CVariable and the controls given, then Insert (disabled) and Cancel. Label1's
-// French caption and those of the buttons are added to the French captions given.
+// above CVariable and the controls given (all placed in the frame), then Insert (disabled)
+// and Cancel. Label1's French caption and those of the buttons are added to those given.
 forms::FormDesign objectDialogDesign(std::string name, String caption, int32_t height, String tab,
                                      String label1, std::vector<forms::ControlDesign> inFrame,
                                      std::vector<forms::FrenchCaption> french);

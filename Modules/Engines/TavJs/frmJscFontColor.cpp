@@ -10,29 +10,34 @@ using namespace forms;
 namespace {
 
 const FormDesign& frmJscFontColorDesign() {
-    static const FormDesign d = objectDialogDesign(
-        "frmJscFontColor", u"String.fontcolor()", 2655, u"JavaScript", u"&Variable Name /String:",
-        {
-            {make<Label>, "Label2", "Frame1", {120, 840, 3735, 255}, u"C&olor:"},
-            {make<ComboBox>,
-             "CColor",
-             "Frame1",
-             {120, 1080, 3015, 315},
-             u"",
-             {{u"Style", int16_t(vbComboDropdown)}, {u"Sorted", false}}},
-            {make<CommandButton>, "cmdSelectColor", "Frame1", {3240, 1080, 615, 315}, u""},
-            {make<HostedControl>,
-             "ZoRfc1",
-             "",
-             {0, 0, 510, 510},
-             u"",
-             {{u"ProgID", u"ZovaRfc.ZoRfc"}, {u"Visible", false}}},
-            // A cancelled picker fails, so that it chooses nothing.
-            {make<CommonDialog>, "CmDialog1", "", {0, 0, 0, 0}, u"", {{u"CancelError", true}}},
-        },
-        {
-            {"Label2", u"&Couleur:"},
-        });
+    static const FormDesign d = [] {
+        FormDesign d = objectDialogDesign(
+            "frmJscFontColor", u"String.fontcolor()", 2655, u"JavaScript",
+            u"&Variable Name /String:",
+            {
+                {make<Label>, "Label2", "Frame1", {120, 840, 3735, 255}, u"C&olor:"},
+                {make<ComboBox>,
+                 "CColor",
+                 "Frame1",
+                 {120, 1080, 3015, 315},
+                 u"",
+                 {{u"Style", int16_t(vbComboDropdown)}, {u"Sorted", false}}},
+                {make<CommandButton>, "cmdSelectColor", "Frame1", {3240, 1080, 615, 315}, u""},
+            },
+            {
+                {"Label2", u"&Couleur:"},
+            });
+        d.controls.push_back({make<HostedControl>,
+                              "ZoRfc1",
+                              "",
+                              {0, 0, 510, 510},
+                              u"",
+                              {{u"ProgID", u"ZovaRfc.ZoRfc"}, {u"Visible", false}}});
+        // A cancelled picker fails, so that it chooses nothing.
+        d.controls.push_back(
+            {make<CommonDialog>, "CmDialog1", "", {0, 0, 0, 0}, u"", {{u"CancelError", true}}});
+        return d;
+    }();
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "frmJscStringInt.h"
 
+#include "JscDialogDesign.h"
+#include "LeadingNumber.h"
 #include "ObjectDialogs.h"
 
 #include "Modules/Common/ValueDialogs.h"
@@ -11,43 +13,38 @@ using namespace forms;
 namespace {
 
 const FormDesign& frmJscStringIntDesign() {
-    static const FormDesign d{
-        .name = "frmJscStringInt",
-        .caption = u"",
-        .width = 5775,
-        .height = 1815,
-        .controls =
-            {
-                {make<TabStrip>, "TabStrip1", "", {120, 120, 5535, 1215}, u"", {{u"Tab", u""}}},
-                {make<Frame>, "Frame1", "", {240, 480, 3975, 705}, u"&Variable Name / String"},
-                {make<TextBox>, "CVariable", "Frame1", {120, 240, 3735, 315}},
-                {make<Frame>, "Frame2", "", {4320, 480, 1215, 705}, u""},
-                {make<TextBox>, "CInteger", "Frame2", {120, 240, 780, 315}, u"", {{u"Text", u"0"}}},
-                {make<UpDown>,
-                 "UpDown1",
-                 "Frame2",
-                 {900, 240, 195, 315},
-                 u"",
-                 {{u"BuddyControl", u"CInteger"},
-                  {u"Min", int32_t(0)},
-                  {u"Max", int32_t(10)},
-                  {u"Increment", int32_t(1)},
-                  {u"Value", int32_t(0)}}},
-                {make<CommandButton>,
-                 "cmdOk",
-                 "",
-                 {3360, 1440, 1095, 300},
-                 u"&Insert",
-                 {{u"Enabled", false}}},
-                {make<CommandButton>, "cmdCancel", "", {4560, 1440, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"Frame1", String(frenchObjectLabel)},
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d = [] {
+        FormDesign d =
+            jscDialogDesign({.name = "frmJscStringInt",
+                             .caption = u"",
+                             .width = 5775,
+                             .height = 1815,
+                             .tabStrip = {120, 120, 5535, 1215},
+                             .tab = u"",
+                             .frame = {240, 480, 3975, 705},
+                             .frameCaption = u"&Variable Name / String",
+                             .insert = {3360, 1440, 1095, 300},
+                             .cancel = {4560, 1440, 1095, 300}},
+                            {{make<TextBox>, "CVariable", "Frame1", {120, 240, 3735, 315}}},
+                            {{"Frame1", String(frenchObjectLabel)}});
+        // The number's frame stands beside the object's, before the buttons.
+        const ControlDesign number[] = {
+            {make<Frame>, "Frame2", "", {4320, 480, 1215, 705}, u""},
+            {make<TextBox>, "CInteger", "Frame2", {120, 240, 780, 315}, u"", {{u"Text", u"0"}}},
+            {make<UpDown>,
+             "UpDown1",
+             "Frame2",
+             {900, 240, 195, 315},
+             u"",
+             {{u"BuddyControl", u"CInteger"},
+              {u"Min", int32_t(0)},
+              {u"Max", int32_t(10)},
+              {u"Increment", int32_t(1)},
+              {u"Value", int32_t(0)}}},
+        };
+        d.controls.insert(d.controls.end() - 2, std::begin(number), std::end(number));
+        return d;
+    }();
     return d;
 }
 
@@ -57,24 +54,6 @@ const FormRegistration registration(frmJscStringIntDesign());
 constexpr double maxFontSize = 7;
 
 } // namespace
-
-double leadingNumber(StringView text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    double sign = 1;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        sign = text[i++] == u'-' ? -1 : 1;
-    double value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = value * 10 + (text[i] - u'0');
-    if (i < text.size() && text[i] == u'.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, scale /= 10)
-            value += (text[i] - u'0') * scale;
-    }
-    return sign * value;
-}
 
 frmJscStringInt::frmJscStringInt() : WizardDialog(frmJscStringIntDesign()) {
     CInteger.wire().onChange = [this] { CInteger_Change(); };

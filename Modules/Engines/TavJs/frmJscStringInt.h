@@ -35,8 +35,4 @@ private:
     void cmdOk_Click();
 };
 
-// The leading number of a text, as the runtime's Val reads it: blanks, a sign, digits
-// with a decimal point; 0 when the text starts with none.
-double leadingNumber(StringView text);
-
 } // namespace zova::jsc

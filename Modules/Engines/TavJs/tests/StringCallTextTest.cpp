@@ -1,8 +1,8 @@
 // The text of the String calls built from the boxes of their dialogs, the number a font
 // size box reads, and the tables of the String dialogs.
 #include "JscMembers.h"
+#include "LeadingNumber.h"
 #include "OwnDialogFlow.h"
-#include "frmJscStringInt.h"
 
 #include "Platform/Forms/Form.h"
 
@@ -49,9 +49,19 @@ TEST(StringCallText, TextArgumentsAreAlwaysQuoted) {
 
 TEST(FontSizeBox, LeadingNumber) {
     const std::pair<const char16_t*, double> cases[] = {
-        {u"0", 0},   {u"7", 7},   {u"9", 9},  {u"12abc", 12},
-        {u"  8", 8}, {u"-9", -9}, {u"+3", 3}, {u"2.5", 2.5},
-        {u"abc", 0}, {u"", 0},    {u"-", 0},  {u"99999999999999999999", 1e20},
+        {u"0", 0},
+        {u"7", 7},
+        {u"9", 9},
+        {u"12abc", 12},
+        {u"  8", 8},
+        {u"-9", -9},
+        {u"+3", 3},
+        {u"2.5", 2.5},
+        {u"abc", 0},
+        {u"", 0},
+        {u"-", 0},
+        {u"\t 3x", 3},
+        {u"99999999999999999999", 1e20},
     };
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(text), value) << toUtf8(text);

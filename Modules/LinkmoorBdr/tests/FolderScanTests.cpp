@@ -1,5 +1,5 @@
 // The folder scan that fills the dialogs' folder trees, over a temporary folder as C:.
-#include "FolderFixture.h"
+#include "DialogFixture.h"
 
 #include "Modules/LinkmoorBdr/FolderScan.h"
 #include "Modules/LinkmoorBdr/frmWizUrlBuilderTree.h"

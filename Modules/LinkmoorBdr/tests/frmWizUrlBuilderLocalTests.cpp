@@ -1,9 +1,10 @@
 // The save dialog, worked by a scripted author over a temporary folder as C:.
-#include "FolderFixture.h"
+#include "DialogFixture.h"
 
 #include "Modules/LinkmoorBdr/frmWizUrlBuilderLocal.h"
 
 #include "Platform/Forms/ScriptedPresenter.h"
+#include "Platform/Outside/SharedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,24 +48,11 @@ Result askSave(const String& base, int32_t type) {
     return r;
 }
 
-struct SaveDialog : ::testing::Test {
-    fixtures::FolderFixture fx;
-    std::vector<std::string> lines;
-    std::vector<std::string> failures;
-    ScriptedPresenter p{{[this](const std::string& l) { lines.push_back(l); }, nullptr}};
-    PresenterScope scope{p};
-    DialogSettings settings{u"Tahoma", 2};
+struct SaveDialog : fixtures::DialogTest {
     SaveDialog() {
         fx.folder("site/img");
         fx.folder("site/docs/old");
         fx.file("site/index.htm");
-        p.setFailureHook([this](const std::string& f) { failures.push_back(f); });
-        setDialogSettingsSource([this] { return settings; });
-    }
-    ~SaveDialog() override {
-        p.check();
-        EXPECT_TRUE(failures.empty()) << failures.front();
-        setDialogSettingsSource(nullptr);
     }
     ScriptedPresenter::Author author() { return p.author("frmWizUrlBuilderLocal"); }
     std::vector<std::string> messages() const {

@@ -1,7 +1,14 @@
-// A temporary folder mapped as drive C:, with helpers to lay out folders and files.
+// A temporary folder mapped as drive C:, with helpers to lay out folders and files; and
+// the scripted author of the dialogs' tests.
 #pragma once
 
+#include "Modules/Common/ControlSettings.h"
+#include "Modules/Common/WizardDialog.h"
+#include "Platform/Forms/ScriptedPresenter.h"
+#include "Platform/Outside/SharedTexts.h"
 #include "Platform/Win32/DriveMap.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +50,30 @@ public:
 
 private:
     std::filesystem::path root_;
+};
+
+// A dialog test: a folder as C:, a scripted author whose lines are kept, the dialogs'
+// font and language, and fresh settings of the deliverable.
+struct DialogTest : ::testing::Test {
+    FolderFixture fx;
+    std::vector<std::string> lines;
+    std::vector<std::string> failures;
+    forms::ScriptedPresenter p{{[this](const std::string& l) { lines.push_back(l); }, nullptr}};
+    forms::PresenterScope scope{p};
+    DialogSettings settings{u"Tahoma", 2};
+
+    DialogTest() {
+        p.setFailureHook([this](const std::string& f) { failures.push_back(f); });
+        setDialogSettingsSource([this] { return settings; });
+        controlSettings() = ControlSettings{};
+        outside::moduleSharedTexts().setLanguage(2); // as other tests may have left it
+    }
+    ~DialogTest() override {
+        p.check();
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        setDialogSettingsSource(nullptr);
+        controlSettings() = ControlSettings{};
+    }
 };
 
 } // namespace zova::linkmoor::fixtures

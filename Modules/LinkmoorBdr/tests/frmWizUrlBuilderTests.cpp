@@ -7,8 +7,11 @@
 
 #include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Outside/SharedTexts.h"
+#include "Platform/Win32/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace zova;
 using namespace zova::forms;
@@ -394,6 +397,72 @@ TEST_F(Wizard, FrenchCaptionsWithLanguageOne) {
                   "SSTab1.TabCaption(1) = \"Lien Interne\"", "cmdAnchor.Caption = \"&Insérer\"",
                   "Label7.Caption = \" &Url Complète: \"", "Label2.Caption = \"&Port:\"",
                   "Label9.Caption = \"Vers: \"", "Caption = \"Zova Linkmoor Builder\""}));
+}
+
+} // namespace
+
+namespace {
+
+// Insert keeps new external URLs in the recent-URL list and new anchors in the anchor list.
+struct WizardLists : Wizard {
+    WizardLists() {
+        auto& s = controlSettings();
+        s.UrlFileName = u"C:\\site\\urls.ini";
+        s.AnchorFileName = u"C:\\site\\anchors.txt";
+        s.RegistryKey = u"WizardListsTest";
+        s.RegistrySubkey = u"UrlManager";
+        s.RegistrySetting = u"UrlCount";
+        win32::saveSetting(s.RegistryKey, s.RegistrySubkey, s.RegistrySetting, u"0");
+    }
+    static std::string fileText(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void insertUrl(const String& url, const String& anchor, bool localPage = false) {
+        auto a = author();
+        if (!anchor.empty())
+            a.set("CAnchor", anchor);
+        a.set("CUrl", url).click("cmdAnchor");
+        Link l = runWizard(localPage ? ::localPage(u"C:\\site", u"C:\\site\\index.htm")
+                                     : std::function<void(frmWizUrlBuilder&)>{});
+        EXPECT_TRUE(l.hitOk);
+    }
+};
+
+TEST_F(WizardLists, InsertKeepsEachNewUrlOnceAndEachNewAnchorOnce) {
+    insertUrl(u"http://b.org/", u"top");
+    insertUrl(u"http://a.org/", u"top");
+    insertUrl(u"http://b.org/", u"Top");
+    insertUrl(u"http://B.org/", u"");
+    insertUrl(u"../up.htm", u"../x");
+    insertUrl(u"http://local.org/", u"end", true);
+    author()
+        .print("CUrl.ListCount")
+        .print("CUrl.List(0)")
+        .print("CUrl.List(1)")
+        .print("CUrl.List(2)")
+        .print("CAnchor.ListCount")
+        .print("CAnchor.List(2)")
+        .click("cmdCancel");
+    runWizard();
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+              (std::vector<std::string>{"frmWizUrlBuilder.CUrl.ListCount = 3",
+                                        "frmWizUrlBuilder.CUrl.List(0) = \"http://a.org/\"",
+                                        "frmWizUrlBuilder.CUrl.List(1) = \"http://b.org/\"",
+                                        "frmWizUrlBuilder.CUrl.List(2) = \"http://B.org/\"",
+                                        "frmWizUrlBuilder.CAnchor.ListCount = 3",
+                                        "frmWizUrlBuilder.CAnchor.List(2) = \"end\""}));
+    EXPECT_EQ(fileText(fx.root() / "site/anchors.txt"), "top\r\nTop\r\nend\r\n");
+    EXPECT_EQ(fileText(fx.root() / "site/anchors.bak"), "top\r\nTop\r\n");
+}
+
+TEST_F(WizardLists, CancelAndAnEmptyListFileNameKeepNothing) {
+    author().type("CUrl", u"http://kept.not/").set("CAnchor", u"no").click("cmdCancel");
+    runWizard();
+    controlSettings().UrlFileName.clear();
+    insertUrl(u"http://nowhere/", u"");
+    EXPECT_FALSE(std::filesystem::exists(fx.root() / "site/urls.ini"));
+    EXPECT_EQ(fileText(fx.root() / "site/anchors.txt"), "") << "created empty at load";
 }
 
 } // namespace

@@ -83,9 +83,6 @@ void frmWizUrlBuilder::ZoRfc1_NextProtocol(const String& Protocol) {
 }
 
 void frmWizUrlBuilder::CResource_Click() {
-    if (CResource->listIndex() == chosenResource_)
-        return;
-    chosenResource_ = CResource->listIndex();
     ubBuildUrl();
 }
 

@@ -96,8 +96,6 @@ private:
     String HPort;
     String HFile;
     String HAnchor;
-    // The entry of CResource of the last scheme choice; choosing it again changes nothing.
-    int32_t chosenResource_ = -1;
     HeaderFont headerFont_;
     int16_t sortToggle_ = 0;
 };

@@ -22,8 +22,11 @@ public:
     void setCText(const String& text) override { w_->CText->setText(text); }
     void setCLocalText(const String& text) override { w_->CLocalText->setText(text); }
     void setCFrom(const String& text) override { w_->CFrom->setText(text); }
+    // Selecting the entry that is already selected is no new choice of scheme: the URL
+    // given or typed before stays.
     void resetResource() override {
-        w_->CResource->setListIndex(0);
+        if (w_->CResource->listIndex() != 0)
+            w_->CResource->setListIndex(0);
         w_->ValResource.clear();
         w_->HLogin.clear();
     }

@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 
 #include "Modules/Common/ControlSettings.h"
+#include "Modules/LinkmoorBdr/LinkDialogs.h"
 #include "Modules/LinkmoorBdr/frmWizUrlBuilder.h"
 
 #include "Platform/Forms/ScriptedPresenter.h"
@@ -175,17 +176,23 @@ TEST_F(Wizard, AssemblesTheUrlFromItsParts) {
     }
 }
 
-TEST_F(Wizard, ADefaultUrlSurvivesTheCallersResetOfTheScheme) {
+TEST_F(Wizard, ADefaultUrlSurvivesTheCallersResetOfTheSchemeUnlessAnotherWasChosen) {
     author().print("CUrl.Text").print("cmdAnchor.Enabled").click("cmdAnchor");
-    Link l = runWizard([](frmWizUrlBuilder& w) {
-        w.CUrl->setText(u"http://given/");
-        w.CResource->setListIndex(0);
-        w.ValResource.clear();
-        w.HLogin.clear();
-    });
-    EXPECT_EQ(l.url, u"http://given/");
-    EXPECT_EQ(printed(), (std::vector<std::string>{"CUrl.Text = \"http://given/\"",
-                                                   "cmdAnchor.Enabled = true"}));
+    author().print("CUrl.Text").click("cmdCancel");
+    for (bool otherScheme : {false, true}) {
+        auto wizard = loadWizUrlBuilder();
+        if (otherScheme)
+            SingleInstance<frmWizUrlBuilder>::get()->CResource->setListIndex(1);
+        wizard->setCUrl(u"http://given/");
+        wizard->resetResource();
+        wizard->showModal();
+        wizard->setCanUnload(true);
+        wizard->unload();
+    }
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{"CUrl.Text = \"http://given/\"", "cmdAnchor.Enabled = true",
+                                        "CUrl.Text = \"\""}));
+    EXPECT_FALSE(SingleInstance<frmWizUrlBuilder>::exists());
 }
 
 TEST_F(Wizard, BrowseTakesTheFileTitleAndACancelKeepsTheTypedFile) {

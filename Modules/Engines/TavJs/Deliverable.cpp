@@ -5,11 +5,15 @@
 #include "ZoJScript.h"
 
 #include "Platform/Automation/ClassFactory.h"
+#include "Platform/Outside/SharedUtility.h"
 
 namespace {
 
 using namespace zova;
 using namespace zova::jsc;
+
+// The title of the deliverable's message boxes.
+const outside::ApplicationTitle applicationTitle(outside::titles::ZoJsc);
 
 std::vector<ClassInfo::EnumMember> enumerations() {
     std::vector<ClassInfo::EnumMember> out;

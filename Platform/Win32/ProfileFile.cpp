@@ -119,30 +119,25 @@ String ProfileText::text() const {
     return out;
 }
 
-namespace {
-
-// The file's profile: empty when the file is missing, none when it is there but cannot be
-// read (a folder, no access), so that a write never replaces what it could not read.
-std::optional<ProfileText> loadProfile(const std::filesystem::path& path) {
+std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
+                                           String (*decode)(std::string_view)) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!std::filesystem::exists(file, ec))
         return ec ? std::nullopt : std::optional<ProfileText>(ProfileText());
-    if (!std::filesystem::is_regular_file(path, ec))
+    if (!std::filesystem::is_regular_file(file, ec))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad())
         return std::nullopt;
-    return ProfileText(fromCodePage(bytes));
+    return ProfileText(decode(bytes));
 }
-
-} // namespace
 
 ProfileText readProfileFile(StringView fileName) {
     auto path = toNativePath(fileName);
-    return path ? loadProfile(*path).value_or(ProfileText()) : ProfileText();
+    return path ? loadProfileText(*path, fromCodePage).value_or(ProfileText()) : ProfileText();
 }
 
 String getProfileString(StringView section, StringView key, StringView defaultValue, size_t size,
@@ -159,7 +154,7 @@ bool writeProfileString(StringView section, StringView key, StringView value, St
     auto path = toNativePath(fileName);
     if (!path)
         return false;
-    auto profile = loadProfile(*path);
+    auto profile = loadProfileText(*path, fromCodePage);
     if (!profile || !profile->set(section, key, value))
         return false;
     try {

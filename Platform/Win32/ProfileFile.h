@@ -6,7 +6,9 @@
 #include "../Automation/Strings.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zova::win32 {
@@ -33,6 +35,12 @@ private:
     std::optional<size_t> findSection(StringView section) const;
     std::vector<String> lines_;
 };
+
+// The profile file at a file-system path, its bytes turned into text by `decode`: empty
+// when the file is missing, none when it is there but cannot be read (a folder, no
+// access), so that a rewrite never replaces what it could not read.
+std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
+                                           String (*decode)(std::string_view));
 
 // The profile file at a Windows drive path, read from the system's 8-bit code page; empty
 // when the file is missing or cannot be read.

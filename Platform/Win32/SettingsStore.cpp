@@ -5,9 +5,6 @@
 #include "AtomicFile.h"
 #include "ProfileFile.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace zova::win32 {
 
 namespace {
@@ -71,20 +68,6 @@ std::filesystem::path applicationFile(StringView appName) {
     return settingsFolder() / (name + ".ini");
 }
 
-// The application's settings; none when its file is there but cannot be read.
-std::optional<ProfileText> loadApplication(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return ec ? std::nullopt : std::optional<ProfileText>(ProfileText());
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return ProfileText(fromUtf8(bytes));
-}
-
 bool anyEmpty(StringView a, StringView b, StringView c) {
     return a.empty() || b.empty() || c.empty();
 }
@@ -98,7 +81,7 @@ std::filesystem::path settingsFolder() {
 String getSetting(StringView appName, StringView section, StringView key, StringView defaultValue) {
     if (anyEmpty(appName, section, key))
         return String(defaultValue);
-    auto settings = loadApplication(applicationFile(appName));
+    auto settings = loadProfileText(applicationFile(appName), fromUtf8);
     if (!settings)
         return String(defaultValue);
     auto value = settings->get(escapeEntry(section), escapeEntry(key));
@@ -114,7 +97,7 @@ void saveSetting(StringView appName, StringView section, StringView key, StringV
     if (ec)
         throw AutomationError(err::PathNotFound, standardErrorText(err::PathNotFound) + u": " +
                                                      fromUtf8(file.parent_path().string()));
-    auto settings = loadApplication(file);
+    auto settings = loadProfileText(file, fromUtf8);
     if (!settings)
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
                                                        fromUtf8(file.string()));

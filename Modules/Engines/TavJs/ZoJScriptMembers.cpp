@@ -251,8 +251,23 @@ std::vector<ParamInfo> paramsOf(std::string_view name) {
 
 std::vector<Binding<ZoJScript>> buildBindings() {
     std::map<std::string, std::function<void(ZoJScript&, CallArgs&)>> bound;
-    for (auto family : {operatorKeywordWizards, blockStatementWizards, simpleStatementWizards,
-                        memberFlowWizards}) {
+    for (auto family : {
+             operatorKeywordWizards,
+             blockStatementWizards,
+             simpleStatementWizards,
+             memberFlowWizards,
+             mathWizards,
+             staticPropertyWizards,
+             constructorPrototypeWizards,
+             stringWizards12,
+             dateSetterWizards,
+             dateUtcWizard,
+             characterWizards,
+             searchWizards,
+             substringWizards,
+             anchorWizards,
+             fontColorWizard,
+         }) {
         for (auto& m : family()) {
             if (!bound.emplace(m.name, std::move(m.run)).second)
                 throw std::logic_error(std::string("wizard bound twice: ") + m.name);

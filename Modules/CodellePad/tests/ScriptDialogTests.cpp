@@ -157,3 +157,19 @@ TEST(DispatchScriptTag, ForWizardWritesIntoTheScriptBox) {
 }
 
 } // namespace zova::scrpad
+
+namespace zova::scrpad {
+
+TEST(frmTagScript, FormTableIsSound) {
+    bool found = false;
+    for (const forms::FormDesign* design : forms::registeredForms()) {
+        if (design->name != "frmTagScript")
+            continue;
+        found = true;
+        const auto problems = forms::checkFormDesign(*design);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+    EXPECT_TRUE(found);
+}
+
+} // namespace zova::scrpad

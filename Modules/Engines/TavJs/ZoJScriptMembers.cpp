@@ -262,6 +262,12 @@ std::vector<Binding<ZoJScript>> buildBindings() {
              stringWizards12,
              dateSetterWizards,
              dateUtcWizard,
+             arrayDialogWizards,
+             dateGetterWizards,
+             conversionWizards,
+             globalFunctionWizards,
+             stringFormatWizards,
+             regExpWizards,
          }) {
         for (auto& m : family()) {
             if (!bound.emplace(m.name, std::move(m.run)).second)

@@ -3,6 +3,8 @@
 #include "../Automation/AutomationError.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace zova::win32 {
 
@@ -48,13 +50,30 @@ std::optional<std::filesystem::path> toNativePath(StringView p) {
     auto folder = driveFolder(p[0]);
     if (!folder)
         return std::nullopt;
+    // As on a drive, ".." at the drive's root stays at the root: no path leaves the
+    // folder the drive is mapped onto.
+    std::filesystem::path out = *folder;
+    std::vector<std::string> names;
     std::string rest = toUtf8(p.substr(2));
-    for (auto& c : rest)
-        if (c == '\\')
-            c = '/';
-    while (!rest.empty() && rest.front() == '/')
-        rest.erase(0, 1);
-    return rest.empty() ? *folder : *folder / rest;
+    size_t start = 0;
+    while (start <= rest.size()) {
+        size_t end = rest.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = rest.size();
+        std::string name = rest.substr(start, end - start);
+        if (name == "..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(std::move(name));
+        }
+        start = end + 1;
+    }
+    for (const auto& name : names)
+        out /= name;
+    if (!names.empty() && (rest.back() == '\\' || rest.back() == '/'))
+        out /= "";
+    return out;
 }
 
 std::optional<String> toWindowsPath(const std::filesystem::path& nativePath) {

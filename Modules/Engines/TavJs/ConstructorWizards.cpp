@@ -5,7 +5,7 @@
 #include "Insertion.h"
 #include "JscEnumerations.h"
 #include "JscMembers.h"
-#include "TextTrim.h"
+#include "MemberFlow.h"
 #include "ZoJScript.h"
 #include "frmJscString2.h"
 

@@ -3,7 +3,7 @@
 #include "DateSetterWizards.h"
 
 #include "JscMembers.h"
-#include "TextTrim.h"
+#include "MemberFlow.h"
 #include "ZoJScript.h"
 #include "frmJscDateInt.h"
 

@@ -1,6 +1,6 @@
 #include "TwoBoxMemberFlow.h"
 
-#include "TextTrim.h"
+#include "MemberFlow.h"
 #include "ZoJScript.h"
 #include "frmJscString2.h"
 

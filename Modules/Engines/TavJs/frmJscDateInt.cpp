@@ -1,7 +1,8 @@
 #include "frmJscDateInt.h"
+#include "JscDialogDesign.h"
 
-#include "InvalidVariableName.h"
 #include "LeadingNumber.h"
+#include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
 #include "Modules/Common/ValueDialogs.h"
@@ -12,50 +13,40 @@ using namespace forms;
 
 namespace {
 
+// The common table holds the variable's frame; the value's frame goes beside it.
 const FormDesign& frmJscDateIntDesign() {
-    static const FormDesign d{
-        .name = "frmJscDateInt",
-        .caption = u"Date.",
-        .width = 4800,
-        .height = 1815,
-        .controls =
-            {
-                {make<TabStrip>,
-                 "TabStrip1",
-                 "",
-                 {120, 120, 4575, 1215},
-                 u"",
-                 {{u"Tab", u"JavaScript"}}},
-                {make<Frame>, "Frame1", "", {240, 480, 2775, 705}, u"&Variable Name"},
-                {make<TextBox>, "CVariable", "Frame1", {120, 240, 2535, 315}},
-                {make<Frame>, "Frame2", "", {3120, 480, 1455, 705}, u"V&alue"},
-                {make<TextBox>, "CNum", "Frame2", {120, 240, 1020, 315}, u"", {{u"Text", u"0"}}},
-                {make<UpDown>,
-                 "UpDown1",
-                 "Frame2",
-                 {1120, 240, 195, 315},
-                 u"",
-                 {{u"BuddyControl", u"CNum"},
-                  {u"Min", int32_t(0)},
-                  {u"Max", int32_t(10)},
-                  {u"Increment", int32_t(1)},
-                  {u"Value", int32_t(0)}}},
-                {make<CommandButton>,
-                 "cmdInsert",
-                 "",
-                 {2400, 1440, 1095, 300},
-                 u"&Insert",
-                 {{u"Enabled", false}}},
-                {make<CommandButton>, "cmdCancel", "", {3600, 1440, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"Frame1", u"&Nom de la Variable"},
-                {"Frame2", u"&Valeur"},
-                {"cmdInsert", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d = [] {
+        FormDesign design =
+            jscDialogDesign({.name = "frmJscDateInt",
+                             .caption = u"Date.",
+                             .width = 4800,
+                             .height = 1815,
+                             .tabStrip = {120, 120, 4575, 1215},
+                             .frame = {240, 480, 2775, 705},
+                             .frameCaption = u"&Variable Name",
+                             .insert = {2400, 1440, 1095, 300},
+                             .cancel = {3600, 1440, 1095, 300},
+                             .insertName = "cmdInsert"},
+                            {{make<TextBox>, "CVariable", "", {120, 240, 2535, 315}}},
+                            {{"Frame1", u"&Nom de la Variable"}, {"Frame2", u"&Valeur"}});
+        const std::vector<ControlDesign> valueFrame{
+            {make<Frame>, "Frame2", "", {3120, 480, 1455, 705}, u"V&alue"},
+            {make<TextBox>, "CNum", "Frame2", {120, 240, 1020, 315}, u"", {{u"Text", u"0"}}},
+            {make<UpDown>,
+             "UpDown1",
+             "Frame2",
+             {1120, 240, 195, 315},
+             u"",
+             {{u"BuddyControl", u"CNum"},
+              {u"Min", int32_t(0)},
+              {u"Max", int32_t(10)},
+              {u"Increment", int32_t(1)},
+              {u"Value", int32_t(0)}}},
+        };
+        auto buttons = design.controls.end() - 2;
+        design.controls.insert(buttons, valueFrame.begin(), valueFrame.end());
+        return design;
+    }();
     return d;
 }
 
@@ -99,7 +90,7 @@ void frmJscDateInt::UpDown1_DownClick() {
 
 void frmJscDateInt::cmdInsert_Click() {
     if (!common::IsValidName(CVariable->text())) {
-        reportInvalidVariableName(*CVariable);
+        refuseName(*CVariable, refused::variableEn, refused::variableFr);
         return;
     }
     HitOk = true;

@@ -1,4 +1,5 @@
 #include "frmJscDateUTC.h"
+#include "JscDialogDesign.h"
 
 #include "LeadingNumber.h"
 
@@ -42,53 +43,39 @@ const DateBox boxes[] = {
 
 const FormDesign& frmJscDateUTCDesign() {
     static const FormDesign d = [] {
-        std::vector<ControlDesign> controls{
-            {make<TabStrip>,
-             "TabStrip1",
-             "",
-             {120, 120, 3495, 2055},
-             u"",
-             {{u"Tab", u"JavaScript"}}},
-            {make<Frame>, "Frame1", "", {240, 480, 3255, 1575}, u""},
-        };
+        std::vector<ControlDesign> inFrame;
         for (const auto& b : boxes) {
-            controls.push_back(
-                {make<Label>, b.label, "Frame1", {b.left, b.top, b.labelWidth, 255}, b.caption});
-            controls.push_back({make<TextBox>, b.box, "Frame1", {b.left, b.top + 240, 420, 315}});
-            controls.push_back({make<UpDown>,
-                                b.spin,
-                                "Frame1",
-                                {b.left + 420, b.top + 240, 195, 315},
-                                u"",
-                                {{u"BuddyControl", fromUtf8(b.box)},
-                                 {u"Min", b.min},
-                                 {u"Max", b.max},
-                                 {u"Increment", int32_t(1)},
-                                 {u"Value", b.min}}});
+            inFrame.push_back(
+                {make<Label>, b.label, "", {b.left, b.top, b.labelWidth, 255}, b.caption});
+            inFrame.push_back({make<TextBox>, b.box, "", {b.left, b.top + 240, 420, 315}});
+            inFrame.push_back({make<UpDown>,
+                               b.spin,
+                               "",
+                               {b.left + 420, b.top + 240, 195, 315},
+                               u"",
+                               {{u"BuddyControl", fromUtf8(b.box)},
+                                {u"Min", b.min},
+                                {u"Max", b.max},
+                                {u"Increment", int32_t(1)},
+                                {u"Value", b.min}}});
         }
-        controls.push_back({make<CommandButton>,
-                            "cmdOk",
-                            "",
-                            {1320, 2280, 1095, 300},
-                            u"&Insert",
-                            {{u"Enabled", false}}});
-        controls.push_back(
-            {make<CommandButton>, "cmdCancel", "", {2520, 2280, 1095, 300}, u"&Cancel"});
-        return FormDesign{.name = "frmJscDateUTC",
-                          .caption = u"Date.UTC()",
-                          .width = 3735,
-                          .height = 2655,
-                          .controls = std::move(controls),
-                          .french = {
-                              {"Label1", u"A&nn\u00E9e: "},
-                              {"Label2", u"&Mois: "},
-                              {"Label3", u"&Jour: "},
-                              {"Label4", u"&Heure: "},
-                              {"Label5", u"Min&utes: "},
-                              {"Label6", u"&Secondes: "},
-                              {"cmdOk", u"&Ins\u00E9rer"},
-                              {"cmdCancel", u"&Annuler"},
-                          }};
+        return jscDialogDesign({.name = "frmJscDateUTC",
+                                .caption = u"Date.UTC()",
+                                .width = 3735,
+                                .height = 2655,
+                                .tabStrip = {120, 120, 3495, 2055},
+                                .frame = {240, 480, 3255, 1575},
+                                .insert = {1320, 2280, 1095, 300},
+                                .cancel = {2520, 2280, 1095, 300}},
+                               std::move(inFrame),
+                               {
+                                   {"Label1", u"A&nn\u00E9e: "},
+                                   {"Label2", u"&Mois: "},
+                                   {"Label3", u"&Jour: "},
+                                   {"Label4", u"&Heure: "},
+                                   {"Label5", u"Min&utes: "},
+                                   {"Label6", u"&Secondes: "},
+                               });
     }();
     return d;
 }

@@ -1,4 +1,5 @@
 #include "frmJscMathPow.h"
+#include "JscDialogDesign.h"
 
 #include "LeadingNumber.h"
 
@@ -11,44 +12,22 @@ using namespace forms;
 namespace {
 
 const FormDesign& frmJscMathPowDesign() {
-    static const FormDesign d{
-        .name = "frmJscMathPow",
-        .caption = u"Math.pow()",
-        .width = 3600,
-        .height = 2070,
-        .controls =
-            {
-                {make<TabStrip>,
-                 "TabStrip1",
-                 "",
-                 {120, 120, 3375, 1455},
-                 u"",
-                 {{u"Tab", u"JavaScript"}}},
-                {make<Frame>, "Frame1", "", {240, 480, 3135, 975}, u""},
-                {make<Label>, "Label1", "Frame1", {600, 240, 615, 255}, u"&Base: "},
-                {make<TextBox>, "CBase", "Frame1", {600, 480, 615, 315}},
-                {make<Label>, "Label2", "Frame1", {1680, 240, 855, 255}, u"&Exponent: "},
-                {make<TextBox>,
-                 "CExponant",
-                 "Frame1",
-                 {1680, 480, 855, 315},
-                 u"",
-                 {{u"Text", u"1"}}},
-                {make<CommandButton>,
-                 "cmdOk",
-                 "",
-                 {1200, 1680, 1095, 300},
-                 u"&Insert",
-                 {{u"Enabled", false}}},
-                {make<CommandButton>, "cmdCancel", "", {2400, 1680, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"Label2", u"&Exposant: "},
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d = jscDialogDesign(
+        {.name = "frmJscMathPow",
+         .caption = u"Math.pow()",
+         .width = 3600,
+         .height = 2070,
+         .tabStrip = {120, 120, 3375, 1455},
+         .frame = {240, 480, 3135, 975},
+         .insert = {1200, 1680, 1095, 300},
+         .cancel = {2400, 1680, 1095, 300}},
+        {
+            {make<Label>, "Label1", "", {600, 240, 615, 255}, u"&Base: "},
+            {make<TextBox>, "CBase", "", {600, 480, 615, 315}},
+            {make<Label>, "Label2", "", {1680, 240, 855, 255}, u"&Exponent: "},
+            {make<TextBox>, "CExponant", "", {1680, 480, 855, 315}, u"", {{u"Text", u"1"}}},
+        },
+        {{"Label2", u"&Exposant: "}});
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "frmJscString2.h"
+#include "JscDialogDesign.h"
 
-#include "InvalidVariableName.h"
+#include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
 
@@ -12,33 +13,22 @@ namespace {
 
 // The "#" captions are placeholders that every caller replaces.
 const FormDesign& frmJscString2Design() {
-    static const FormDesign d{
-        .name = "frmJscString2",
-        .caption = u"",
-        .width = 3600,
-        .height = 2670,
-        .controls =
-            {
-                {make<TabStrip>, "TabStrip1", "", {120, 120, 3375, 2055}, u"", {{u"Tab", u"#"}}},
-                {make<Frame>, "Frame1", "", {240, 480, 3135, 1545}, u""},
-                {make<Label>, "Label1", "Frame1", {120, 240, 2895, 255}, u"#"},
-                {make<TextBox>, "CObject", "Frame1", {120, 480, 2895, 315}},
-                {make<Label>, "Label2", "Frame1", {120, 840, 2895, 255}, u"#"},
-                {make<TextBox>, "CObject2", "Frame1", {120, 1080, 2895, 315}},
-                {make<CommandButton>,
-                 "cmdOk",
-                 "",
-                 {1200, 2280, 1095, 300},
-                 u"&Insert",
-                 {{u"Enabled", false}}},
-                {make<CommandButton>, "cmdCancel", "", {2400, 2280, 1095, 300}, u"&Cancel"},
-            },
-        .french =
-            {
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            },
-    };
+    static const FormDesign d =
+        jscDialogDesign({.name = "frmJscString2",
+                         .caption = u"",
+                         .width = 3600,
+                         .height = 2670,
+                         .tabStrip = {120, 120, 3375, 2055},
+                         .tab = u"#",
+                         .frame = {240, 480, 3135, 1545},
+                         .insert = {1200, 2280, 1095, 300},
+                         .cancel = {2400, 2280, 1095, 300}},
+                        {
+                            {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
+                            {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
+                            {make<Label>, "Label2", "", {120, 840, 2895, 255}, u"#"},
+                            {make<TextBox>, "CObject2", "", {120, 1080, 2895, 315}},
+                        });
     return d;
 }
 
@@ -71,11 +61,11 @@ void frmJscString2::cmdCancel_Click() {
 
 void frmJscString2::cmdOk_Click() {
     if (!common::IsValidName(CObject->text())) {
-        reportInvalidVariableName(*CObject);
+        refuseName(*CObject, refused::variableEn, refused::variableFr);
         return;
     }
     if (Var && !common::IsValidName(CObject2->text())) {
-        reportInvalidVariableName(*CObject2);
+        refuseName(*CObject2, refused::variableEn, refused::variableFr);
         return;
     }
     hide();

@@ -1,6 +1,5 @@
 // The rules that the dialogs of the Math.pow, two-box and Date wizards apply to what the
-// author types: the leading number, the name key filter and the refused-name message.
-#include "InvalidVariableName.h"
+// author types: the leading number and the name key filter.
 #include "LeadingNumber.h"
 #include "frmJscString2.h"
 
@@ -37,10 +36,4 @@ TEST(DialogRules, NameKeysAreAsciiLettersAndDigitsAndControlKeys) {
         filterNameKey(key);
         EXPECT_EQ(key, c.passes ? c.key : 0) << c.key;
     }
-}
-
-TEST(DialogRules, RefusedNameMessageFollowsTheLanguage) {
-    EXPECT_EQ(invalidVariableNameMessage(u"2x", 2), u"2x.\r\nInvalid variable name !!!");
-    EXPECT_EQ(invalidVariableNameMessage(u"for", 1), u"for.\r\nNom de variable invalide !!!");
-    EXPECT_EQ(invalidVariableNameMessage(u"", 0), u".\r\nInvalid variable name !!!");
 }

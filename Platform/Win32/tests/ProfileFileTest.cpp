@@ -1,0 +1,101 @@
+#include "Platform/Win32/ProfileFile.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace zova::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drive T: mapped onto a fresh folder for the length of a test.
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("zova-profile-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        mapDrive(u'T', folder);
+    }
+    void TearDown() override {
+        resetDriveMap();
+        fs::remove_all(folder);
+    }
+    void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    std::string bytes(const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path folder;
+};
+
+TEST_F(ProfileFileTest, ReadsBySectionAndKeyWithoutRegardToCase) {
+    put("urls.ini", "; note\r\n[Other]\r\nUrl1=wrong\r\n[url]\nurl1 =  http://a.example/  \r"
+                    "URL3=caf\xE9\r\nbroken line\r\n[Url]\r\nUrl4=second section\r\n");
+    struct Case {
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* value;
+    };
+    const Case cases[] = {
+        {u"Url", u"Url1", u"http://a.example/"},
+        {u"URL", u"url3", u"caf\u00E9"},
+        {u"Url", u"Url2", u"(default)"},
+        {u"Url", u"Url4", u"(default)"}, // only the first section of a name counts
+        {u"None", u"Url1", u"(default)"},
+        {u"Other", u"Url1", u"wrong"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(getProfileString(c.section, c.key, u"(default)", 2048, u"T:\\urls.ini"), c.value)
+            << toUtf8(c.key);
+    EXPECT_EQ(getProfileString(u"Url", u"Url1", u"", 5, u"T:\\urls.ini"), u"http");
+    EXPECT_EQ(getProfileString(u"Url", u"Url1", u"none", 2048, u"T:\\missing.ini"), u"none");
+    EXPECT_EQ(getProfileString(u"Url", u"Url1", u"none", 2048, u"urls.ini"), u"none");
+}
+
+TEST_F(ProfileFileTest, WritesCreateReplaceAndAppendInPlace) {
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url1", u"http://a/", u"T:\\urls.ini"));
+    EXPECT_EQ(bytes("urls.ini"), "[Url]\r\nUrl1=http://a/\r\n");
+    put("urls.ini", "[Url]\r\nUrl1=old\r\n\r\n[Next]\r\nx=1\r\n");
+    EXPECT_TRUE(writeProfileString(u"url", u"URL1", u"new", u"T:\\urls.ini"));
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url2", u"caf\u00E9 \u4E2D", u"T:\\urls.ini"));
+    EXPECT_TRUE(writeProfileString(u"Last", u"k", u"v", u"T:\\urls.ini"));
+    EXPECT_EQ(bytes("urls.ini"),
+              "[Url]\r\nURL1=new\r\nUrl2=caf\xE9 ?\r\n\r\n[Next]\r\nx=1\r\n[Last]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileFileTest, RefusesWhatWouldBreakTheFileAndKeepsIt) {
+    put("urls.ini", "[Url]\r\nUrl1=a\r\n");
+    // A line break in a value would add entries of its own.
+    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"x\r\n[Url]\r\nUrl1=evil", u"T:\\urls.ini"));
+    EXPECT_FALSE(writeProfileString(u"Url]", u"Url2", u"x", u"T:\\urls.ini"));
+    EXPECT_FALSE(writeProfileString(u"Url", u"a=b", u"x", u"T:\\urls.ini"));
+    EXPECT_FALSE(writeProfileString(u"Url", u"", u"x", u"T:\\urls.ini"));
+    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"x", u"T:\\no\\urls.ini"));
+    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"x", u"Q:\\urls.ini"));
+    fs::create_directories(folder / "dir.ini");
+    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"x", u"T:\\dir.ini"));
+    EXPECT_EQ(bytes("urls.ini"), "[Url]\r\nUrl1=a\r\n");
+    EXPECT_FALSE(fs::exists(folder / "no"));
+}
+
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    put("urls.ini", "[Url]\r\nUrl1=a\r\n");
+    fs::permissions(folder / "urls.ini", fs::perms::owner_write);
+    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"b", u"T:\\urls.ini"));
+    fs::permissions(folder / "urls.ini", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytes("urls.ini"), "[Url]\r\nUrl1=a\r\n");
+}
+
+} // namespace
+} // namespace zova::win32

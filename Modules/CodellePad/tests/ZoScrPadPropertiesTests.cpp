@@ -3,10 +3,13 @@
 #include "Modules/CodellePad/ScrPadProperties.h"
 #include "Modules/CodellePad/ScriptPadSettings.h"
 #include "Modules/CodellePad/ZoScrPad.h"
+#include "Modules/CodellePad/frmTagScript.h"
 #include "Modules/Common/tests/ControlTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace zova;
@@ -231,25 +234,33 @@ TEST(ZoScrPadProperties, TerminateEmptiesTheSharedDocumentOnly) {
     EXPECT_EQ(p.get(u"HtmlDocument").toObject(), doc);
 }
 
-TEST(ZoScrPadMethods, FailClearlyWhileTheScriptDialogIsMissing) {
+// The script dialog cannot load when a control it hosts cannot be created: the method
+// fails with that error, nothing is written and no dialog stays behind.
+TEST(ZoScrPadMethods, FailWhenAHostedControlCannotBeCreated) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string keep = saved ? saved : "";
+    const auto empty = std::filesystem::temp_directory_path() / "zova-no-classes";
+    std::filesystem::create_directories(empty);
+    setenv("XDG_DATA_HOME", empty.c_str(), 1);
     Pad p;
     p.pad->initProperties();
-    struct Case {
-        int32_t id;
-        Args args;
-        bool tagMode;
-    };
-    for (auto c : {Case{ZoScrPad::idCreateScript, {}, true},
-                   Case{ZoScrPad::idCreateScriptForEvent, {Variant(u"x")}, false},
-                   Case{ZoScrPad::idCreateScript, {Variant(u"y")}, true}}) {
-        scriptPadSettings().ScriptTagMode = !c.tagMode;
+    auto doc = std::make_shared<forms::TextDocument>();
+    doc->model().setText(u"keep");
+    p.put(u"HtmlDocument", doc);
+    for (int32_t id : {ZoScrPad::idCreateScript, ZoScrPad::idCreateScriptForEvent}) {
+        Args args{Variant(u"x")};
         try {
-            p.pad->invoke(c.id, MemberKind::Method, c.args);
-            FAIL() << "expected an error";
+            p.pad->invoke(id, MemberKind::Method, args);
+            ADD_FAILURE() << "expected an error";
         } catch (const AutomationError& e) {
-            EXPECT_EQ(e.number(), err::NotBuiltYet);
-            EXPECT_NE(toUtf8(e.description()).find("script dialog"), std::string::npos);
+            EXPECT_EQ(e.number(), 429);
         }
-        EXPECT_EQ(scriptPadSettings().ScriptTagMode, c.tagMode);
+        EXPECT_EQ(scriptPadSettings().ScriptTagMode, id == ZoScrPad::idCreateScript);
+        EXPECT_FALSE(forms::SingleInstance<frmTagScript>::exists());
+        EXPECT_EQ(doc->model().text(), u"keep");
     }
+    if (saved)
+        setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }

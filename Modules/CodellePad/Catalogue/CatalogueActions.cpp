@@ -1,0 +1,28 @@
+#include "CatalogueActions.h"
+
+namespace zova::scrpad {
+
+void bindRun(CatalogueTable& table, HostedLanguage control, int32_t firstNumber, int32_t lastNumber,
+             int32_t firstMember) {
+    for (int32_t n = firstNumber; n <= lastNumber; ++n)
+        bindOne(table, n, {control, firstMember + (n - firstNumber), std::nullopt});
+}
+
+void bindOne(CatalogueTable& table, int32_t number, CatalogueAction action) {
+    table.at(static_cast<size_t>(number - firstCatalogueNumber)).action = action;
+}
+
+const CatalogueTable& catalogueTable() {
+    static const CatalogueTable table = [] {
+        CatalogueTable t;
+        ModJavaScript(t);
+        ModVBScript(t);
+        ModASP(t);
+        ModObjectModel(t);
+        ModNetscape(t);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace zova::scrpad

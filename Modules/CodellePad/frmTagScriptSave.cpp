@@ -1,0 +1,128 @@
+// The source link and the saving of the script, through the hosted link builder or the
+// common Save dialog.
+#include "ModConvert.h"
+#include "ScrPadProperties.h"
+#include "ScriptPadSettings.h"
+#include "frmTagScript.h"
+
+#include "Modules/Common/BackupFile.h"
+#include "Modules/Common/ControlSettings.h"
+#include "Platform/Forms/Presenter.h"
+#include "Platform/Outside/SharedTexts.h"
+#include "Platform/Outside/SharedUtility.h"
+#include "Platform/Win32/CodePage.h"
+
+namespace zova::scrpad {
+
+using namespace forms;
+
+namespace {
+
+constexpr int32_t idFilter = 0x6803000E;
+constexpr int32_t idCreateLocalLink = 0x60030015;
+constexpr int32_t idCreateExternalLink = 0x60030016;
+constexpr int32_t idSaveFile = 0x60030018;
+constexpr int32_t urlFtrJavaScript = 5;
+constexpr int32_t urlFtrVBScript = 10;
+constexpr int32_t urlFileJs = 4;
+constexpr int32_t urlFileVbs = 5;
+constexpr int32_t saveFlags = 0x280806;
+
+String headerLine(int32_t language) {
+    if (language == scrFrench)
+        return u"<!-- Feuille de Style créée par Zova Codelle Pad -->";
+    if (language == scrEnglish)
+        return u"<!-- Styles Sheet created with Zova Codelle Pad -->";
+    return {};
+}
+
+} // namespace
+
+bool frmTagScript::vbScriptChosen() {
+    return equalsNoCase(CLanguage->text(), u"vbscript");
+}
+
+void frmTagScript::CSrc_Change() {
+    const bool noSource = CSrc->text().empty();
+    Frame4->setEnabled(noSource);
+    Frame5->setEnabled(noSource);
+    UpdateControls();
+}
+
+void frmTagScript::cmdSrc_Click() {
+    Screen::setMousePointer(vbHourglass);
+    const ObjectRef builder = ZoUrlBdr1->object();
+    Args filter{Variant(vbScriptChosen() ? urlFtrVBScript : urlFtrJavaScript)};
+    invokeId(builder, idFilter, MemberKind::PropertyPut, filter);
+    const ControlSettings& s = controlSettings();
+    if (s.HtmlLocalLink) {
+        Args args{Variant(s.HtmlBasePath), Variant(s.HtmlFileName), Variant(true),
+                  Variant(false),          Variant(CSrc->text()),   Variant::missing()};
+        invokeId(builder, idCreateLocalLink, MemberKind::Method, args);
+    } else {
+        Args args{Variant(true), Variant(false), Variant(CSrc->text()), Variant::missing()};
+        invokeId(builder, idCreateExternalLink, MemberKind::Method, args);
+    }
+    CSrc->setFocus();
+}
+
+void frmTagScript::ZoUrlBdr1_NewLinkCreated(const String& Url) {
+    CSrc->setText(Url);
+}
+
+void frmTagScript::CmdSave_Click() {
+    const ControlSettings& s = controlSettings();
+    if (s.HtmlLocalLink) {
+        Screen::setMousePointer(vbHourglass);
+        Args args{Variant(s.HtmlBasePath), Variant(vbScriptChosen() ? urlFileVbs : urlFileJs)};
+        invokeId(ZoUrlBdr1->object(), idSaveFile, MemberKind::Method, args);
+        return;
+    }
+    String path;
+    try {
+        const auto& texts = outside::moduleSharedTexts();
+        CommonDialog& dialog = *CmDialog1;
+        dialog.InitDir = s.InitDir;
+        dialog.FileName.clear();
+        dialog.Flags = saveFlags;
+        dialog.DialogTitle = texts.TitleSaveScript();
+        dialog.Filter = vbScriptChosen() ? texts.FilterVBScript() : texts.FilterJavaScript();
+        dialog.FilterIndex = 1;
+        dialog.FileName.clear();
+        dialog.ShowSave();
+        path = dialog.FileName;
+    } catch (const AutomationError&) {
+        return;
+    }
+    SaveScriptFile(path);
+}
+
+void frmTagScript::ZoUrlBdr1_FileSaved(const String& Path) {
+    if (!Path.empty())
+        SaveScriptFile(Path);
+}
+
+// The previous file becomes the backup and the new text replaces it in one step, so a
+// failed write leaves the file as it was; the author is told, and the script stays in
+// the box.
+void frmTagScript::SaveScriptFile(const String& path) {
+    if (path.empty())
+        return;
+    Screen::setMousePointer(vbHourglass);
+    const ControlSettings& s = controlSettings();
+    String text = headerLine(s.Language) + u"\r\n" + ScriptText->text();
+    if (s.SaveFormat != sfDos)
+        text = ConvertLineEnds(text, s.SaveFormat);
+    try {
+        common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"));
+    } catch (const AutomationError& e) {
+        Screen::setMousePointer(vbDefault);
+        MsgBox(u"The script could not be saved to " + path + u":\r\n" +
+                   standardErrorText(e.number()),
+               vbExclamation, outside::moduleApplicationTitle());
+        return;
+    }
+    Screen::setMousePointer(vbDefault);
+}
+
+} // namespace zova::scrpad

@@ -69,8 +69,8 @@ String ActionText(bool boxEnabled, StringView text) {
 
 String IfGotoDirective(StringView condition1, StringView filter, StringView condition2,
                        StringView action, StringView actionText) {
-    return Directive(u"if " + Quote(condition1) + u" " + String(filter) + u" " +
-                     Quote(condition2) + u" " + String(action) + String(actionText));
+    return Directive(u"if " + Quote(condition1) + u" " + String(filter) + u" " + Quote(condition2) +
+                     u" " + String(action) + String(actionText));
 }
 
 String SqlStatement(const SqlClauses& c) {

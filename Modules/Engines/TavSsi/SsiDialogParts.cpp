@@ -9,7 +9,8 @@ std::vector<ControlDesign> withButtons(std::vector<ControlDesign> controls, int3
     std::vector<DesignSetting> insert;
     if (!insertEnabled)
         insert.push_back({u"Enabled", false});
-    controls.push_back({make<CommandButton>, "cmdOk", "", {left, top, 1095, 300}, u"&Insert", insert});
+    controls.push_back(
+        {make<CommandButton>, "cmdOk", "", {left, top, 1095, 300}, u"&Insert", insert});
     controls.push_back(
         {make<CommandButton>, "cmdCancel", "", {left + 1200, top, 1095, 300}, u"&Cancel"});
     return controls;

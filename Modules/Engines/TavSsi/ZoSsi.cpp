@@ -161,16 +161,14 @@ void ZoSsi::SsiEmail() {
 
 void ZoSsi::SsiFLastModDirect() {
     modSsi().FLastModMode = u"Direct";
-    showAndInsert<frmSsiFLastMod>(ssiStFLastModDirect, [](frmSsiFLastMod& d) {
-        return pathDirective(u"flastmod", d);
-    });
+    showAndInsert<frmSsiFLastMod>(ssiStFLastModDirect,
+                                  [](frmSsiFLastMod& d) { return pathDirective(u"flastmod", d); });
 }
 
 void ZoSsi::SsiFLastModVirtual() {
     modSsi().FLastModMode = u"Virtual";
-    showAndInsert<frmSsiFLastMod>(ssiStFLastModVirtual, [](frmSsiFLastMod& d) {
-        return pathDirective(u"flastmod", d);
-    });
+    showAndInsert<frmSsiFLastMod>(ssiStFLastModVirtual,
+                                  [](frmSsiFLastMod& d) { return pathDirective(u"flastmod", d); });
 }
 
 void ZoSsi::SsiFSizeDirect() {
@@ -192,15 +190,13 @@ void ZoSsi::SsiEcho() {
 }
 
 void ZoSsi::SsiExec() {
-    showAndInsert<frmSsiExec>(ssiStExec, [](frmSsiExec& d) {
-        return Directive(u"exec" + d.SExecFilter + d.SExec);
-    });
+    showAndInsert<frmSsiExec>(
+        ssiStExec, [](frmSsiExec& d) { return Directive(u"exec" + d.SExecFilter + d.SExec); });
 }
 
 void ZoSsi::SsiGoto() {
-    showAndInsert<frmSsiGoto>(ssiStGoto, [](frmSsiGoto& d) {
-        return Directive(u"goto=" + Quote(d.labelBox().text()));
-    });
+    showAndInsert<frmSsiGoto>(
+        ssiStGoto, [](frmSsiGoto& d) { return Directive(u"goto=" + Quote(d.labelBox().text())); });
 }
 
 void ZoSsi::SsiIfGoto() {

@@ -57,15 +57,18 @@ const FormDesign& postfixDesign() {
     return d;
 }
 const FormDesign& prefixDesign() {
-    static const FormDesign d = tokenDesign("frmSsiConfigPrefix", u"SSI+ : Config - CmdPrefix", 3600);
+    static const FormDesign d =
+        tokenDesign("frmSsiConfigPrefix", u"SSI+ : Config - CmdPrefix", 3600);
     return d;
 }
 const FormDesign& sizeFmtDesign() {
-    static const FormDesign d = tokenDesign("frmSsiConfigSizeFmt", u"SSI+ : Config - SizeFmt", 3615);
+    static const FormDesign d =
+        tokenDesign("frmSsiConfigSizeFmt", u"SSI+ : Config - SizeFmt", 3615);
     return d;
 }
 const FormDesign& timeFmtDesign() {
-    static const FormDesign d = tokenDesign("frmSsiConfigTimeFmt", u"SSI+ : Config - TimeFmt", 3600);
+    static const FormDesign d =
+        tokenDesign("frmSsiConfigTimeFmt", u"SSI+ : Config - TimeFmt", 3600);
     return d;
 }
 
@@ -95,7 +98,12 @@ const FormDesign& onErrDesign() {
                  {120, 645, 3135, 255},
                  u"T&ext: ",
                  {{u"Enabled", false}}},
-                {make<TextBox>, "CText", "Frame1", {120, 880, 3135, 315}, u"", {{u"Enabled", false}}},
+                {make<TextBox>,
+                 "CText",
+                 "Frame1",
+                 {120, 880, 3135, 315},
+                 u"",
+                 {{u"Enabled", false}}},
             },
             1200, 1440, false),
         .french = frenchCaptions(),
@@ -143,10 +151,12 @@ void frmSsiConfigText::cmdOk_Click() {
 
 frmSsiConfigErrMsg::frmSsiConfigErrMsg()
     : frmSsiConfigText(errMsgDesign(), InsertEnds::UnloadRequest) {}
-frmSsiConfigPostfix::frmSsiConfigPostfix() : frmSsiConfigText(postfixDesign(), InsertEnds::Hiding) {}
+frmSsiConfigPostfix::frmSsiConfigPostfix()
+    : frmSsiConfigText(postfixDesign(), InsertEnds::Hiding) {}
 frmSsiConfigPrefix::frmSsiConfigPrefix()
     : frmSsiConfigText(prefixDesign(), InsertEnds::UnloadRequest) {}
-frmSsiConfigSizeFmt::frmSsiConfigSizeFmt() : frmSsiConfigText(sizeFmtDesign(), InsertEnds::Hiding) {}
+frmSsiConfigSizeFmt::frmSsiConfigSizeFmt()
+    : frmSsiConfigText(sizeFmtDesign(), InsertEnds::Hiding) {}
 frmSsiConfigTimeFmt::frmSsiConfigTimeFmt()
     : frmSsiConfigText(timeFmtDesign(), InsertEnds::UnloadRequest) {}
 

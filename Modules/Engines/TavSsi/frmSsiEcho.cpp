@@ -8,16 +8,39 @@ using namespace forms;
 
 std::vector<DesignSetting> serverVariables() {
     std::vector<DesignSetting> out{{u"Sorted", true}};
-    for (const char16_t* name :
-         {u"ACCEPT_LANGUAGE", u"AUTH_TYPE",        u"CONTENT_LENGTH",  u"CONTENT_TYPE",
-          u"DATE_GMT",        u"DATE_LOCAL",       u"DOCUMENT_NAME",   u"DOCUMENT_ROOT",
-          u"DOCUMENT_URI",    u"FORWARDED",        u"FROM",            u"GATEWAY_INTERFACE",
-          u"HTTP_ACCEPT",     u"HTTP_COOKIE",      u"HTTP_FROM",       u"HTTP_REFERER",
-          u"HTTP_USER_AGENT", u"LAST_MODIFIED",    u"PATH_INFO",       u"PATH_TRANSLATED",
-          u"QUERY_STRING",    u"QUERY_STRING_UNESCAPED", u"REFERER",   u"REMOTE_ADDR",
-          u"REMOTE_HOST",     u"REMOTE_IDENT",     u"REMOTE_USER",     u"REQUEST_METHOD",
-          u"SCRIPT_NAME",     u"SERVER_NAME",      u"SERVER_PORT",     u"SERVER_PROTOCOL",
-          u"SERVER_SOFTWARE"})
+    for (const char16_t* name : {u"ACCEPT_LANGUAGE",
+                                 u"AUTH_TYPE",
+                                 u"CONTENT_LENGTH",
+                                 u"CONTENT_TYPE",
+                                 u"DATE_GMT",
+                                 u"DATE_LOCAL",
+                                 u"DOCUMENT_NAME",
+                                 u"DOCUMENT_ROOT",
+                                 u"DOCUMENT_URI",
+                                 u"FORWARDED",
+                                 u"FROM",
+                                 u"GATEWAY_INTERFACE",
+                                 u"HTTP_ACCEPT",
+                                 u"HTTP_COOKIE",
+                                 u"HTTP_FROM",
+                                 u"HTTP_REFERER",
+                                 u"HTTP_USER_AGENT",
+                                 u"LAST_MODIFIED",
+                                 u"PATH_INFO",
+                                 u"PATH_TRANSLATED",
+                                 u"QUERY_STRING",
+                                 u"QUERY_STRING_UNESCAPED",
+                                 u"REFERER",
+                                 u"REMOTE_ADDR",
+                                 u"REMOTE_HOST",
+                                 u"REMOTE_IDENT",
+                                 u"REMOTE_USER",
+                                 u"REQUEST_METHOD",
+                                 u"SCRIPT_NAME",
+                                 u"SERVER_NAME",
+                                 u"SERVER_PORT",
+                                 u"SERVER_PROTOCOL",
+                                 u"SERVER_SOFTWARE"})
         out.push_back({u"List", name});
     return out;
 }
@@ -31,7 +54,12 @@ const FormDesign& design() {
         .controls = withButtons(
             {
                 {make<Frame>, "Frame1", "", {120, 0, 3015, 735}, u"&Variable"},
-                {make<ComboBox>, "CVariable", "Frame1", {120, 240, 2775, 330}, u"", serverVariables()},
+                {make<ComboBox>,
+                 "CVariable",
+                 "Frame1",
+                 {120, 240, 2775, 330},
+                 u"",
+                 serverVariables()},
             },
             840, 840, false),
         .french = frenchCaptions(),

@@ -106,8 +106,8 @@ void frmSsiIfGoto::SetCmdOk() {
 }
 
 void frmSsiIfGoto::UpdateAction() {
-    const bool on = !CCondition1->text().empty() && !CFilter->text().empty() &&
-                    !CCondition2->text().empty();
+    const bool on =
+        !CCondition1->text().empty() && !CFilter->text().empty() && !CCondition2->text().empty();
     Label2->setEnabled(on);
     CAction->setEnabled(on);
     SetCmdOk();

@@ -16,7 +16,7 @@ using namespace forms;
 constexpr size_t kLongestLabel = 51;
 
 FormDesign labelDialogDesign(std::string name, String caption, int32_t width, String frame,
-                       std::string box) {
+                             std::string box) {
     const int32_t inner = width - 240;
     return {
         .name = std::move(name),
@@ -39,7 +39,8 @@ FormDesign labelDialogDesign(std::string name, String caption, int32_t width, St
 }
 
 const FormDesign& gotoDesign() {
-    static const FormDesign d = labelDialogDesign("frmSsiGoto", u"SSI+ : Goto", 3960, u"&Goto", "CGoto");
+    static const FormDesign d =
+        labelDialogDesign("frmSsiGoto", u"SSI+ : Goto", 3960, u"&Goto", "CGoto");
     return d;
 }
 const FormDesign& labelDesign() {

@@ -60,8 +60,8 @@ public:
     String Valeur;
 
 protected:
-    SsiModeDialog(const forms::FormDesign& design, std::string_view pathBoxName,
-                  String& modeString, String captionStem);
+    SsiModeDialog(const forms::FormDesign& design, std::string_view pathBoxName, String& modeString,
+                  String captionStem);
     void Form_Load() override;
     void cmdOk_Click() override;
     // What a dialog does besides, once its mode is known.

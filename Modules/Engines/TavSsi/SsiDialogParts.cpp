@@ -23,6 +23,27 @@ std::vector<FrenchCaption> frenchCaptions(std::vector<FrenchCaption> own) {
     return out;
 }
 
+FormDesign oneBoxDialog(OneBoxLayout l) {
+    return {
+        .name = std::move(l.name),
+        .caption = std::move(l.caption),
+        .width = l.width,
+        .height = 1215,
+        .controls = withButtons(
+            {
+                {make<Frame>, "Frame1", "", {120, 0, l.frameWidth, 735}, std::move(l.frameCaption)},
+                {l.boxKind,
+                 std::move(l.box),
+                 "Frame1",
+                 {120, 240, l.boxWidth, l.boxHeight},
+                 u"",
+                 std::move(l.boxSettings)},
+            },
+            l.buttonsLeft, 840, l.insertEnabled),
+        .french = frenchCaptions(),
+    };
+}
+
 SsiDialog::SsiDialog(const FormDesign& design) : WizardDialog(design) {
     cmdOk.wire().onClick = [this] { cmdOk_Click(); };
     cmdCancel.wire().onClick = [this] { cmdCancel_Click(); };

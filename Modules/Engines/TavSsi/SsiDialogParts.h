@@ -19,6 +19,24 @@ std::vector<forms::ControlDesign> withButtons(std::vector<forms::ControlDesign> 
 // The French captions of the two buttons followed by the dialog's own.
 std::vector<forms::FrenchCaption> frenchCaptions(std::vector<forms::FrenchCaption> own = {});
 
+// The layout of a dialog that asks for one value: the frame Frame1 along the top, one box
+// in it, the two buttons below; 1215 twips high.
+struct OneBoxLayout {
+    std::string name;
+    String caption;
+    int32_t width = 0;
+    int32_t frameWidth = 0;
+    String frameCaption;
+    forms::ControlFactory boxKind = nullptr;
+    std::string box;
+    int32_t boxWidth = 0;
+    int32_t boxHeight = 315; // 330 for a combo box
+    std::vector<forms::DesignSetting> boxSettings = {};
+    int32_t buttonsLeft = 0;
+    bool insertEnabled = false;
+};
+forms::FormDesign oneBoxDialog(OneBoxLayout layout);
+
 class SsiDialog : public WizardDialog {
 public:
     forms::Ctl<forms::CommandButton> cmdOk{this, "cmdOk"};

@@ -9,42 +9,32 @@ namespace {
 using namespace forms;
 
 const FormDesign& configEchoDesign() {
-    static const FormDesign d{
-        .name = "frmSsiConfigEcho",
-        .caption = u"SSI+ : Config - CmdEcho",
-        .width = 3105,
-        .height = 1215,
-        .controls = withButtons(
-            {
-                {make<Frame>, "Frame1", "", {120, 0, 2895, 735}, u"&Token"},
-                {make<ComboBox>,
-                 "CToken",
-                 "Frame1",
-                 {120, 240, 2655, 330},
-                 u"",
-                 {{u"List", u"ON"}, {u"List", u"OFF"}}},
-            },
-            720, 840, true),
-        .french = frenchCaptions(),
-    };
+    static const FormDesign d = oneBoxDialog({.name = "frmSsiConfigEcho",
+                                              .caption = u"SSI+ : Config - CmdEcho",
+                                              .width = 3105,
+                                              .frameWidth = 2895,
+                                              .frameCaption = u"&Token",
+                                              .boxKind = make<ComboBox>,
+                                              .box = "CToken",
+                                              .boxWidth = 2655,
+                                              .boxHeight = 330,
+                                              .boxSettings = {{u"List", u"ON"}, {u"List", u"OFF"}},
+                                              .buttonsLeft = 720,
+                                              .insertEnabled = true});
     return d;
 }
 
 // The one layout of the five token dialogs.
 FormDesign tokenDesign(std::string name, String caption, int32_t width) {
-    return {
-        .name = std::move(name),
-        .caption = std::move(caption),
-        .width = width,
-        .height = 1215,
-        .controls = withButtons(
-            {
-                {make<Frame>, "Frame1", "", {120, 0, 3375, 735}, u"&Token"},
-                {make<TextBox>, "CToken", "Frame1", {120, 240, 3132, 315}},
-            },
-            1200, 840, false),
-        .french = frenchCaptions(),
-    };
+    return oneBoxDialog({.name = std::move(name),
+                         .caption = std::move(caption),
+                         .width = width,
+                         .frameWidth = 3375,
+                         .frameCaption = u"&Token",
+                         .boxKind = make<TextBox>,
+                         .box = "CToken",
+                         .boxWidth = 3132,
+                         .buttonsLeft = 1200});
 }
 
 const FormDesign& errMsgDesign() {

@@ -46,24 +46,17 @@ std::vector<DesignSetting> serverVariables() {
 }
 
 const FormDesign& design() {
-    static const FormDesign d{
-        .name = "frmSsiEcho",
-        .caption = u"SSI+ : Echo",
-        .width = 3225,
-        .height = 1215,
-        .controls = withButtons(
-            {
-                {make<Frame>, "Frame1", "", {120, 0, 3015, 735}, u"&Variable"},
-                {make<ComboBox>,
-                 "CVariable",
-                 "Frame1",
-                 {120, 240, 2775, 330},
-                 u"",
-                 serverVariables()},
-            },
-            840, 840, false),
-        .french = frenchCaptions(),
-    };
+    static const FormDesign d = oneBoxDialog({.name = "frmSsiEcho",
+                                              .caption = u"SSI+ : Echo",
+                                              .width = 3225,
+                                              .frameWidth = 3015,
+                                              .frameCaption = u"&Variable",
+                                              .boxKind = make<ComboBox>,
+                                              .box = "CVariable",
+                                              .boxWidth = 2775,
+                                              .boxHeight = 330,
+                                              .boxSettings = serverVariables(),
+                                              .buttonsLeft = 840});
     return d;
 }
 

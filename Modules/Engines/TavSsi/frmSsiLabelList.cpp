@@ -17,25 +17,17 @@ constexpr size_t kLongestLabel = 51;
 
 FormDesign labelDialogDesign(std::string name, String caption, int32_t width, String frame,
                              std::string box) {
-    const int32_t inner = width - 240;
-    return {
-        .name = std::move(name),
-        .caption = std::move(caption),
-        .width = width,
-        .height = 1215,
-        .controls = withButtons(
-            {
-                {make<Frame>, "Frame1", "", {120, 0, inner, 735}, std::move(frame)},
-                {make<ComboBox>,
-                 std::move(box),
-                 "Frame1",
-                 {120, 240, inner - 240, 330},
-                 u"",
-                 {{u"Sorted", true}}},
-            },
-            width - 2415, 840, false),
-        .french = frenchCaptions(),
-    };
+    return oneBoxDialog({.name = std::move(name),
+                         .caption = std::move(caption),
+                         .width = width,
+                         .frameWidth = width - 240,
+                         .frameCaption = std::move(frame),
+                         .boxKind = make<ComboBox>,
+                         .box = std::move(box),
+                         .boxWidth = width - 480,
+                         .boxHeight = 330,
+                         .boxSettings = {{u"Sorted", true}},
+                         .buttonsLeft = width - 2415});
 }
 
 const FormDesign& gotoDesign() {

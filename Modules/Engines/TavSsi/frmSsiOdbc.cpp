@@ -40,24 +40,17 @@ const FormDesign& connectDesign() {
 
 FormDesign oneValueDesign(std::string name, String caption, int32_t width, String frame,
                           std::string box, std::vector<DesignSetting> boxSettings) {
-    return {
-        .name = std::move(name),
-        .caption = std::move(caption),
-        .width = width,
-        .height = 1215,
-        .controls = withButtons(
-            {
-                {make<Frame>, "Frame1", "", {120, 0, width - 240, 735}, std::move(frame)},
-                {make<TextBox>,
-                 std::move(box),
-                 "Frame1",
-                 {120, 240, width - 480, 315},
-                 u"",
-                 std::move(boxSettings)},
-            },
-            width - 2415, 840, true),
-        .french = frenchCaptions(),
-    };
+    return oneBoxDialog({.name = std::move(name),
+                         .caption = std::move(caption),
+                         .width = width,
+                         .frameWidth = width - 240,
+                         .frameCaption = std::move(frame),
+                         .boxKind = make<TextBox>,
+                         .box = std::move(box),
+                         .boxWidth = width - 480,
+                         .boxSettings = std::move(boxSettings),
+                         .buttonsLeft = width - 2415,
+                         .insertEnabled = true});
 }
 
 const FormDesign& debugDesign() {

@@ -70,17 +70,28 @@ const Variant& arg(const AuthorAction& a, size_t i) {
     return a.args[i];
 }
 
+// Reading a property runs no handler: a read that fails is the action's own failure.
+Variant readForAuthor(const PropertyHolder& holder, std::string_view path) {
+    try {
+        return readPropertyPath(holder, path);
+    } catch (const AuthorError&) {
+        throw;
+    } catch (const AutomationError& e) {
+        throw AuthorError(e);
+    }
+}
+
 void print(Form& form, const AuthorAction& a, const ActionOutput& out) {
     const std::string& path = a.target;
     auto dot = path.find('.');
     Variant value;
     bool masked = false;
     if (dot == std::string::npos) {
-        value = readPropertyPath(form, path);
+        value = readForAuthor(form, path);
     } else {
         FormControl& c = controlOf(form, path.substr(0, dot));
         std::string rest = path.substr(dot + 1);
-        value = readPropertyPath(c, rest);
+        value = readForAuthor(c, rest);
         masked = c.masksText() && (equalsNoCase(std::string_view("Text"), fromUtf8(rest)) ||
                                    equalsNoCase(std::string_view("SelText"), fromUtf8(rest)));
     }

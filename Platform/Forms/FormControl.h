@@ -37,6 +37,8 @@ class AuthorError : public AutomationError {
 public:
     explicit AuthorError(const std::string& what)
         : AutomationError(err::InvalidCall, fromUtf8(what)) {}
+    // A property that the author's action read failed: its own number and text.
+    explicit AuthorError(const AutomationError& failure) : AutomationError(failure) {}
 };
 
 // Anything whose properties a script can read by name: a control, or a part of one (a

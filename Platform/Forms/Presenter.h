@@ -57,6 +57,14 @@ struct FileRequest {
     int32_t flags = 0;
 };
 
+// The primary screen: its size in pixels and its colour depth.
+struct ScreenMetrics {
+    int32_t width = 1024;
+    int32_t height = 768;
+    int32_t bitsPerPixel = 24;
+    int32_t planes = 1;
+};
+
 class Presenter {
 public:
     virtual ~Presenter() = default;
@@ -70,6 +78,9 @@ public:
     virtual std::optional<String> pickFile(const FileRequest& request) = 0;
     virtual std::optional<int32_t> pickColor(int32_t initial, int32_t flags) = 0;
     virtual std::optional<String> pickFolder(StringView title, StringView initial) = 0;
+    // The primary screen; a presenter without a display reports a headless one of
+    // 1024 x 768 pixels at 24 bits.
+    virtual ScreenMetrics screen() const { return {}; }
 };
 
 // The current presenter; the quiet default when none was set.

@@ -72,6 +72,8 @@ std::optional<String> toWindowsPath(const std::filesystem::path& nativePath) {
         if (best && len <= bestLen)
             continue;
         std::string r = rel == "." ? "" : rel.string();
+        while (!r.empty() && r.back() == '/')
+            r.pop_back();
         for (auto& c : r)
             if (c == '/')
                 c = '\\';

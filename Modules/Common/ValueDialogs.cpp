@@ -1,0 +1,79 @@
+#include "ValueDialogs.h"
+
+#include "Platform/Forms/TabStrip.h"
+#include "Platform/Forms/UpDown.h"
+
+#include "Platform/Forms/StandardControls.h"
+#include "Platform/Outside/SharedUtility.h"
+
+namespace zova::common {
+
+namespace {
+ValueDialogLoadStep& loadStep() {
+    static ValueDialogLoadStep step;
+    return step;
+}
+} // namespace
+
+void setValueDialogLoadStep(ValueDialogLoadStep step) {
+    loadStep() = std::move(step);
+}
+
+void runValueDialogLoadStep(WizardDialog& dialog) {
+    if (loadStep())
+        loadStep()(dialog);
+}
+
+forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
+                                    String frenchFrameCaption,
+                                    std::vector<forms::ControlDesign> inFrame) {
+    using namespace forms;
+    std::vector<ControlDesign> controls{
+        {make<TabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}, u"", {{u"Tab", u""}}},
+        {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, std::move(frameCaption)},
+    };
+    for (auto& c : inFrame)
+        controls.push_back(std::move(c));
+    controls.push_back({make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"});
+    controls.push_back({make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"});
+    return {.name = std::move(name),
+            .caption = u"",
+            .width = 3735,
+            .height = 1815,
+            .controls = std::move(controls),
+            .french = {
+                {"Frame1", std::move(frenchFrameCaption)},
+                {"cmdOk", u"&Ins\u00E9rer"},
+                {"cmdCancel", u"&Annuler"},
+            }};
+}
+
+forms::ControlDesign valueBox(std::string name, int16_t index, forms::Twips place) {
+    return {forms::make<forms::TextBox>,
+            std::move(name),
+            "Frame1",
+            place,
+            u"",
+            {{u"Text", u"0"}},
+            index};
+}
+
+forms::ControlDesign valueSpin(std::string name, std::string buddy, forms::Twips place) {
+    return {forms::make<forms::UpDown>,
+            std::move(name),
+            "Frame1",
+            place,
+            u"",
+            {{u"BuddyControl", fromUtf8(buddy)},
+             {u"Min", int32_t(0)},
+             {u"Max", int32_t(15000)},
+             {u"Increment", int32_t(1)},
+             {u"Value", int32_t(0)}}};
+}
+
+void filterValueKey(forms::TextBox& box, int16_t& KeyAscii) {
+    box.setSelText(outside::moduleSharedUtility().FilterNumericKey(KeyAscii));
+    KeyAscii = 0;
+}
+
+} // namespace zova::common

@@ -1,0 +1,35 @@
+// frmJscValue: the dialog that asks for one number, for the one-argument calls.
+#pragma once
+
+#include "WizardDialog.h"
+
+#include "Platform/Forms/StandardControls.h"
+#include "Platform/Forms/TabStrip.h"
+#include "Platform/Forms/UpDown.h"
+
+namespace zova::common {
+
+class frmJscValue : public WizardDialog {
+public:
+    frmJscValue();
+
+    // The caller sets the first tab's caption.
+    forms::Ctl<forms::TabStrip> TabStrip1{this, "TabStrip1"};
+    forms::Ctl<forms::Frame> Frame1{this, "Frame1"};
+    forms::Ctl<forms::TextBox> CValue{this, "CValue"};
+    forms::Ctl<forms::UpDown> UpDown1{this, "UpDown1"};
+    forms::Ctl<forms::CommandButton> cmdOk{this, "cmdOk"};
+    forms::Ctl<forms::CommandButton> cmdCancel{this, "cmdCancel"};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void CValue_Change();
+    void CValue_KeyPress(int16_t& KeyAscii);
+    void SetCmdOk();
+    void cmdOk_Click();
+    void cmdCancel_Click();
+};
+
+} // namespace zova::common

@@ -7,14 +7,8 @@ namespace zova::nav {
 
 namespace {
 
-struct FixedMember {
-    const char* name;
-    const char16_t* text;
-    SupportedTags tag;
-};
-
 // clang-format off
-const FixedMember fixedMembers[] = {
+const FixedText fixedMembers[] = {
     {"ldsDatabaseBeginTransaction", u"database.beginTransaction()", ldsStDatabaseBeginTransaction},
     {"ldsDatabaseCommitTransaction", u"database.commitTransaction()", ldsStDatabaseCommitTransaction},
     {"ldsDatabaseConnected", u"database.connected()", ldsStDatabaseConnected},
@@ -82,9 +76,7 @@ NavFamily databaseWizards() {
                            ldsStDatabaseStoredProcArgs);
          }},
     };
-    for (const auto& m : fixedMembers)
-        out.push_back(
-            {m.name, [&m](ZoNetNav& ctl, CallArgs&) { ctl.InsertNavTag(m.text, m.tag); }});
+    addFixedTexts(out, fixedMembers);
     return out;
 }
 

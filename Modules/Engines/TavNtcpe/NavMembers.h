@@ -6,6 +6,8 @@
 // member that no family binds yet with err::NotBuiltYet.
 #pragma once
 
+#include "SupportedTags.h"
+
 #include "Platform/Automation/Dispatch.h"
 
 #include <functional>
@@ -35,6 +37,18 @@ struct NavMethod {
     std::function<void(ZoNetNav&, CallArgs&)> run;
 };
 using NavFamily = std::vector<NavMethod>;
+
+// A member without dialog: it inserts its fixed text with its tag.
+struct FixedText {
+    const char* name;
+    const char16_t* text;
+    SupportedTags tag;
+};
+std::function<void(ZoNetNav&, CallArgs&)> fixedTextRun(const FixedText& member);
+template <size_t N> void addFixedTexts(NavFamily& family, const FixedText (&members)[N]) {
+    for (const auto& m : members)
+        family.push_back({m.name, fixedTextRun(m)});
+}
 
 NavFamily channelWizards();        // ChannelWizards.cpp
 NavFamily databaseWizards();       // DatabaseWizards.cpp

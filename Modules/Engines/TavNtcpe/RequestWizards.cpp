@@ -10,13 +10,7 @@ namespace zova::nav {
 
 namespace {
 
-struct FixedMember {
-    const char* name;
-    const char16_t* text;
-    SupportedTags tag;
-};
-
-const FixedMember fixedMembers[] = {
+const FixedText fixedMembers[] = {
     {"smsRequestAgent", u"request.agent", smsStRequestAgent},
     {"smsRequestImageX", u"request.imageX", smsStRequestImageX},
     {"smsRequestImageY", u"request.imageY", smsStRequestImageY},
@@ -84,9 +78,7 @@ NavFamily requestWizards() {
                  ctl.InsertNavTag(u"client.expiration(" + *seconds + u")", smsStClientExpiration);
          }},
     };
-    for (const auto& m : fixedMembers)
-        out.push_back(
-            {m.name, [&m](ZoNetNav& ctl, CallArgs&) { ctl.InsertNavTag(m.text, m.tag); }});
+    addFixedTexts(out, fixedMembers);
     for (const auto& m : propertyMembers)
         out.push_back({m.name, [&m](ZoNetNav& ctl, CallArgs&) {
                            auto name = askString(

@@ -10,13 +10,7 @@ namespace zova::nav {
 
 namespace {
 
-struct FixedMember {
-    const char* name;
-    const char16_t* text;
-    SupportedTags tag;
-};
-
-const FixedMember fixedMembers[] = {
+const FixedText fixedMembers[] = {
     {"jsfFlush", u"flush()", jsfStFlush},
     {"jsfSsjs_GenerateClientID", u"ssjs_generateClientID()", jsfStSsjs_GenerateClientID},
     {"jsfSsjs_GetCGIVariable", u"ssjs_getCGIVariable()", jsfStSsjs_GetCGIVariable},
@@ -125,9 +119,7 @@ NavFamily serverFunctionWizards() {
         {"jsfCallC", [](ZoNetNav&, CallArgs&) {}},
         {"jsfRegisterFunction", [](ZoNetNav&, CallArgs&) {}},
     };
-    for (const auto& m : fixedMembers)
-        out.push_back(
-            {m.name, [&m](ZoNetNav& ctl, CallArgs&) { ctl.InsertNavTag(m.text, m.tag); }});
+    addFixedTexts(out, fixedMembers);
     for (const auto& m : oneArgMembers)
         out.push_back({m.name, [&m](ZoNetNav& ctl, CallArgs&) {
                            auto answer = askString({m.caption, m.tab, m.label, m.var});

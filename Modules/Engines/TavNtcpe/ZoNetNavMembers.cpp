@@ -219,6 +219,10 @@ std::vector<Binding<ZoNetNav>> buildBindings() {
 
 } // namespace
 
+std::function<void(ZoNetNav&, CallArgs&)> fixedTextRun(const FixedText& member) {
+    return [&member](ZoNetNav& ctl, CallArgs&) { ctl.InsertNavTag(member.text, member.tag); };
+}
+
 const DispatchTable<ZoNetNav>& navDispatchTable() {
     static const DispatchTable<ZoNetNav> table("_ZoNetNav", buildBindings());
     return table;

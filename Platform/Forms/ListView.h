@@ -112,6 +112,13 @@ public:
     ImageList* icons() const;
     ImageList* smallIcons() const;
 
+    // The extended styles of the list's window (the LVS_EX_ bits); none at first.
+    int32_t extendedStyle() const { return extendedStyle_; }
+    void setExtendedStyle(int32_t style) { extendedStyle_ = style; }
+    // The font of the column header: the list's own font until the header is given one.
+    const FontSpec& headerFont() const { return headerFont_ ? *headerFont_ : font(); }
+    void setHeaderFont(FontSpec font) { headerFont_ = std::move(font); }
+
     std::function<void(ListItem& Item)> onItemClick;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -148,6 +155,8 @@ private:
     bool sorted_ = false;
     int16_t sortKey_ = 0;
     int16_t sortOrder_ = lvwAscending;
+    int32_t extendedStyle_ = 0;
+    std::optional<FontSpec> headerFont_;
     std::string iconsName_;
     std::string smallIconsName_;
 };

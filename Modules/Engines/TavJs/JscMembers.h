@@ -32,6 +32,11 @@ JscFamily operatorKeywordWizards(); // OperatorWizards.cpp
 JscFamily blockStatementWizards();  // BlockWizards.cpp
 JscFamily simpleStatementWizards(); // StatementWizards.cpp
 JscFamily memberFlowWizards();      // MemberWizards.cpp
+JscFamily characterWizards();       // CharacterWizards.cpp
+JscFamily searchWizards();          // SearchWizards.cpp
+JscFamily substringWizards();       // SubstringWizards.cpp
+JscFamily anchorWizards();          // AnchorWizards.cpp
+JscFamily fontColorWizard();        // FontColorWizard.cpp
 
 JscFamily mathWizards();                 // MathWizards.cpp
 JscFamily staticPropertyWizards();       // StaticPropertyWizards.cpp

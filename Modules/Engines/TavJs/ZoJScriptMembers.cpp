@@ -262,6 +262,11 @@ std::vector<Binding<ZoJScript>> buildBindings() {
              stringWizards12,
              dateSetterWizards,
              dateUtcWizard,
+             characterWizards,
+             searchWizards,
+             substringWizards,
+             anchorWizards,
+             fontColorWizard,
          }) {
         for (auto& m : family()) {
             if (!bound.emplace(m.name, std::move(m.run)).second)

@@ -1,5 +1,6 @@
 #include "frmJscComment.h"
 #include "JscDialogDesign.h"
+#include "LeadingNumber.h"
 
 namespace zova::jsc {
 
@@ -37,20 +38,6 @@ const FormDesign& design() {
 
 const FormRegistration registration(design());
 
-// The number at the start of the text, 0 when it starts with none.
-double leadingNumber(StringView text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    double sign = 1;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        sign = text[i++] == u'-' ? -1 : 1;
-    double value = 0;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
-        value = value * 10 + (text[i++] - u'0');
-    return sign * value;
-}
-
 } // namespace
 
 frmJscComment::frmJscComment() : WizardDialog(design()) {
@@ -69,7 +56,7 @@ void frmJscComment::Form_Load() {
 
 // The count never drops below 2; setting the text runs this handler again.
 void frmJscComment::CComment_Change() {
-    if (leadingNumber(CComment->text()) < 2)
+    if (LeadingNumber(CComment->text()) < 2)
         CComment->setText(u"2");
     cmdOk->setEnabled(!CComment->text().empty());
 }

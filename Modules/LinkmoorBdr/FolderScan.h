@@ -1,0 +1,21 @@
+// The folder scan of the link builder's folder trees, and the cut of a name buffer.
+#pragma once
+
+#include "Platform/Automation/Variant.h"
+#include "Platform/Forms/TreeView.h"
+
+namespace zova::linkmoor {
+
+// Adds the whole hierarchy of sub-folders of the parent node's folder (its FullPath)
+// beneath it, depth first, each folder a node with the key "<folder>\<name>Dir", its name
+// as text and the pictures given; hidden folders count, files never do. Each parent's
+// children are then kept sorted by text. A folder that cannot be searched adds nothing; a
+// folder link that leads back to a folder above it is shown but not followed. A failure
+// of the tree (a key already there) goes to the caller; the nodes added so far stay.
+void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
+                    const Variant& selectedPicture);
+
+// The part of the text before its first NUL; the whole text when it holds none.
+String StripNull(StringView text);
+
+} // namespace zova::linkmoor

@@ -1,0 +1,212 @@
+#include "frmWizUrlBuilderLocal.h"
+
+#include "frmWizUrlBuilderTree.h"
+
+#include "Modules/Common/ControlSettings.h"
+#include "Platform/Forms/Presenter.h"
+#include "Platform/Forms/Screen.h"
+#include "Platform/Outside/SharedTexts.h"
+#include "Platform/Outside/SharedUtility.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zova::linkmoor {
+
+const forms::FormDesign& frmWizUrlBuilderLocalDesign();
+
+namespace {
+
+using forms::Screen;
+
+// The title of the box that refuses a folder name.
+constexpr char16_t builderTitle[] = u"Zova Linkmoor Builder";
+// The host editor's product title, on the box that reports an existing folder.
+constexpr char16_t hostEditorTitle[] = u"Zova";
+
+String trimmed(const String& text) {
+    size_t first = text.find_first_not_of(u' ');
+    if (first == String::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+// Makes the folder of a Windows path; the runtime's errors when it cannot.
+void makeFolder(const String& path) {
+    auto native = win32::toNativePath(path);
+    if (!native)
+        throw AutomationError(err::PathNotFound);
+    std::error_code ec;
+    if (!std::filesystem::create_directory(*native, ec) || ec) {
+        std::error_code parent;
+        if (!std::filesystem::is_directory(native->parent_path(), parent))
+            throw AutomationError(err::PathNotFound);
+        throw AutomationError(err::PathFileAccess);
+    }
+}
+
+} // namespace
+
+frmWizUrlBuilderLocal::frmWizUrlBuilderLocal() : WizardDialog(frmWizUrlBuilderLocalDesign()) {
+    for (forms::OptionButton* option : CExtension.wire())
+        option->onClick = [this, index = option->index()] { CExtension_Click(index); };
+    CFilename.wire().onChange = [this] { CFilename_Change(); };
+    CmdOk.wire().onClick = [this] { CmdOk_Click(); };
+    CmdCancel.wire().onClick = [this] { CmdCancel_Click(); };
+    cmdNewFolder.wire().onClick = [this] { cmdNewFolder_Click(); };
+    FolderView.wire().onMouseDown = [this](int16_t b, int16_t s, double x, double y) {
+        FolderView_MouseDown(b, s, x, y);
+    };
+    FolderView.wire().onNodeClick = [this](forms::Node& node) { FolderView_NodeClick(node); };
+}
+
+String frmWizUrlBuilderLocal::extensionOf(int16_t index) {
+    switch (index) {
+    case 0:
+        return u".htm";
+    case 1:
+        return u".sht";
+    case 2:
+        return u".asp";
+    case 3:
+        return u".css";
+    case 4:
+        return u".js";
+    case 5:
+        return u".vbs";
+    case 8:
+        return u".map";
+    case 9:
+        return u".imp";
+    case 10:
+        return u".cdf";
+    default:
+        return {};
+    }
+}
+
+void frmWizUrlBuilderLocal::Form_Load() {
+    WizardDialog::Form_Load();
+    const outside::SharedTexts& texts = outside::moduleSharedTexts();
+    CmdOk->setCaption(texts.CaptionSave());
+    CmdCancel->setCaption(texts.CaptionCancel());
+    Frame2->setCaption(texts.CaptionFileName());
+}
+
+void frmWizUrlBuilderLocal::ublGetLocalDir(const String& lpLocalFolder, bool RootFlag) {
+    Screen::setMousePointer(forms::vbHourglass);
+    if (RootFlag) {
+        forms::Node& root = AddFolderRoot(*FolderView, lpLocalFolder);
+        FillFolderNodes(*FolderView, root);
+    }
+    Screen::setMousePointer(forms::vbDefault);
+}
+
+String frmWizUrlBuilderLocal::selectedFolder() const {
+    forms::Node* node = FolderView->selectedItem();
+    if (!node)
+        throw AutomationError(err::ObjectNotSet);
+    return outside::moduleSharedUtility().AddBackslash(node->fullPath());
+}
+
+void frmWizUrlBuilderLocal::CExtension_Click(int16_t Index) {
+    String extension = extensionOf(Index);
+    if (!extension.empty())
+        FileExtension = extension;
+}
+
+void frmWizUrlBuilderLocal::CFilename_Change() {
+    if (Frame2->enabled())
+        CmdOk->setEnabled(!CFilename->text().empty());
+}
+
+void frmWizUrlBuilderLocal::CmdOk_Click() {
+    const outside::SharedUtility& utility = outside::moduleSharedUtility();
+    if (!Frame2->enabled()) {
+        UrlFileName = selectedFolder();
+        HitOk = true;
+        hide();
+        return;
+    }
+    UrlFileName = selectedFolder() + CFilename->text() + FileExtension;
+    Variant name(CFilename->text() + FileExtension);
+    if (!utility.IsValidFileName(name)) {
+        utility.ShowMessage(utility.applicationTitle(),
+                            UrlFileName + u".\r\n" +
+                                outside::moduleSharedTexts().MsgInvalidFileName(),
+                            forms::vbExclamation);
+        CFilename->setFocus();
+        return;
+    }
+    if (utility.FileExists(UrlFileName)) {
+        String prompt = UrlFileName + u".\r\n" + outside::moduleSharedTexts().MsgReplaceFile();
+        constexpr int32_t yesNoQuestionSecond = forms::vbYesNo + forms::vbQuestion + 256;
+        if (forms::MsgBox(prompt, yesNoQuestionSecond, utility.applicationTitle()) !=
+            forms::vbYes) {
+            CFilename->setFocus();
+            return;
+        }
+    }
+    HitOk = true;
+    hide();
+}
+
+void frmWizUrlBuilderLocal::CmdCancel_Click() {
+    hide();
+}
+
+void frmWizUrlBuilderLocal::cmdNewFolder_Click() {
+    try {
+        makeNewFolder();
+    } catch (const AutomationError& e) {
+        forms::MsgBox(fromUtf8(std::to_string(e.number())) + u" : " + e.description(),
+                      forms::vbExclamation, outside::moduleSharedUtility().applicationTitle());
+    }
+}
+
+void frmWizUrlBuilderLocal::makeNewFolder() {
+    const outside::SharedUtility& utility = outside::moduleSharedUtility();
+    const outside::SharedTexts& texts = outside::moduleSharedTexts();
+    String prompt = dialogSettings().language == 1 ? u"Nom du Dossier:" : u"Folder Name:";
+    String answer = forms::InputBox(prompt, texts.TitleNewFolder());
+    if (trimmed(answer).empty())
+        return;
+    Variant name(answer);
+    if (!utility.IsValidFileName(name)) {
+        utility.ShowMessage(builderTitle, texts.MsgInvalidFolderName(), forms::vbExclamation);
+        return;
+    }
+    String folder = selectedFolder();
+    if (utility.FolderExists(folder + answer)) {
+        utility.ShowMessage(hostEditorTitle, texts.MsgFolderExists(), forms::vbExclamation);
+        return;
+    }
+    // The folder is made by its full path: the process's current folder stays as it was.
+    makeFolder(folder + answer);
+    forms::Node& parent = *FolderView->selectedItem();
+    forms::Node& node =
+        FolderView->add(Variant(parent.index()), Variant(forms::tvwChild), Variant::missing(),
+                        Variant(answer), Variant(u"Closed"), Variant(int16_t(2)));
+    node.setSorted(true);
+    node.setExpanded(true);
+}
+
+void frmWizUrlBuilderLocal::FolderView_MouseDown(int16_t, int16_t, double x, double y) {
+    forms::Node* node = FolderView->hitTest(x, y);
+    FolderView->setDropHighlight(node);
+    if (!node) {
+        cmdNewFolder->setEnabled(false);
+        return;
+    }
+    node->setSelected(true);
+    cmdNewFolder->setEnabled(true);
+    RemoveVanishedFolder(*FolderView, *node);
+}
+
+void frmWizUrlBuilderLocal::FolderView_NodeClick(forms::Node& Node) {
+    Node.setSelected(true);
+    RemoveVanishedFolder(*FolderView, Node);
+}
+
+} // namespace zova::linkmoor

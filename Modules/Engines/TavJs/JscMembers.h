@@ -45,6 +45,13 @@ JscFamily stringWizards12();             // StringWizards12.cpp
 JscFamily dateSetterWizards();           // DateSetterWizards.cpp
 JscFamily dateUtcWizard();               // DateUtcWizard.cpp
 
+JscFamily arrayDialogWizards();    // ArrayDialogWizards.cpp
+JscFamily dateGetterWizards();     // DateGetterWizards.cpp
+JscFamily conversionWizards();     // ConversionWizards.cpp
+JscFamily globalFunctionWizards(); // GlobalFunctionWizards.cpp
+JscFamily stringFormatWizards();   // StringFormatWizards.cpp
+JscFamily regExpWizards();         // RegExpWizards.cpp
+
 const DispatchTable<ZoJScript>& jscDispatchTable();
 
 } // namespace zova::jsc

@@ -267,6 +267,12 @@ std::vector<Binding<ZoJScript>> buildBindings() {
              substringWizards,
              anchorWizards,
              fontColorWizard,
+             arrayDialogWizards,
+             dateGetterWizards,
+             conversionWizards,
+             globalFunctionWizards,
+             stringFormatWizards,
+             regExpWizards,
          }) {
         for (auto& m : family()) {
             if (!bound.emplace(m.name, std::move(m.run)).second)

@@ -136,7 +136,7 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
     case K::Type: {
         FormControl& c = usableControl(form, a.target);
         if (c.canTakeFocus() && form.activeControl() != &c)
-            form.moveFocus(&c);
+            form.moveFocusByKeyboard(&c);
         String chars = arg(a, 0).toString();
         for (size_t i = 0; i < chars.size(); ++i) {
             if (chars[i] == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n')
@@ -145,9 +145,14 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
         }
         return;
     }
-    case K::Select:
-        controlOf(form, a.target).selectText(arg(a, 0).toLong(), arg(a, 1).toLong());
+    case K::Select: {
+        // Selecting with the mouse gives the box the focus first.
+        FormControl& c = controlOf(form, a.target);
+        if (c.canTakeFocus() && c.usable() && form.activeControl() != &c)
+            form.moveFocus(&c);
+        c.selectText(arg(a, 0).toLong(), arg(a, 1).toLong());
         return;
+    }
     case K::Pick:
         usableControl(form, a.target).pick(arg(a, 0));
         return;

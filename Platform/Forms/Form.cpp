@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "HostedControl.h"
 #include "Presenter.h"
+#include "TextBox.h"
 
 #include <algorithm>
 #include <map>
@@ -118,9 +119,18 @@ void Form::giveInitialFocus() {
     });
     for (FormControl* c : order)
         if (c->canTakeFocus() && c->usable()) {
-            runHandler([this, c] { moveFocus(c); });
+            runHandler([this, c] { moveFocusByKeyboard(c); });
             return;
         }
+}
+
+void Form::moveFocusByKeyboard(FormControl* to) {
+    // A one-line text box reached from the keyboard shows its whole text selected, so
+    // that what the author types replaces it.
+    if (active_ != to)
+        if (auto* box = dynamic_cast<TextBox*>(to); box && !box->multiLine())
+            box->selectText(0, static_cast<int32_t>(box->model().text().size()));
+    moveFocus(to);
 }
 
 void Form::moveFocus(FormControl* to) {

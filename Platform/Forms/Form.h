@@ -139,6 +139,8 @@ public:
     void setReleaseHook(std::function<void()> hook) { release_ = std::move(hook); }
 
     // Called by FormControl::setFocus.
+    // The focus as the keyboard moves it (tab order, a form's first control).
+    void moveFocusByKeyboard(FormControl* to);
     void moveFocus(FormControl* to);
 
 protected:

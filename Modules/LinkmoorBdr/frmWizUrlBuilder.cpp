@@ -218,8 +218,11 @@ void frmWizUrlBuilder::cmdSelect_Click() {
         dialog.ShowOpen();
         CFile->setText(dialog.FileTitle);
         CFile->setFocus();
-    } catch (const AutomationError&) {
-        // The browse button gives up silently.
+    } catch (const AutomationError& e) {
+        // The browse button gives up silently; after a cancel the focus still goes to the
+        // file box.
+        if (e.number() == forms::cdlCancel)
+            CFile->setFocus();
     }
 }
 

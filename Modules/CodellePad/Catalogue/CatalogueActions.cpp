@@ -12,6 +12,13 @@ void bindOne(CatalogueTable& table, int32_t number, CatalogueAction action) {
     table.at(static_cast<size_t>(number - firstCatalogueNumber)).action = action;
 }
 
+void bindSuffix(CatalogueTable& table, int32_t number, const SuffixAction& action, String suffix) {
+    CatalogueRow& row = table.at(static_cast<size_t>(number - firstCatalogueNumber));
+    row.action.reset();
+    row.suffixAction = &action;
+    row.suffix = std::move(suffix);
+}
+
 const CatalogueTable& catalogueTable() {
     static const CatalogueTable table = [] {
         CatalogueTable t;

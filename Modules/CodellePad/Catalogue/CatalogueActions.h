@@ -44,6 +44,8 @@ using CatalogueTable = std::array<CatalogueRow, lastCatalogueNumber - firstCatal
 void bindRun(CatalogueTable& table, HostedLanguage control, int32_t firstNumber, int32_t lastNumber,
              int32_t firstMember);
 void bindOne(CatalogueTable& table, int32_t number, CatalogueAction action);
+// Binds a number to a suffix action with the suffix it hands over.
+void bindSuffix(CatalogueTable& table, int32_t number, const SuffixAction& action, String suffix);
 
 // The rows of each action module.
 void ModJavaScript(CatalogueTable& table);

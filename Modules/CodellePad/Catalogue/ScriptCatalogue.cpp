@@ -1,9 +1,12 @@
 #include "ScriptCatalogue.h"
 
 #include "../ScriptPadSettings.h"
+#include "CatalogueRows.h"
 #include "Modules/Common/ControlSettings.h"
+#include "Platform/Forms/Screen.h"
 #include "Platform/Forms/TreeView.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace zova::scrpad {
@@ -12,18 +15,48 @@ using namespace forms;
 
 namespace {
 
-// Adds one node; a row that fails is skipped.
-Node* addNode(TreeView& tree, const Variant& relative, int16_t relationship, const String& key,
-              const String& text, const char16_t* image, const String& tag = {}) {
-    try {
-        Node& node = tree.add(
-            relative, relative.isMissing() ? Variant::missing() : Variant(relationship),
-            key.empty() ? Variant::missing() : Variant(key), Variant(text), Variant(String(image)));
-        node.setTag(tag);
-        return &node;
-    } catch (const AutomationError&) {
-        return nullptr;
+Variant keyVariant(const char16_t* key) {
+    return key ? Variant(String(key)) : Variant::missing();
+}
+
+// Adds one row's node; a row that cannot be added is skipped, and with it its number and
+// its expansion.
+void addRow(TreeView& tree, const CatalogueNodeRow& row, int32_t language) {
+    Place place = row.place;
+    const char16_t* relative = row.relative;
+    if (place == Place::LanguageRoot) {
+        const bool beforeAsp = scriptPadSettings().ScriptTagMode;
+        place = beforeAsp ? Place::Previous : Place::Top;
+        relative = beforeAsp ? u"ASP" : nullptr;
     }
+    Variant relationship = Variant::missing();
+    if (place == Place::Child)
+        relationship = Variant(tvwChild);
+    else if (place == Place::Previous)
+        relationship = Variant(tvwPrevious);
+    else if (place == Place::Next)
+        relationship = Variant(tvwNext);
+    const char16_t* text = language == 1 || !row.text.english ? row.text.french : row.text.english;
+    try {
+        Node& node = tree.add(keyVariant(relative), relationship, keyVariant(row.key),
+                              Variant(String(text)), Variant(String(row.image)));
+        if (row.number != 0)
+            node.setTag(fromUtf8(std::to_string(row.number)));
+        if (row.expanded)
+            node.setExpanded(true);
+    } catch (const AutomationError&) {
+        // Skipped, with everything that hangs below it.
+    }
+}
+
+// Adds the rows of the tables in order; a row meant for one language setting only is
+// added under that setting alone.
+void addRows(TreeView& tree, std::initializer_list<std::span<const CatalogueNodeRow>> tables) {
+    const int32_t language = controlSettings().Language;
+    for (const auto& table : tables)
+        for (const CatalogueNodeRow& row : table)
+            if (row.language == 0 || row.language == language)
+                addRow(tree, row, language);
 }
 
 void removeRoot(TreeView& tree, const char16_t* key) {
@@ -34,66 +67,42 @@ void removeRoot(TreeView& tree, const char16_t* key) {
     }
 }
 
-// The language root stands just before the Active Server Pages in script-tag mode, as a
-// root of its own otherwise.
-void addLanguageRoot(TreeView& tree, const char16_t* key, const char16_t* text) {
-    Node* root = scriptPadSettings().ScriptTagMode
-                     ? addNode(tree, Variant(String(u"ASP")), tvwPrevious, key, text, u"Script")
-                     : addNode(tree, Variant::missing(), 0, key, text, u"Script");
-    if (root)
-        root->setExpanded(true);
-}
+// The hourglass while a large tree is built, the default pointer after it.
+class Hourglass {
+public:
+    Hourglass() { Screen::setMousePointer(vbHourglass); }
+    ~Hourglass() { Screen::setMousePointer(vbDefault); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
 
 } // namespace
 
 void AddHtmlObjectNodes(TreeView& tree) {
-    const bool french = controlSettings().Language == 1;
-    if (Node* root = addNode(tree, Variant::missing(), 0, u"HtmlObject",
-                             french ? u"Objets Html" : u"Html Object Model", u"Script"))
-        root->setExpanded(true);
+    Hourglass busy;
+    addRows(tree,
+            {htmlWindowRows(), htmlDocumentRows(), htmlFormsRows(), htmlDocumentCollectionRows()});
 }
 
 void AddAspNodes(TreeView& tree) {
-    static const char16_t* const leaves[] = {u"<%= ... %>",
-                                             u"Application",
-                                             u"Do While",
-                                             u"Do While Not",
-                                             u"Include",
-                                             u"If",
-                                             u"Request.Cookies",
-                                             u"Request.Form",
-                                             u"Request.QueryString",
-                                             u"Request.ServerVariables",
-                                             u"Response.Write",
-                                             u"Server.CreateObject",
-                                             u"Server.HTMLEncode",
-                                             u"Server.MapPath",
-                                             u"Server.Redirect",
-                                             u"Server.URLEncode",
-                                             u"Session",
-                                             u"Title"};
-    addNode(tree, Variant::missing(), 0, u"ASP", u"Active Server Pages", u"Script");
-    int number = 809;
-    for (const char16_t* leaf : leaves)
-        addNode(tree, Variant(String(u"ASP")), tvwChild, {}, leaf, u"ScriptObject",
-                fromUtf8(std::to_string(number++)));
+    addRows(tree, {aspRows()});
 }
 
 void AddJScriptNodes(TreeView& tree) {
+    Hourglass busy;
     removeRoot(tree, u"VBScript");
-    addLanguageRoot(tree, u"JScript", u"JavaScript / JScript");
+    addRows(tree, {jsObjectRows(), jsLanguageRows()});
 }
 
 void AddVBScriptNodes(TreeView& tree) {
+    Hourglass busy;
     removeRoot(tree, u"JScript");
     removeRoot(tree, u"Netscape");
-    addLanguageRoot(tree, u"VBScript", u"Visual Basic Script");
+    addRows(tree, {vbsRows(), vbsFunctionRows(), vbsStatementRows()});
 }
 
 void AddNetscapeNodes(TreeView& tree) {
-    if (Node* node = addNode(tree, Variant(String(u"HtmlObject")), tvwNext, u"Netscape",
-                             u"Netscape", u"Script"))
-        node->setExpanded(true);
+    addRows(tree, {netscapeRows()});
 }
 
 } // namespace zova::scrpad

@@ -8,9 +8,4 @@ cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 export XDG_DATA_HOME="$PWD/build/xdg/data" XDG_CONFIG_HOME="$PWD/build/xdg/config"
 build/bin/zova register build/lib/Zo*.so
-# While the link builder or the Netscape objects control is not part of the build, the
-# script dialog hosts the tests' stand-ins in their place.
-if [ -f build/lib/ScriptDlgStandIns.so ]; then
-  build/bin/zova register build/lib/ScriptDlgStandIns.so
-fi
 build/bin/zova run "${1:-examples/example.zova}"

@@ -13,8 +13,9 @@ namespace zova::forms {
 
 namespace {
 
+// Control names are UTF-8 ("PicGénéral"); they compare without regard to ASCII case.
 bool sameName(std::string_view a, std::string_view b) {
-    return equalsNoCase(a, fromUtf8(b));
+    return equalsNoCase(fromUtf8(a), fromUtf8(b));
 }
 
 // The forms shown modally on this thread, innermost last.

@@ -37,37 +37,19 @@ std::optional<std::pair<H, int32_t>> calledMember(int32_t number) {
     return std::nullopt;
 }
 
-std::set<int32_t> numbersWithoutAction() {
-    std::set<int32_t> none{411, 412, 420, 457, 458, 472, 489,  501,  540,
-                           542, 544, 614, 808, 872, 976, 1012, 1029, 1036};
-    for (int32_t n = 923; n <= 956; ++n)
-        none.insert(n);
-    return none;
-}
-
 } // namespace
 
-TEST(CatalogueActions, RowsAreEmptyPlainOrSuffixAsTheModulesHoldThem) {
-    const auto none = numbersWithoutAction();
-    ASSERT_EQ(none.size(), 52u);
-    int plain = 0, suffixed = 0;
+// Each hosted control is called by as many numbers as its module binds to it, and each
+// module keeps to its range of numbers.
+TEST(CatalogueActions, EachModuleCallsItsControlsWithinItsRange) {
     std::map<H, int> jsModule, outside;
-    for (int32_t n = firstCatalogueNumber; n <= lastCatalogueNumber; ++n) {
-        const CatalogueRow& row = rowOf(n);
-        EXPECT_FALSE(row.action && row.suffixAction) << n;
-        EXPECT_EQ(none.count(n) == 1, !row.action && !row.suffixAction) << n;
-        plain += row.action ? 1 : 0;
-        suffixed += row.suffixAction ? 1 : 0;
+    for (int32_t n = firstCatalogueNumber; n <= lastCatalogueNumber; ++n)
         if (auto called = calledMember(n))
             ++(n <= 639 ? jsModule : outside)[called->first];
-    }
-    EXPECT_EQ(plain, 611);
-    EXPECT_EQ(suffixed, 20);
     EXPECT_EQ(jsModule, (std::map<H, int>{{H::ZoJScript1, 219}, {H::ZoNetNav1, 11}}));
     EXPECT_EQ(outside,
               (std::map<H, int>{
                   {H::ZoNetNav1, 15}, {H::ZoVbs1, 168}, {H::ZoAsp1, 18}, {H::ZoHom1, 200}}));
-    // Each module keeps to its range of numbers.
     for (int32_t n = 640; n <= 1080; ++n)
         if (auto called = calledMember(n)) {
             const H expected = n <= 807    ? H::ZoVbs1

@@ -7,6 +7,9 @@
 #include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Forms/TextDocument.h"
 
+#include "Platform/Outside/OutsideTrace.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zova::scrpad {
@@ -32,15 +35,84 @@ TEST(DispatchScriptTag, NumbersWithoutActionDoNothing) {
     EXPECT_FALSE(forms::SingleInstance<frmTagScript>::exists());
 }
 
+// 683 rows: 611 plain actions, 20 suffix rows of 8 families, and the numbers that run
+// nothing.
 TEST(DispatchScriptTag, TableRowsAreIndexedByNumber) {
     const auto& table = catalogueTable();
-    EXPECT_EQ(table.size(), 683u);
-    const CatalogueRow& response = table[819 - firstCatalogueNumber];
-    ASSERT_TRUE(response.action);
-    EXPECT_EQ(response.action->control, HostedLanguage::ZoAsp1);
-    EXPECT_EQ(response.action->member, 0x60030036);
-    EXPECT_FALSE(table[808 - firstCatalogueNumber].action);
-    EXPECT_EQ(table[455 - firstCatalogueNumber].action->member, 0x600300B8);
+    ASSERT_EQ(table.size(), 683u);
+    std::vector<int32_t> empty;
+    int plain = 0, suffixed = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].action)
+            ++plain;
+        else if (table[i].suffixAction)
+            ++suffixed;
+        else
+            empty.push_back(static_cast<int32_t>(i) + firstCatalogueNumber);
+    }
+    EXPECT_EQ(plain, 611);
+    EXPECT_EQ(suffixed, 20);
+    std::vector<int32_t> expected{411, 412, 420, 457, 458, 472, 489,  501,  540,
+                                  542, 544, 614, 808, 872, 976, 1012, 1029, 1036};
+    for (int32_t n = 923; n <= 956; ++n)
+        expected.push_back(n);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(empty, expected);
+    struct Case {
+        int32_t number;
+        HostedLanguage control;
+        int32_t member;
+        std::optional<int32_t> argument;
+    };
+    for (const auto& c : {Case{398, HostedLanguage::ZoNetNav1, 0x6003008E, {}},
+                          Case{400, HostedLanguage::ZoJScript1, 0x60030161, 0},
+                          Case{455, HostedLanguage::ZoJScript1, 0x600300B8, {}},
+                          Case{521, HostedLanguage::ZoJScript1, 0x60030161, 5},
+                          Case{640, HostedLanguage::ZoVbs1, 0x600300D9, {}},
+                          Case{819, HostedLanguage::ZoAsp1, 0x60030036, {}},
+                          Case{896, HostedLanguage::ZoHom1, 0x60030051, {}},
+                          Case{909, HostedLanguage::ZoHom1, 0x60030051, {}},
+                          Case{1080, HostedLanguage::ZoNetNav1, 0x60030017, {}}}) {
+        const CatalogueRow& row = table[static_cast<size_t>(c.number - firstCatalogueNumber)];
+        ASSERT_TRUE(row.action) << c.number;
+        EXPECT_EQ(row.action->control, c.control) << c.number;
+        EXPECT_EQ(row.action->member, c.member) << c.number;
+        EXPECT_EQ(row.action->argument, c.argument) << c.number;
+    }
+    EXPECT_EQ(table[673 - firstCatalogueNumber].suffixAction,
+              table[675 - firstCatalogueNumber].suffixAction);
+    EXPECT_EQ(table[722 - firstCatalogueNumber].suffix, u"Rev");
+}
+
+// The suffix chooses the member of its family; the focus goes back to the script box
+// after each action.
+TEST(DispatchScriptTag, SuffixRowsReachTheMembersOfTheirFamily) {
+    forms::ScriptedPresenter presenter;
+    forms::PresenterScope scope{presenter};
+    std::vector<int32_t> calls;
+    outside::setTraceHook([&](const std::string& cls, int32_t id, MemberKind kind, const Args&) {
+        if (cls == "ZoVbs" && kind == MemberKind::Method)
+            calls.push_back(id);
+    });
+    auto pad = std::make_shared<ZoScrPad>();
+    pad->initProperties();
+    Args document{Variant(ObjectRef(std::make_shared<forms::TextDocument>()))};
+    pad->invoke(pad->memberId(u"HtmlDocument"), MemberKind::PropertyPutRef, document);
+    std::string focus;
+    presenter.author("frmTagScript")
+        .run([&](forms::Form& f) {
+            f.findControl("CLanguage")->setFocus();
+            for (int32_t n : {673, 674, 675, 722, 779})
+                DispatchScriptTag(n);
+            focus = f.activeControl()->name();
+        })
+        .click("cmdCancel");
+    Args none;
+    pad->invoke(ZoScrPad::idCreateScript, MemberKind::Method, none);
+    outside::setTraceHook(nullptr);
+    EXPECT_EQ(calls,
+              (std::vector<int32_t>{0x600300FF, 0x60030100, 0x60030101, 0x60030143, 0x60030151}));
+    EXPECT_EQ(focus, "ScriptText");
 }
 
 } // namespace zova::scrpad
@@ -82,6 +154,22 @@ TEST(DispatchScriptTag, ForWizardWritesIntoTheScriptBox) {
     EXPECT_EQ(focus, "ScriptText");
     EXPECT_NE(doc->model().text().find(u"Html 2.0 browsers\r\n" + box + u"\r\n"), String::npos);
     EXPECT_FALSE(forms::SingleInstance<frmTagScript>::exists());
+}
+
+} // namespace zova::scrpad
+
+namespace zova::scrpad {
+
+TEST(frmTagScript, FormTableIsSound) {
+    bool found = false;
+    for (const forms::FormDesign* design : forms::registeredForms()) {
+        if (design->name != "frmTagScript")
+            continue;
+        found = true;
+        const auto problems = forms::checkFormDesign(*design);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+    EXPECT_TRUE(found);
 }
 
 } // namespace zova::scrpad

@@ -1,0 +1,10 @@
+#include "ModSsi.h"
+
+namespace zova::ssi {
+
+ModSsi& modSsi() {
+    thread_local ModSsi data;
+    return data;
+}
+
+} // namespace zova::ssi

@@ -1,0 +1,84 @@
+#include "SsiProperties.h"
+
+#include "SupportedTags.h"
+
+namespace zova::ssi {
+
+namespace {
+
+using T = VarType;
+using S = ControlSettings;
+
+// A string property kept in the instance and in ControlSettings, empty by default, under
+// its own name in the bag; it is read and written at the same position.
+PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int order) {
+    return {.name = name,
+            .id = id,
+            .type = T::String,
+            .settings = field,
+            .initial = String(),
+            .bagDefault = String(),
+            .readKey = name,
+            .writeKey = name,
+            .readOrder = order,
+            .writeOrder = order};
+}
+
+} // namespace
+
+// In the order of the dispatch interface. The bag reads FontName first and HtmlDocument
+// second, and writes them the other way round.
+const ControlTable& ssiProperties() {
+    static const ControlTable table{{
+        {.name = u"HtmlDocument",
+         .id = 0x68030034,
+         .type = T::Object,
+         .bagDefault = ObjectRef{},
+         .readKey = u"HtmlDocument",
+         .writeKey = u"HtmlDocument",
+         .readOrder = 2,
+         .writeOrder = 1},
+        text(u"RegistryKey", 0x68030033, settingsField<&S::RegistryKey>(), 11),
+        text(u"RegistrySubkey", 0x68030032, settingsField<&S::RegistrySubkey>(), 12),
+        text(u"RegistrySetting", 0x68030031, settingsField<&S::RegistrySetting>(), 13),
+        {.name = u"Language",
+         .id = 0x68030030,
+         .type = T::Long,
+         .settings = settingsField<&S::Language>(),
+         .initial = ssiEnglish,
+         .bagDefault = ssiEnglish,
+         .readKey = u"Language",
+         .writeKey = u"Language",
+         .readOrder = 3,
+         .writeOrder = 3},
+        text(u"HtmlBasePath", 0x6803002F, settingsField<&S::HtmlBasePath>(), 4),
+        text(u"HtmlFileName", 0x6803002E, settingsField<&S::HtmlFileName>(), 5),
+        {.name = u"HtmlLocalLink",
+         .id = 0x6803002D,
+         .type = T::Boolean,
+         .settings = settingsField<&S::HtmlLocalLink>(),
+         .initial = false,
+         .bagDefault = false,
+         .readKey = u"HtmlLocalLink",
+         .writeKey = u"HtmlLocalLink",
+         .readOrder = 6,
+         .writeOrder = 6},
+        text(u"AnchorFileName", 0x6803002C, settingsField<&S::AnchorFileName>(), 7),
+        text(u"LabelFileName", 0x68030054, settingsField<&S::LabelFileName>(), 9),
+        text(u"UrlFileName", 0x6803002B, settingsField<&S::UrlFileName>(), 8),
+        text(u"InitDir", 0x6803002A, settingsField<&S::InitDir>(), 10),
+        {.name = u"FontName",
+         .id = 0x68030055,
+         .type = T::String,
+         .inInstance = false,
+         .settings = settingsField<&S::FontName>(),
+         .ambientFont = true,
+         .readKey = u"FontName",
+         .writeKey = u"FontName",
+         .readOrder = 1,
+         .writeOrder = 2},
+    }};
+    return table;
+}
+
+} // namespace zova::ssi

@@ -1,0 +1,118 @@
+// The label file: reading in the 8-bit code page, the rewrite with its backup, and the
+// cases where the file must be left alone.
+#include "ModTavFiles.h"
+
+#include "Platform/Automation/AutomationError.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace zova;
+using namespace zova::ssi;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LabelFile : ::testing::Test {
+    fs::path folder =
+        fs::temp_directory_path() /
+        ("zova-labels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    forms::ComboBox list;
+
+    LabelFile() {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        win32::mapDrive(u'T', folder);
+        list.design(u"Sorted", true);
+    }
+    ~LabelFile() override {
+        win32::resetDriveMap();
+        fs::remove_all(folder);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<String> items() {
+        std::vector<String> out;
+        for (int32_t i = 0; i < list.listCount(); ++i)
+            out.push_back(list.list(i));
+        return out;
+    }
+};
+
+TEST_F(LabelFile, ReadsEveryLineEndingAndTheCodePageAndWritesTheSameBytesBack) {
+    write("labels.txt", "caf\xE9\nB\rA\r\n \t \r\n\x81x");
+    EXPECT_EQ(LoadLabelList(list, u"T:\\labels.txt"), LabelListSource::WholeFile);
+    EXPECT_EQ(items(), (std::vector<String>{u" \t ", u"\u0081x", u"A", u"B", u"caf\u00E9"}));
+    list.setText(u"new");
+    AddLabel(list, u"T:\\labels.txt", LabelListSource::WholeFile);
+    EXPECT_EQ(read("labels.txt"), " \t \r\n\x81x\r\nA\r\nB\r\ncaf\xE9\r\nnew\r\n");
+    EXPECT_EQ(read("labels.bak"), "caf\xE9\nB\rA\r\n \t \r\n\x81x");
+}
+
+TEST_F(LabelFile, AListedLabelOrAnEmptyTextLeavesTheFileAlone) {
+    write("labels.txt", "One\r\n");
+    LoadLabelList(list, u"T:\\labels.txt");
+    for (const char16_t* text : {u"One", u""}) {
+        list.setText(text);
+        AddLabel(list, u"T:\\labels.txt", LabelListSource::WholeFile);
+    }
+    EXPECT_EQ(list.listCount(), 1);
+    EXPECT_FALSE(fs::exists(folder / "labels.bak"));
+}
+
+TEST_F(LabelFile, AMissingFileIsCreatedEmptyAndAMissingFolderIsPathNotFound) {
+    EXPECT_EQ(LoadLabelList(list, u"T:\\new.txt"), LabelListSource::WholeFile);
+    EXPECT_TRUE(fs::exists(folder / "new.txt"));
+    EXPECT_EQ(read("new.txt"), "");
+    for (const char16_t* path : {u"T:\\none\\x.txt", u"Q:\\x.txt"}) {
+        try {
+            LoadLabelList(list, path);
+            FAIL() << toUtf8(path);
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), err::PathNotFound);
+        }
+    }
+}
+
+TEST_F(LabelFile, AFileThatCouldNotBeReadIsNeverRewritten) {
+    fs::create_directory(folder / "labels.txt");
+    EXPECT_EQ(LoadLabelList(list, u"T:\\labels.txt"), LabelListSource::Unread);
+    list.setText(u"L1");
+    AddLabel(list, u"T:\\labels.txt", LabelListSource::Unread);
+    EXPECT_EQ(list.listCount(), 1) << "the list takes it, the file does not";
+    EXPECT_TRUE(fs::is_directory(folder / "labels.txt"));
+    EXPECT_FALSE(fs::exists(folder / "labels.bak"));
+}
+
+TEST_F(LabelFile, WithoutAPathTheListWorksWithoutAFile) {
+    EXPECT_EQ(LoadLabelList(list, u""), LabelListSource::NoFile);
+    list.setText(u"L1");
+    AddLabel(list, u"", LabelListSource::NoFile);
+    EXPECT_EQ(list.listCount(), 1);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(LabelFile, AFailedRewriteKeepsThePreviousFile) {
+    write("labels.txt", "One\r\n");
+    fs::create_directory(folder / "labels.bak");
+    fs::create_directory(folder / "sub");
+    list.addItem(u"Two");
+    // The backup cannot replace a folder; the file is rewritten all the same.
+    SaveLabelList(u"T:\\labels.txt", list);
+    EXPECT_EQ(read("labels.txt"), "Two\r\n");
+    // A file that cannot be replaced (a folder stands there) stays as it was.
+    SaveLabelList(u"T:\\sub", list);
+    EXPECT_TRUE(fs::is_directory(folder / "sub"));
+}
+
+} // namespace

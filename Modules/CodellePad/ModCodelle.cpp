@@ -37,21 +37,28 @@ void runAction(HostedLanguage control, std::optional<int32_t> member,
 
 } // namespace
 
+void RunCatalogueAction(const CatalogueAction& action) {
+    runAction(action.control, action.member, action.argument);
+}
+
+void RunSuffixAction(const SuffixAction& action, const String& suffix) {
+    std::optional<int32_t> member;
+    for (const auto& [own, id] : action.members)
+        if (own == suffix) {
+            member = id;
+            break;
+        }
+    runAction(action.control, member, std::nullopt);
+}
+
 void DispatchScriptTag(int32_t number) {
     if (number < firstCatalogueNumber || number > lastCatalogueNumber)
         return;
     const CatalogueRow& row = catalogueTable()[static_cast<size_t>(number - firstCatalogueNumber)];
-    if (row.action) {
-        runAction(row.action->control, row.action->member, row.action->argument);
-    } else if (row.suffixAction) {
-        std::optional<int32_t> member;
-        for (const auto& [suffix, id] : row.suffixAction->members)
-            if (suffix == row.suffix) {
-                member = id;
-                break;
-            }
-        runAction(row.suffixAction->control, member, std::nullopt);
-    }
+    if (row.action)
+        RunCatalogueAction(*row.action);
+    else if (row.suffixAction)
+        RunSuffixAction(*row.suffixAction, row.suffix);
 }
 
 void InsertHtmlChar(forms::TextBox& box, int16_t code) {

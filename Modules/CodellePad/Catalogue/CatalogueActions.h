@@ -40,12 +40,46 @@ inline constexpr int32_t firstCatalogueNumber = 398;
 inline constexpr int32_t lastCatalogueNumber = 1080;
 using CatalogueTable = std::array<CatalogueRow, lastCatalogueNumber - firstCatalogueNumber + 1>;
 
+// A run of consecutive numbers bound to consecutive member identifiers of one control,
+// the members named in number order; an argument, when given, goes to every call.
+struct NamedRun {
+    int32_t firstNumber;
+    HostedLanguage control;
+    int32_t firstMember;
+    std::vector<const char*> members;
+    std::optional<int32_t> argument;
+};
+
+// The same for controls known by their member identifiers alone.
+struct MemberRun {
+    int32_t firstNumber;
+    int32_t lastNumber;
+    int32_t firstMember;
+};
+
+// A suffix family: its consecutive numbers pass its suffixes in order.
+struct SuffixFamily {
+    int32_t firstNumber;
+    SuffixAction action;
+};
+
+// The rows of the JavaScript and Netscape modules, and of the VBScript, Active Server
+// Pages and object model modules.
+const std::vector<NamedRun>& javaScriptRuns();
+const std::vector<NamedRun>& netscapeRuns();
+const std::vector<MemberRun>& vbScriptRuns();
+const std::vector<SuffixFamily>& vbScriptSuffixFamilies();
+const std::vector<MemberRun>& aspRuns();
+const std::vector<MemberRun>& objectModelRuns();
+
 // Binds a run of consecutive numbers to consecutive member identifiers of one control.
 void bindRun(CatalogueTable& table, HostedLanguage control, int32_t firstNumber, int32_t lastNumber,
              int32_t firstMember);
+void bindRuns(CatalogueTable& table, const std::vector<NamedRun>& runs);
+void bindRuns(CatalogueTable& table, HostedLanguage control, const std::vector<MemberRun>& runs);
 void bindOne(CatalogueTable& table, int32_t number, CatalogueAction action);
-// Binds a number to a suffix action with the suffix it hands over.
-void bindSuffix(CatalogueTable& table, int32_t number, const SuffixAction& action, String suffix);
+// Gives each number of the family its suffix action and its own suffix.
+void bindSuffixes(CatalogueTable& table, const SuffixFamily& family);
 
 // The rows of each action module.
 void ModJavaScript(CatalogueTable& table);

@@ -7,20 +7,9 @@ namespace {
 using T = VarType;
 using S = ControlSettings;
 
-// A string property kept in the instance and in ControlSettings, empty by default, under
-// its own name in the bag.
 PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int readOrder,
                   int writeOrder) {
-    return {.name = name,
-            .id = id,
-            .type = T::String,
-            .settings = field,
-            .initial = String(),
-            .bagDefault = String(),
-            .readKey = name,
-            .writeKey = name,
-            .readOrder = readOrder,
-            .writeOrder = writeOrder};
+    return stringProperty(name, id, field, readOrder, writeOrder);
 }
 
 } // namespace

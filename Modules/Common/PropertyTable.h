@@ -43,4 +43,22 @@ struct ControlTable {
     std::function<void(SharedControl&, const String&)> onAmbientFont;
 };
 
+// A string property kept in the instance and in ControlSettings, starting as `initial`,
+// which is also its bag default; read under its own name and written under `writeKey`
+// (its own name when none is given).
+inline PropertySpec stringProperty(const char16_t* name, int32_t id, SettingsField field,
+                                   int readOrder, int writeOrder, const char16_t* initial = u"",
+                                   const char16_t* writeKey = nullptr) {
+    return {.name = name,
+            .id = id,
+            .type = VarType::String,
+            .settings = field,
+            .initial = String(initial),
+            .bagDefault = String(initial),
+            .readKey = name,
+            .writeKey = writeKey ? writeKey : name,
+            .readOrder = readOrder,
+            .writeOrder = writeOrder};
+}
+
 } // namespace zova

@@ -10,19 +10,10 @@ namespace {
 using T = VarType;
 using S = ControlSettings;
 
-// A string property kept in the instance and in ControlSettings.
+// A string property with its own start value and bag write key.
 PropertySpec text(const char16_t* name, int32_t id, SettingsField field, const char16_t* initial,
                   const char16_t* writeKey, int readOrder, int writeOrder) {
-    return {.name = name,
-            .id = id,
-            .type = T::String,
-            .settings = field,
-            .initial = String(initial),
-            .bagDefault = String(initial),
-            .readKey = name,
-            .writeKey = writeKey,
-            .readOrder = readOrder,
-            .writeOrder = writeOrder};
+    return stringProperty(name, id, field, readOrder, writeOrder, initial, writeKey);
 }
 
 PropertySpec number(const char16_t* name, int32_t id, SettingsField field, int32_t initial,

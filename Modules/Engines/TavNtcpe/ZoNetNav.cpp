@@ -16,19 +16,9 @@ namespace {
 using T = VarType;
 using S = ControlSettings;
 
-// A string property kept in the instance and in ControlSettings, empty by default, under
-// its own name in the bag.
+// A string property read and written at the same position of the bag.
 PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int order) {
-    return {.name = name,
-            .id = id,
-            .type = T::String,
-            .settings = field,
-            .initial = String(),
-            .bagDefault = String(),
-            .readKey = name,
-            .writeKey = name,
-            .readOrder = order,
-            .writeOrder = order};
+    return stringProperty(name, id, field, order, order);
 }
 
 } // namespace

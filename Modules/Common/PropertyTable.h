@@ -61,4 +61,19 @@ inline PropertySpec stringProperty(const char16_t* name, int32_t id, SettingsFie
             .writeOrder = writeOrder};
 }
 
+// FontName: kept in ControlSettings only, following the container's ambient font, under
+// its own name in the bag.
+inline PropertySpec fontNameProperty(int32_t id, int readOrder, int writeOrder) {
+    return {.name = u"FontName",
+            .id = id,
+            .type = VarType::String,
+            .inInstance = false,
+            .settings = settingsField<&ControlSettings::FontName>(),
+            .ambientFont = true,
+            .readKey = u"FontName",
+            .writeKey = u"FontName",
+            .readOrder = readOrder,
+            .writeOrder = writeOrder};
+}
+
 } // namespace zova

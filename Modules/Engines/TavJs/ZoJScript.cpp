@@ -37,16 +37,7 @@ const ControlTable& ZoJScript::propertyTable() {
          .writeKey = u"Language",
          .readOrder = 3,
          .writeOrder = 3},
-        {.name = u"FontName",
-         .id = idFontName,
-         .type = T::String,
-         .inInstance = false,
-         .settings = settingsField<&S::FontName>(),
-         .ambientFont = true,
-         .readKey = u"FontName",
-         .writeKey = u"FontName",
-         .readOrder = 1,
-         .writeOrder = 2},
+        fontNameProperty(idFontName, 1, 2),
     }};
     return table;
 }

@@ -67,16 +67,7 @@ const ControlTable& ZoNetNav::propertyTable() {
         text(u"AnchorFileName", idAnchorFileName, settingsField<&S::AnchorFileName>(), 7),
         text(u"UrlFileName", idUrlFileName, settingsField<&S::UrlFileName>(), 8),
         text(u"InitDir", idInitDir, settingsField<&S::InitDir>(), 9),
-        {.name = u"FontName",
-         .id = idFontName,
-         .type = T::String,
-         .inInstance = false,
-         .settings = settingsField<&S::FontName>(),
-         .ambientFont = true,
-         .readKey = u"FontName",
-         .writeKey = u"FontName",
-         .readOrder = 1,
-         .writeOrder = 2},
+        fontNameProperty(idFontName, 1, 2),
     }};
     return table;
 }

@@ -57,16 +57,7 @@ const ControlTable& ssiProperties() {
         text(u"LabelFileName", 0x68030054, settingsField<&S::LabelFileName>(), 9),
         text(u"UrlFileName", 0x6803002B, settingsField<&S::UrlFileName>(), 8),
         text(u"InitDir", 0x6803002A, settingsField<&S::InitDir>(), 10),
-        {.name = u"FontName",
-         .id = 0x68030055,
-         .type = T::String,
-         .inInstance = false,
-         .settings = settingsField<&S::FontName>(),
-         .ambientFont = true,
-         .readKey = u"FontName",
-         .writeKey = u"FontName",
-         .readOrder = 1,
-         .writeOrder = 2},
+        fontNameProperty(0x68030055, 1, 2),
     }};
     return table;
 }

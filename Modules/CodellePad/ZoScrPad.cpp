@@ -62,12 +62,7 @@ const DispatchTable<ZoScrPad>& ZoScrPad::table() {
 }
 
 const MemberTable& ZoScrPad::eventTable() {
-    static const MemberTable t("__ZoScrPad", {{"scrTagInsert",
-                                               idScrTagInsert,
-                                               K::Method,
-                                               {{"OldHtmlText", T::String, true},
-                                                {"OldHtmlSelStart", T::Long, true},
-                                                {"OldHtmlSelLength", T::Long, true}}}});
+    static const MemberTable t("__ZoScrPad", {tagInsertEvent("scrTagInsert", idScrTagInsert)});
     return t;
 }
 

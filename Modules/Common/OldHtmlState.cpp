@@ -2,6 +2,16 @@
 
 namespace zova {
 
+MemberInfo tagInsertEvent(std::string name, int32_t id, std::string lastTag) {
+    MemberInfo event{std::move(name), id, MemberKind::Method, {}};
+    if (!lastTag.empty())
+        event.params.push_back({std::move(lastTag), VarType::Long, true});
+    event.params.push_back({"OldHtmlText", VarType::String, true});
+    event.params.push_back({"OldHtmlSelStart", VarType::Long, true});
+    event.params.push_back({"OldHtmlSelLength", VarType::Long, true});
+    return event;
+}
+
 void SaveHtmlState(OldHtmlState& state, const HostDocument& document) {
     state.OldHtmlText = document.Text();
     state.OldHtmlSelStart = document.SelStart();

@@ -15,6 +15,10 @@ struct OldHtmlState {
     int32_t OldHtmlSelLength = 0;
 };
 
+// The insertion event's member: the snapshot's three fields by reference, behind a first
+// by-reference tag parameter when `lastTag` names one.
+MemberInfo tagInsertEvent(std::string name, int32_t id, std::string lastTag = {});
+
 // Reads Text, then SelStart, then SelLength of the document into the snapshot, each
 // field as soon as it is read.
 void SaveHtmlState(OldHtmlState& state, const HostDocument& document);

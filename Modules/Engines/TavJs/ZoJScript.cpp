@@ -43,13 +43,8 @@ const ControlTable& ZoJScript::propertyTable() {
 }
 
 const MemberTable& ZoJScript::eventTable() {
-    static const MemberTable t("__ZoJScript", {{"jscTagInsert",
-                                                idJscTagInsert,
-                                                MemberKind::Method,
-                                                {{"LastJscTag", T::Long, true},
-                                                 {"OldHtmlText", T::String, true},
-                                                 {"OldHtmlSelStart", T::Long, true},
-                                                 {"OldHtmlSelLength", T::Long, true}}}});
+    static const MemberTable t("__ZoJScript",
+                               {tagInsertEvent("jscTagInsert", idJscTagInsert, "LastJscTag")});
     return t;
 }
 

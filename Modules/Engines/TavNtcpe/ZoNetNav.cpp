@@ -73,13 +73,8 @@ const ControlTable& ZoNetNav::propertyTable() {
 }
 
 const MemberTable& ZoNetNav::eventTable() {
-    static const MemberTable t("__ZoNetNav", {{"navTagInsert",
-                                               idNavTagInsert,
-                                               MemberKind::Method,
-                                               {{"LastNavTag", T::Long, true},
-                                                {"OldHtmlText", T::String, true},
-                                                {"OldHtmlSelStart", T::Long, true},
-                                                {"OldHtmlSelLength", T::Long, true}}}});
+    static const MemberTable t("__ZoNetNav",
+                               {tagInsertEvent("navTagInsert", idNavTagInsert, "LastNavTag")});
     return t;
 }
 

@@ -95,13 +95,8 @@ const DispatchTable<ZoSsi>& ZoSsi::table() {
 }
 
 const MemberTable& ZoSsi::eventTable() {
-    static const MemberTable t("__ZoSsi", {{"ssiTagInsert",
-                                            idSsiTagInsert,
-                                            K::Method,
-                                            {{"LastSsiTag", T::Long, true},
-                                             {"OldHtmlText", T::String, true},
-                                             {"OldHtmlSelStart", T::Long, true},
-                                             {"OldHtmlSelLength", T::Long, true}}}});
+    static const MemberTable t("__ZoSsi",
+                               {tagInsertEvent("ssiTagInsert", idSsiTagInsert, "LastSsiTag")});
     return t;
 }
 

@@ -2,6 +2,8 @@
 #include "Script.h"
 #include "Verbs.h"
 
+#include "Platform/Win32/DriveMap.h"
+
 #include <cstring>
 #include <iostream>
 
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
         return usage();
     std::string verb = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& problem : zova::win32::driveMapProblems())
+        std::cerr << "zova: " << problem << "\n";
     if (verb == "run" && args.size() == 1)
         return zova::host::runScriptFile(args[0]);
     if ((verb == "register" || verb == "unregister") && !args.empty())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one host script in a fresh folder and compares its output with NAME.expected
-# beside it. Files in a folder NAME.files beside the script are copied in first.
+# beside it. Files in a folder NAME.files beside the script are copied in first; each
+# VARIABLE=VALUE line of a file NAME.env beside it is set in zova's environment.
 set -u
 zova=$1 script=$2 work=$3
 expected=${script%.zova}.expected
@@ -8,6 +9,12 @@ rm -rf "$work" && mkdir -p "$work"
 fixtures=${script%.zova}.files
 [ -d "$fixtures" ] && cp -r "$fixtures"/. "$work"/
 cd "$work" || exit 1
+settings=${script%.zova}.env
+if [ -f "$settings" ]; then
+  while IFS= read -r line; do
+    [ -n "$line" ] && export "$line"
+  done <"$settings"
+fi
 "$zova" run "$script" >actual.out 2>stderr.out
 status=$?
 if [ "$status" -ne 0 ]; then

@@ -127,11 +127,14 @@ std::optional<String> TerminalPresenter::askPath(const std::string& prompt) {
         auto line = ask(prompt + " (an empty line cancels) ");
         if (!line || line->empty())
             return {};
+        // A drive path as the system sees it, else a path of the file system.
         String typed = fromUtf8(*line);
-        if (win32::toNativePath(typed))
-            return typed;
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(*line)))
+        if (typed.size() >= 2 && typed[1] == u':') {
+            if (win32::toNativePath(typed))
+                return win32::fullDrivePath(typed).value_or(typed);
+        } else if (auto windows = win32::toWindowsPath(std::filesystem::absolute(*line))) {
             return windows;
+        }
         out_ << "no mapped drive holds " << *line << "\n";
     }
 }

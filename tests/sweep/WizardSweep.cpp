@@ -10,9 +10,12 @@
 #include "Host/Script.h"
 #include "Host/ValueText.h"
 
+#include "Platform/Automation/ClassRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace zova::sweep {
@@ -50,6 +53,23 @@ TEST(WizardSweep, EveryRowShowsAndWritesWhatItsTableSays) {
         const std::string script = rowScript(table, row);
         EXPECT_EQ(runScript(script), rowTranscript(table, row)) << rowName(row) << "\n" << script;
     }
+}
+
+TEST(WizardSweep, EveryMethodOfTheControlHasARowInEachLanguage) {
+    const SweepTable table = readSweepTable(tablePath);
+    std::set<std::pair<std::string, int>> rows;
+    for (const auto& row : table.rows)
+        rows.insert({row.method, row.language});
+    std::set<std::string> methods;
+    for (const auto& m : loadClass(table.progId).dispatchTable().members()) {
+        if (m.kind != MemberKind::Method)
+            continue;
+        methods.insert(m.name);
+        EXPECT_TRUE(rows.contains({m.name, 2})) << m.name << " has no English row";
+        EXPECT_TRUE(rows.contains({m.name, 1})) << m.name << " has no French row";
+    }
+    for (const auto& row : table.rows)
+        EXPECT_TRUE(methods.contains(row.method)) << rowName(row) << ": no such method";
 }
 
 // A string as the table writes it: the host's escapes for control characters, quotes and

@@ -21,10 +21,15 @@ file(RELATIVE_PATH ZOVA_BIN_TO_PKGLIB ${CMAKE_INSTALL_FULL_BINDIR}
 cmake_path(ABSOLUTE_PATH ZOVA_BIN_TO_PKGLIB BASE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
            NORMALIZE OUTPUT_VARIABLE ZOVA_DELIVERABLE_OUTPUT_DIRECTORY)
 
+# Everything that an install puts in place, to build alone: cmake --build --target
+# zova_installable.
+add_custom_target(zova_installable)
+
 # The host: it finds the platform library and the deliverables from its own place.
 function(zova_install_host target)
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${ZOVA_BIN_TO_PKGLIB}")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  add_dependencies(zova_installable ${target})
 endfunction()
 
 # A deliverable, beside the platform library it links.
@@ -33,12 +38,14 @@ function(zova_install_deliverable target)
     LIBRARY_OUTPUT_DIRECTORY ${ZOVA_DELIVERABLE_OUTPUT_DIRECTORY}
     INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${target} LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR})
+  add_dependencies(zova_installable ${target})
 endfunction()
 
 # The platform library with its public headers, the CMake package, zova.pc, the manual
 # page and the user documentation.
 function(zova_install_package)
   set_target_properties(zova_platform PROPERTIES EXPORT_NAME Platform)
+  add_dependencies(zova_installable zova_platform)
   install(TARGETS zova_platform EXPORT ZovaTargets
     LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
@@ -67,4 +74,13 @@ function(zova_install_package)
   install(FILES ${CMAKE_SOURCE_DIR}/docs/zova.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   file(GLOB docs ${CMAKE_SOURCE_DIR}/docs/*.md)
   install(FILES ${docs} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # An install into a folder of the tests' own, with the embedding example built against
+  # it. Sanitized builds leave it out: the example is built without the sanitizers.
+  if(NOT ZOVA_SANITIZE)
+    add_test(NAME install.embed
+      COMMAND bash -c "rm -rf \"$1\" && ${CMAKE_COMMAND} --install \"$2\" --prefix \"$1/prefix\" >/dev/null && bash \"$3\" \"$1/prefix\" \"$1/check\""
+              install ${CMAKE_BINARY_DIR}/script-runs/install.embed ${CMAKE_BINARY_DIR}
+              ${CMAKE_SOURCE_DIR}/scripts/check-install.sh)
+  endif()
 endfunction()

@@ -127,11 +127,11 @@ std::optional<std::string> TerminalPresenter::askUnseen(const std::string& promp
         termios noEcho = before;
         noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         noEcho.c_lflag |= ECHONL;
-        quiet = ::tcsetattr(terminal_, TCSAFLUSH, &noEcho) == 0;
+        quiet = ::tcsetattr(terminal_, TCSANOW, &noEcho) == 0;
     }
     auto line = ask(prompt);
     if (quiet)
-        ::tcsetattr(terminal_, TCSAFLUSH, &before);
+        ::tcsetattr(terminal_, TCSANOW, &before);
     return line;
 }
 
@@ -245,8 +245,10 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
             action = parseAuthorAction(line);
         } catch (const AutomationError& e) {
             std::string why = toUtf8(e.description());
-            if (why.rfind("author ", 0) == 0)
-                why.erase(0, 7);
+            // The script's words for the same mistakes, as a person at the form reads them.
+            for (std::string_view script : {"unknown author action", "author "})
+                if (why.starts_with(script))
+                    why.replace(0, script.size(), script.size() > 7 ? "unknown action" : "");
             out_ << "error: " << why << "\n";
             if (const ActionHelp* h = helpOf(word))
                 out_ << "   " << usageOf(*h) << "\n";

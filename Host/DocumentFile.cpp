@@ -5,12 +5,14 @@
 #include "Platform/Win32/CodePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zova::host {
 
@@ -129,6 +131,54 @@ bool isHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
+// The code page as a table, made once from the platform's own conversion: it maps every
+// byte to one character, so a large document is converted a byte at a time.
+class CodePageTable {
+public:
+    CodePageTable() : toByte_(size_t(1) << 16, -1) {
+        std::string every(256, '\0');
+        for (size_t b = 0; b < every.size(); ++b)
+            every[b] = static_cast<char>(b);
+        String units = win32::fromCodePage(every);
+        if (units.size() != every.size())
+            throw DocumentError("the code page does not map each byte to one character");
+        for (size_t b = 0; b < units.size(); ++b) {
+            toUnit_[b] = units[b];
+            toByte_[units[b]] = static_cast<int16_t>(b);
+        }
+    }
+    void decode(std::string_view bytes, String& out) const {
+        for (char b : bytes)
+            out.push_back(toUnit_[static_cast<unsigned char>(b)]);
+    }
+    // A character the code page lacks goes through the platform's conversion ('?').
+    void encode(StringView text, std::string& out) const {
+        size_t i = 0;
+        while (i < text.size()) {
+            int16_t b = toByte_[text[i]];
+            if (b >= 0) {
+                out.push_back(static_cast<char>(b));
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < text.size() && toByte_[text[end]] < 0)
+                ++end;
+            out += win32::toCodePage(text.substr(i, end - i));
+            i = end;
+        }
+    }
+
+private:
+    std::array<char16_t, 256> toUnit_{};
+    std::vector<int16_t> toByte_;
+};
+
+const CodePageTable& codePage() {
+    static const CodePageTable table;
+    return table;
+}
+
 } // namespace
 
 std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
@@ -192,8 +242,7 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
     String text;
     if (format.encoding == DocumentEncoding::CodePage) {
         text.reserve(bytes.size() + insertionRoom);
-        for (size_t i = 0; i < bytes.size(); i += piece)
-            text += win32::fromCodePage(bytes.substr(i, piece));
+        codePage().decode(bytes, text);
         return text;
     }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
@@ -214,6 +263,10 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
 std::string encodeDocument(StringView text, const DocumentFormat& format) {
     std::string out;
     out.reserve(text.size() + byteOrderMark.size());
+    if (format.encoding == DocumentEncoding::CodePage) {
+        codePage().encode(text, out);
+        return out;
+    }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
         out += byteOrderMark;
     size_t i = 0;
@@ -222,9 +275,7 @@ std::string encodeDocument(StringView text, const DocumentFormat& format) {
         // A surrogate pair stays in one piece.
         if (i + n < text.size() && isHighSurrogate(text[i + n - 1]))
             --n;
-        StringView part = text.substr(i, n);
-        out +=
-            format.encoding == DocumentEncoding::CodePage ? win32::toCodePage(part) : toUtf8(part);
+        out += toUtf8(text.substr(i, n));
         i += n;
     }
     return out;

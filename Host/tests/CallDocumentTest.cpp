@@ -2,6 +2,7 @@
 // mode and links; the backup is never the document; the exit status says what happened.
 #include "Host/CallVerb.h"
 #include "Host/DocumentFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,27 +79,8 @@ TEST(DocumentFormat, TheBackupIsNeverTheDocument) {
     EXPECT_EQ(backupPathOf(".profile"), ".profile.bak");
 }
 
-class CallOnFile : public ::testing::Test {
+class CallOnFile : public TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zova-call-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-        return dir / name;
-    }
     // Runs `zova call` with the person's lines; returns the exit status.
     int call(std::vector<std::string> args, const std::string& lines = "") {
         std::istringstream in(lines);
@@ -108,7 +90,6 @@ protected:
         messages = err.str();
         return status;
     }
-    fs::path dir;
     std::string transcript, messages;
 };
 

@@ -1,5 +1,7 @@
 // A person at a terminal runs `zova call`: the host runs in a pseudo-terminal and the test
 // types as the person would, reading the screen between lines.
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -54,6 +56,11 @@ public:
         ADD_FAILURE() << "never saw " << text << " in:\n" << screen_.substr(waited_);
         return false;
     }
+    // Types a line, then waits for `next` to show.
+    bool answer(const std::string& line, const std::string& next) {
+        type(line);
+        return waitFor(next);
+    }
     void type(const std::string& line) {
         std::string keys = line + "\n";
         ASSERT_EQ(::write(fd_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
@@ -92,50 +99,33 @@ private:
     size_t waited_ = 0;
 };
 
-class TerminalCall : public ::testing::Test {
+class TerminalCall : public zova::host::TempFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zova-tty-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        doc = dir / "page.shtml";
-        std::ofstream(doc, std::ios::binary) << "x\n";
+        TempFolderTest::SetUp();
+        doc = write("page.shtml", "x\n");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string contents() const {
-        std::ifstream in(doc, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir, doc;
+    std::string contents() const { return TempFolderTest::contents(doc); }
+    fs::path doc;
 };
 
 TEST_F(TerminalCall, AMistypedActionIsAnsweredInlineAndAPasswordIsNotEchoed) {
+    const std::string prompt = "frmSsiOdbcConnect> ";
     TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string(), "--sel", "1"});
     ASSERT_TRUE(t.started());
     ASSERT_TRUE(t.waitFor("CPassword (TextBox) Text=\"\" [password]"));
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("clik cmdOk");
-    ASSERT_TRUE(t.waitFor("error: unknown action clik"));
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("type CDataBase");
-    ASSERT_TRUE(t.waitFor("type CTRL \"chars\""));
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("type CDataBase \"db\"");
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("type CUserName \"me\"");
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("type CPassword");
-    ASSERT_TRUE(t.waitFor("CPassword (not shown): "));
-    t.type("s3cret");
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
-    t.type("print CPassword.Text");
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect.CPassword.Text = \"******\""));
-    ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
+    ASSERT_TRUE(t.waitFor(prompt));
+    // Each mistake is answered on the spot, and the next line is an action again.
+    ASSERT_TRUE(t.answer("clik cmdOk", "error: unknown action clik"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("type CDataBase", "type CTRL \"chars\""));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("type CDataBase \"db\"", prompt));
+    ASSERT_TRUE(t.answer("type CUserName \"me\"", prompt));
+    ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
+    ASSERT_TRUE(t.answer("s3cret", prompt));
+    ASSERT_TRUE(t.answer("print CPassword.Text", "frmSsiOdbcConnect.CPassword.Text = \"******\""));
+    ASSERT_TRUE(t.waitFor(prompt));
     t.type("click cmdOk");
     EXPECT_EQ(t.exitStatus(), 0) << t.screen();
     EXPECT_EQ(t.screen().find("s3cret"), std::string::npos) << t.screen();
@@ -144,25 +134,20 @@ TEST_F(TerminalCall, AMistypedActionIsAnsweredInlineAndAPasswordIsNotEchoed) {
 }
 
 TEST_F(TerminalCall, AWrongMessageBoxAnswerListsTheValidOnes) {
+    const std::string prompt = "frmJscVar> ";
     TerminalSession t({"ZovaJScript.ZoJScript", "jscVar", "--doc", doc.string()});
     ASSERT_TRUE(t.started());
-    ASSERT_TRUE(t.waitFor("frmJscVar> "));
-    t.type("help");
-    ASSERT_TRUE(t.waitFor("pick CTRL \"item\" | CTRL N"));
-    ASSERT_TRUE(t.waitFor("frmJscVar> "));
-    t.type("type CName \"1x\"");
-    ASSERT_TRUE(t.waitFor("frmJscVar> "));
-    t.type("type CValue \"2\"");
-    ASSERT_TRUE(t.waitFor("frmJscVar> "));
-    t.type("click cmdOk");
-    ASSERT_TRUE(t.waitFor("Invalid variable name !!!"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("help", "pick CTRL \"item\" | CTRL N"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("type CName \"1x\"", prompt));
+    ASSERT_TRUE(t.answer("type CValue \"2\"", prompt));
+    ASSERT_TRUE(t.answer("click cmdOk", "Invalid variable name !!!"));
     ASSERT_TRUE(t.waitFor("(ok; Enter: ok) "));
-    t.type("yes");
-    ASSERT_TRUE(t.waitFor("answer ok"));
+    ASSERT_TRUE(t.answer("yes", "answer ok"));
     ASSERT_TRUE(t.waitFor("(ok; Enter: ok) "));
-    t.type("");
-    // Back at the form, which the close box's word for a person ends.
-    ASSERT_TRUE(t.waitFor("frmJscVar> "));
+    // Enter takes the default button; back at the form, `cancel` closes it.
+    ASSERT_TRUE(t.answer("", prompt));
     t.type("cancel");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(contents(), "x\n");

@@ -1,6 +1,8 @@
 // zova: the command-line host that stands in for the editor.
 #include "Verbs.h"
 
+#include "Platform/Win32/DriveMap.h"
+
 #include <algorithm>
 #include <iostream>
 #include <string_view>
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
                           "try 'zova --help'");
     if (std::find(args.begin(), args.end(), "--help") != args.end())
         return showVerbHelp(*verb);
+    for (const std::string& problem : zova::win32::driveMapProblems())
+        std::cerr << "zova: " << problem << "\n";
     std::string where = "zova " + std::string(verb->name);
     std::string usage = "usage: zova " + std::string(verb->synopsis);
     if (args.size() < verb->minArgs)

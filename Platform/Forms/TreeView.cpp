@@ -77,7 +77,13 @@ Node* Node::root() const {
 }
 
 String Node::fullPath() const {
-    return parent_ ? parent_->fullPath() + tree_->pathSeparator_ + text_ : text_;
+    if (!parent_)
+        return text_;
+    // A text that already ends in the separator (a root such as "D:\") takes no second one.
+    String path = parent_->fullPath();
+    if (!path.ends_with(tree_->pathSeparator_))
+        path += tree_->pathSeparator_;
+    return path + text_;
 }
 
 Variant Node::property(StringView name, const Variant& index) const {

@@ -46,7 +46,8 @@ public:
     Node* next() const;
     Node* previous() const;
     Node* root() const;
-    // The texts from the root down to this node, joined by the tree's path separator.
+    // The texts from the root down to this node, joined by the tree's path separator; none
+    // is added after a text that already ends in it.
     String fullPath() const;
 
     // Text, Key, Tag, Index, Expanded, Sorted, Selected, FullPath, Children, Image,

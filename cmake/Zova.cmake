@@ -55,6 +55,14 @@ function(zova_script_tests prefix dir)
   endforeach()
 endfunction()
 
+# A golden sweep: the table beside a control's tests, run by tests/sweep/WizardSweep.
+function(zova_sweep_test name table)
+  add_test(NAME ${name} COMMAND WizardSweep ${table})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${ZOVA_TEST_ENV}"
+    FIXTURES_REQUIRED zova_registry)
+endfunction()
+
 # Registers every deliverable in the tests' own class registry before any test runs.
 function(zova_finish_tests)
   get_property(libs GLOBAL PROPERTY ZOVA_REGISTERED_LIBS)

@@ -61,13 +61,17 @@ Exit status: 0, or 1 when the class cannot be loaded.
      "run one member on a file, asking the person at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
 with the ARGs (numbers, true, false or text) and asks the person at the terminal at
-each dialog it shows; then writes the document back, keeping the old text beside it.
+each dialog it shows; then writes the document back as it came (its encoding, line
+ends, link and mode), keeping the old one as a backup beside it. At a form's prompt,
+type actions such as click cmdOk; help lists them.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)
   --lang 1|2             the dialogs' language: 1 French, 2 English
 
-Exit status: 0 when the call ran, 1 when it failed, 2 for a wrong command line.
+Exit status: 0 when the document was changed and written back, 1 when an error
+stopped the call (the file is as it was), 2 for a wrong command line, 3 when the
+member left the document as it was.
 )",
      2, Any, zova::host::callOnFile},
 };
@@ -85,7 +89,8 @@ Environment:
   XDG_CONFIG_HOME  the controls' settings live in $XDG_CONFIG_HOME/zova
 
 Exit status: 0 on success, 1 when a verb failed, 2 for a wrong command line or a
-script that cannot be read or parsed.
+script that cannot be read or parsed; zova call also exits with 3 when the member left
+the document as it was.
 
 The whole reference: man zova.
 )";

@@ -3,6 +3,8 @@
 #include "../Automation/AutomationError.h"
 #include "ToolkitOrder.h"
 
+#include <algorithm>
+
 namespace zova::forms {
 
 int32_t ItemList::add(String item, int32_t index) {
@@ -11,14 +13,63 @@ int32_t ItemList::add(String item, int32_t index) {
     if (index == -1) {
         index = count();
         if (sorted_) {
-            index = 0;
-            while (index < count() && compareAsToolkit(items_[index].text, item) <= 0)
-                ++index;
+            auto after = std::upper_bound(
+                items_.begin(), items_.end(), item,
+                [](const String& a, const Item& b) { return compareAsToolkit(a, b.text) < 0; });
+            index = static_cast<int32_t>(after - items_.begin());
         }
     }
     items_.insert(items_.begin() + index, Item{std::move(item), 0});
     newIndex_ = index;
     return index;
+}
+
+int32_t ItemList::addAll(std::vector<NewItem> items, int32_t follow) {
+    if (items.empty())
+        return follow;
+    if (!sorted_) {
+        for (auto& item : items)
+            items_.push_back(Item{std::move(item.text), item.data});
+        newIndex_ = count() - 1;
+        return follow;
+    }
+    // The items in sorted order, equal ones in the order given; `last` marks the one given
+    // last, whose place becomes NewIndex.
+    struct Ranked {
+        Item item;
+        bool last;
+    };
+    std::vector<Ranked> added;
+    added.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        added.push_back({Item{std::move(items[i].text), items[i].data}, i + 1 == items.size()});
+    auto before = [](const Ranked& a, const Ranked& b) {
+        return compareAsToolkit(a.item.text, b.item.text) < 0;
+    };
+    if (!std::is_sorted(added.begin(), added.end(), before))
+        std::stable_sort(added.begin(), added.end(), before);
+    // Merged behind the equal items already listed, as `add` places each.
+    std::vector<Item> merged;
+    merged.reserve(items_.size() + added.size());
+    size_t i = 0;
+    int32_t followed = -1;
+    for (auto& next : added) {
+        while (i < items_.size() && compareAsToolkit(items_[i].text, next.item.text) <= 0) {
+            if (static_cast<int32_t>(i) == follow)
+                followed = static_cast<int32_t>(merged.size());
+            merged.push_back(std::move(items_[i++]));
+        }
+        if (next.last)
+            newIndex_ = static_cast<int32_t>(merged.size());
+        merged.push_back(std::move(next.item));
+    }
+    for (; i < items_.size(); ++i) {
+        if (static_cast<int32_t>(i) == follow)
+            followed = static_cast<int32_t>(merged.size());
+        merged.push_back(std::move(items_[i]));
+    }
+    items_ = std::move(merged);
+    return followed;
 }
 
 void ItemList::remove(int32_t index) {

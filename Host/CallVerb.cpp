@@ -1,6 +1,7 @@
 // `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [ARG...]`: runs
 // one member of a control on a UTF-8 file, with the terminal presenter asking the person at
 // each dialog, then writes the document back, keeping the old one as .bak.
+#include "GuiLoader.h"
 #include "HostSite.h"
 #include "TerminalPresenter.h"
 #include "ValueText.h"
@@ -100,14 +101,22 @@ bool hasMember(const ObjectRef& obj, StringView name) {
 } // namespace
 
 int callOnFile(const std::vector<std::string>& arguments) {
+    std::vector<std::string> written = arguments;
+    PresenterChoice choice = takePresenterChoice(written);
     CallRequest r;
     std::string why;
-    if (!parseRequest(arguments, r, why)) {
+    if (!parseRequest(written, r, why)) {
         std::cerr << "zova call: " << why << "\n";
         return 2;
     }
     TerminalPresenter terminal(std::cin, std::cout);
-    forms::PresenterScope scope(terminal);
+    std::unique_ptr<GuiPresenterHandle> windows;
+    forms::Presenter* person = choosePresenter(choice, terminal, windows, why);
+    if (!person) {
+        std::cerr << "zova call: " << why << "\n";
+        return 1;
+    }
+    forms::PresenterScope scope(*person);
     String ambientFont = u"MS Sans Serif";
     std::shared_ptr<Control> control;
     try {

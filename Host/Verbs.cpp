@@ -1,5 +1,6 @@
 #include "Verbs.h"
 
+#include "GuiLoader.h"
 #include "Script.h"
 #include "ValueText.h"
 
@@ -12,7 +13,7 @@
 
 namespace zova::host {
 
-int runScriptFile(const std::string& path) {
+int runScriptFile(const std::string& path, bool windows) {
     std::string text;
     if (path == "-") {
         std::ostringstream s;
@@ -37,8 +38,19 @@ int runScriptFile(const std::string& path) {
         std::cerr << "zova: " << path << ": " << error << "\n";
         return 2;
     }
+    std::unique_ptr<GuiPresenterHandle> gui;
+    if (windows) {
+        std::string why;
+        gui = loadGuiPresenter(false, why);
+        if (!gui) {
+            std::cerr << "zova: no windows: " << why << "\n";
+            return 2;
+        }
+    }
     Runner runner(table, std::cout);
     DialogSession dialogs(runner);
+    if (gui)
+        dialogs.watch(gui->presenter());
     runner.run(lines);
     runner.terminateAll();
     return 0;

@@ -13,7 +13,9 @@ int usage() {
                  "       zova unregister LIB...\n"
                  "       zova members PROGID\n"
                  "       zova call PROGID MEMBER --doc FILE [--sel START[:LENGTH]] [--lang 1|2] "
-                 "[ARG...]\n";
+                 "[--tty|--gui] [ARG...]\n"
+                 "       zova run --gui FILE\n"
+                 "       zova shots DIR\n";
     return 2;
 }
 
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     if (verb == "run" && args.size() == 1)
         return zova::host::runScriptFile(args[0]);
+    if (verb == "run" && args.size() == 2 && args[0] == "--gui")
+        return zova::host::runScriptFile(args[1], true);
+    if (verb == "shots" && args.size() == 1)
+        return zova::host::renderShots(args[0]);
     if ((verb == "register" || verb == "unregister") && !args.empty())
         return zova::host::registerLibraries(args, verb == "register");
     if (verb == "members" && args.size() == 1)

@@ -5,6 +5,7 @@
 
 #include "Platform/Forms/Buttons.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StaticControls.h"
 
 #include <QCloseEvent>
@@ -103,6 +104,23 @@ void FormWindow::build() {
     };
     for (const auto& c : form_.controls())
         create(*c);
+    for (const auto& holder : form_.controls()) {
+        auto* tabs = dynamic_cast<const SSTab*>(holder.get());
+        if (!tabs)
+            continue;
+        std::vector<const FormControl*> held;
+        for (const auto& c : form_.controls())
+            if (c->container() == tabs)
+                held.push_back(c.get());
+        if (static_cast<int16_t>(held.size()) == tabs->tabs())
+            for (size_t i = 0; i < held.size(); ++i)
+                pages_[held[i]] = {tabs, static_cast<int16_t>(i)};
+    }
+}
+
+bool FormWindow::onCurrentPage(const FormControl& control) const {
+    auto it = pages_.find(&control);
+    return it == pages_.end() || it->second.first->tab() == it->second.second;
 }
 
 ControlView* FormWindow::view(const FormControl& control) const {
@@ -152,8 +170,9 @@ void FormWindow::syncPlace(ControlView& v) {
         w->setGeometry(place);
     if (w->isEnabled() != c.enabled() || w->isEnabledTo(w->parentWidget()) != c.enabled())
         w->setEnabled(c.enabled());
-    if (w->isHidden() == c.visible())
-        w->setHidden(!c.visible());
+    bool shown = c.visible() && onCurrentPage(c);
+    if (w->isHidden() == shown)
+        w->setHidden(!shown);
     const FontSpec& f = c.font();
     if (!v.shownFont || v.shownFont->name != f.name || v.shownFont->size != f.size ||
         v.shownFont->bold != f.bold || v.shownFont->italic != f.italic) {

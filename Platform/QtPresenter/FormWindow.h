@@ -18,6 +18,7 @@ namespace zova::forms {
 
 class Form;
 class QtPresenter;
+class SSTab;
 
 class FormWindow : public QDialog {
 public:
@@ -30,6 +31,11 @@ public:
     const std::vector<std::unique_ptr<ControlView>>& views() const { return views_; }
     // The widget of a control by its written name ("cmdOk", "CRunAt(1)"), for the tests.
     QWidget* widgetOf(std::string_view written) const;
+
+    // Whether the control lies on the current page of the tabbed dialog that holds it (or
+    // on no page at all). The model keeps no page for a control: when a tabbed dialog
+    // holds as many controls as it has pages, the n-th of them is page n's.
+    bool onCurrentPage(const FormControl& control) const;
 
     // Writes the model's state into every widget.
     void sync();
@@ -61,6 +67,7 @@ private:
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const FormControl*, ControlView*> byControl_;
     std::map<const QObject*, ControlView*> byFocusWidget_;
+    std::map<const FormControl*, std::pair<const SSTab*, int16_t>> pages_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/SSTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ TEST_F(EveryForm, EachControlHasTheWidgetOfItsKindAtItsDesignPlace) {
             QWidget* holder = c->container() ? window.view(*c->container())->widget() : &window;
             EXPECT_EQ(w->parentWidget(), holder);
             EXPECT_EQ(w->isEnabledTo(w->parentWidget()), c->enabled());
-            EXPECT_EQ(w->isHidden(), !c->visible());
+            EXPECT_EQ(w->isHidden(), !(c->visible() && window.onCurrentPage(*c)));
             if (c->hasCaption()) {
                 QString caption = qs(c->caption());
                 auto* label = qobject_cast<QLabel*>(w);
@@ -126,6 +127,26 @@ TEST_F(EveryForm, EachControlHasTheWidgetOfItsKindAtItsDesignPlace) {
     }
     EXPECT_GT(seen.size(), 50u);
     EXPECT_GT(controls, 400);
+}
+
+TEST_F(EveryForm, ATabbedDialogShowsThePageOfItsCurrentTabOnly) {
+    loadEveryDeliverable();
+    const FormDesign* design = nullptr;
+    for (const FormDesign* d : registeredForms())
+        if (d->name == "frmWizUrlBuilder")
+            design = d;
+    ASSERT_NE(design, nullptr);
+    auto form = std::make_shared<Form>(*design);
+    FormWindow window(*form, presenter, nullptr);
+    auto* tabs = dynamic_cast<SSTab*>(form->findControl("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    for (int16_t tab : {0, 1, 0}) {
+        tabs->setTab(tab);
+        window.sync();
+        EXPECT_EQ(window.widgetOf("PicExternal")->isHidden(), tab != 0);
+        EXPECT_EQ(window.widgetOf("PicInternal")->isHidden(), tab != 1);
+        EXPECT_EQ(window.widgetOf("SSTab1")->findChild<QTabBar*>()->currentIndex(), tab);
+    }
 }
 
 } // namespace

@@ -130,8 +130,10 @@ public:
             horizontal = Qt::AlignLeft;
         }
         widget_->setAlignment(horizontal | Qt::AlignTop);
-        // BackStyle 0 is transparent; 1, opaque, fills with BackColor.
-        widget_->setAutoFillBackground(settingOr(label_, u"BackStyle", 1) != 0);
+        // BackStyle 0 is transparent; 1, opaque, fills with BackColor. The system's face
+        // colour is the face of what holds the label, which shows through.
+        widget_->setAutoFillBackground(settingOr(label_, u"BackStyle", 1) != 0 &&
+                                       explicitColour(label_.backColor()));
     }
 
 private:

@@ -81,9 +81,10 @@ Exit status: 0 when every form was drawn, 1 otherwise.
      "run one member on a file, asking the person in windows or at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
 with the ARGs (numbers, true, false or text) and asks the person at each dialog it
-shows, in windows when a display is available and at the terminal otherwise; then writes the document back as it came (its encoding, line
-ends, link and mode), keeping the old one as a backup beside it. At a form's prompt,
-type actions such as click cmdOk; help lists them.
+shows, in windows when a display is available and at the terminal otherwise; then
+writes the document back as it came (its encoding, line ends, link and mode), keeping
+the old one as a backup beside it. At the terminal, a form's prompt takes actions such
+as click cmdOk; help lists them.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)

@@ -138,8 +138,8 @@ void frmTagScript::SaveScriptFile(const String& path) {
                                   common::KeepPrevious::OrFail);
     } catch (const AutomationError& e) {
         pointer.finish();
-        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + standardErrorText(e.number()),
-               vbExclamation, outside::moduleApplicationTitle());
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + e.description(), vbExclamation,
+               outside::moduleApplicationTitle());
     }
 }
 

@@ -130,6 +130,8 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
     const fs::path linkName = freshName(folder, backup.filename());
     if (::link(real.c_str(), linkName.c_str()) == 0) {
         if (::rename(linkName.c_str(), backup.c_str()) == 0) {
+            // A backup that was the same file already leaves the new name standing.
+            ::unlink(linkName.c_str());
             made.outcome = BackupOutcome::Kept;
             return made;
         }

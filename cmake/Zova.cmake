@@ -8,7 +8,7 @@ set(ZOVA_TEST_ENV
 set_property(GLOBAL PROPERTY ZOVA_REGISTERED_LIBS "")
 
 # A deliverable: a shared library with hidden visibility that exports its four entry
-# points, registered for the tests.
+# points, registered for the tests and installed.
 function(zova_deliverable name)
   add_library(${name} SHARED ${ARGN})
   set_target_properties(${name} PROPERTIES
@@ -18,6 +18,7 @@ function(zova_deliverable name)
   target_link_libraries(${name} PRIVATE zova_common zova_platform)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
+  zova_install_deliverable(${name})
 endfunction()
 
 # A test-only library that is registered like a deliverable.
@@ -45,13 +46,28 @@ function(zova_script_tests prefix dir)
   file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.zova)
   foreach(script ${scripts})
     get_filename_component(stem ${script} NAME_WE)
+    set(work ${CMAKE_BINARY_DIR}/script-runs/${prefix}.${stem})
     add_test(NAME ${prefix}.${stem}
-      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-script.sh $<TARGET_FILE:zova> ${script}
-              ${CMAKE_BINARY_DIR}/script-runs/${prefix}.${stem})
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-script.sh $<TARGET_FILE:zova> ${script} ${work})
+    # A script whose files bring a config folder runs with that folder as its
+    # XDG_CONFIG_HOME and a home folder of its own, both in its work folder.
+    set(env "${ZOVA_TEST_ENV}")
+    if(IS_DIRECTORY ${dir}/${stem}.files/config)
+      set(env "XDG_DATA_HOME=${ZOVA_XDG}/data" "XDG_CONFIG_HOME=${work}/config"
+              "HOME=${work}/home")
+    endif()
     set_tests_properties(${prefix}.${stem} PROPERTIES
-      ENVIRONMENT "${ZOVA_TEST_ENV}"
+      ENVIRONMENT "${env}"
       FIXTURES_REQUIRED zova_registry)
   endforeach()
+endfunction()
+
+# A golden sweep: the table beside a control's tests, run by tests/sweep/WizardSweep.
+function(zova_sweep_test name table)
+  add_test(NAME ${name} COMMAND WizardSweep ${table})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${ZOVA_TEST_ENV}"
+    FIXTURES_REQUIRED zova_registry)
 endfunction()
 
 # Registers every deliverable in the tests' own class registry before any test runs.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one host script in a fresh folder and compares its output with NAME.expected
-# beside it. Files in a folder NAME.files beside the script are copied in first. When a
+# beside it. Files in a folder NAME.files beside the script are copied in first; each
+# VARIABLE=VALUE line of a file NAME.env beside it is set in zova's environment. When a
 # bash script NAME.sh stands beside it, that script runs in the folder instead, with the
 # host in $ZOVA and the host script in $SCRIPT, and its output is compared: it prepares
 # what files cannot carry (modes, FIFOs, other users), runs the host and shows the files.
@@ -11,6 +12,12 @@ rm -rf "$work" && mkdir -p "$work"
 fixtures=${script%.zova}.files
 [ -d "$fixtures" ] && cp -r "$fixtures"/. "$work"/
 cd "$work" || exit 1
+settings=${script%.zova}.env
+if [ -f "$settings" ]; then
+  while IFS= read -r line; do
+    [ -n "$line" ] && export "$line"
+  done <"$settings"
+fi
 driver=${script%.zova}.sh
 if [ -f "$driver" ]; then
   ZOVA=$zova SCRIPT=$script bash "$driver" >actual.out 2>stderr.out

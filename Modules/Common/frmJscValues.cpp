@@ -14,7 +14,12 @@ const FormDesign& frmJscValuesDesign() {
                           {
                               valueBox("CValue", 0, {360, 240, 660, 315}),
                               valueSpin("UpDown1", "CValue(0)", {1021, 240, 195, 315}),
-                              {make<Label>, "Label1", "Frame1", {1320, 330, 495, 255}, u","},
+                              {make<Label>,
+                               "Label1",
+                               "Frame1",
+                               {1320, 330, 495, 255},
+                               u",",
+                               {{u"Alignment", vbCenter}}},
                               valueBox("CValue", 1, {1920, 240, 660, 315}),
                               valueSpin("UpDown2", "CValue(1)", {2581, 240, 195, 315}),
                           });

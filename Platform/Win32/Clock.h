@@ -8,6 +8,10 @@ namespace zova::win32 {
 
 // The local time now, or the fixed one.
 std::tm localNow();
+// The year of a local time in full (2026), never counted from 1900 as std::tm keeps it.
+inline int fullYear(const std::tm& local) {
+    return local.tm_year + 1900;
+}
 void fixClock(const std::tm& local);
 void releaseClock();
 

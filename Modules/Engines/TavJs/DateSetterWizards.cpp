@@ -52,7 +52,7 @@ void runDateSetter(ZoJScript& ctl, const DateSetter& setter) {
         dialog->setCaption(dialog->caption() + String(setter.captionSuffix));
         dialog->setTag(String(setter.tag));
         if (setter.lastJscTag == jscStDateSetYear)
-            dialog->CNum->setText(fromUtf8(std::to_string(win32::localNow().tm_year)));
+            dialog->CNum->setText(fromUtf8(std::to_string(win32::fullYear(win32::localNow()))));
         if (!object.empty()) {
             dialog->CVariable->setText(object);
             dialog->CVariable->setLocked(true);

@@ -1,6 +1,8 @@
 #include "LeadingNumber.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace zova::jsc {
@@ -9,6 +11,30 @@ namespace {
 
 bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
+}
+
+// For a number that a double cannot hold: true when it is too large, false when it is
+// too close to 0. `number` is a sign, digits with at most one ".", and an exponent.
+bool beyondTheLargestDouble(const std::string& number) {
+    const size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    // The power of ten of the first significant digit, before the exponent.
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return false;
+    long long power = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (e != std::string::npos) {
+        // The exponent's digits, added one at a time so that no count of them overflows.
+        long long exponent = 0;
+        const bool negative = number[e + 1] == '-';
+        for (size_t i = e + 1; i < number.size(); ++i)
+            if (number[i] >= '0' && number[i] <= '9' && exponent < 1'000'000)
+                exponent = exponent * 10 + (number[i] - '0');
+        power += negative ? -exponent : exponent;
+    }
+    return power > 0;
 }
 
 } // namespace
@@ -59,7 +85,14 @@ double LeadingNumber(StringView text) {
     if (!number.empty() && number.front() == '+')
         number.erase(0, 1);
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large: above every limit a box is cut to (below every one when negative).
+        if (!beyondTheLargestDouble(number))
+            return 0;
+        const double huge = std::numeric_limits<double>::infinity();
+        return number.front() == '-' ? -huge : huge;
+    }
     return value;
 }
 

@@ -22,9 +22,10 @@ inline constexpr StringView thisText = u"this";
 
 StringView commentSingleText(int32_t language);
 
-// The line counts a multiple-line comment may have.
-inline constexpr int16_t minCommentLines = 2;
-inline constexpr int16_t maxCommentLines = 15000;
+// The line counts a multiple-line comment may have: every count that reads as a 16-bit
+// whole number above 0 (the spin button stops at 15000, a typed count goes further).
+inline constexpr int16_t minCommentLines = 1;
+inline constexpr int16_t maxCommentLines = 32767;
 // The count typed in the comment dialog, read as a whole number; none when it cannot be
 // read or lies outside the counts a comment may have.
 std::optional<int16_t> commentLineCount(StringView typed);

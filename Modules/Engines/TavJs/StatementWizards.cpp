@@ -88,7 +88,8 @@ void jscCommentMultiple(ZoJScript& ctl) {
     const String typed = dialog->CComment->text();
     const auto lines = commentLineCount(typed);
     if (!lines) {
-        showRefusal(typed, refused::linesEn, refused::linesFr, ctl.Language());
+        // In the dialog's language, as the dialog that was refused.
+        showRefusal(typed, refused::linesEn, refused::linesFr, dialogSettings().language);
         return;
     }
     const auto writes = commentMultipleWrites(*lines, ctl.Language());

@@ -19,7 +19,12 @@ const FormDesign& design() {
          .insert = {1320, 1440, 1095, 300},
          .cancel = {2520, 1440, 1095, 300}},
         {
-            {make<Label>, "Label1", "", {120, 330, 1575, 255}, u"&Number of Lines: "},
+            {make<Label>,
+             "Label1",
+             "",
+             {120, 330, 1575, 255},
+             u"&Number of Lines: ",
+             {{u"Alignment", vbRightJustify}}},
             {make<TextBox>, "CComment", "", {1680, 240, 540, 315}, u"", {{u"Text", u"2"}}},
             {make<UpDown>,
              "UpDown1",

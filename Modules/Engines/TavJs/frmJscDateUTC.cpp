@@ -108,7 +108,7 @@ frmJscDateUTC::frmJscDateUTC() : WizardDialog(frmJscDateUTCDesign()) {
 void frmJscDateUTC::Form_Load() {
     WizardDialog::Form_Load();
     const std::tm now = win32::localNow();
-    CYear->setText(number(now.tm_year));
+    CYear->setText(number(win32::fullYear(now)));
     CMonth->setText(number(now.tm_mon));
     CDay->setText(number(now.tm_mday));
     CHour->setText(number(now.tm_hour));

@@ -73,6 +73,14 @@ Variant frmJscFontColor::callZoRfc1(int32_t id, const String& argument) {
     return invokeId(ZoRfc1->object(), id, MemberKind::Method, args);
 }
 
+int32_t frmJscFontColor::previewColor(int32_t id) {
+    try {
+        return callZoRfc1(id, CColor->text()).toLong();
+    } catch (const AutomationError&) {
+        return 0;
+    }
+}
+
 // The load step, then the named colours of the reference data control, in its order.
 void frmJscFontColor::Form_Load() {
     WizardDialog::Form_Load();
@@ -86,13 +94,13 @@ void frmJscFontColor::SetCmdOk() {
 
 // The text set by the picker, or cleared by Delete.
 void frmJscFontColor::CColor_Change() {
-    Label2->setForeColor(callZoRfc1(rfc::idHtmlColorToHexColor, CColor->text()).toLong());
+    Label2->setForeColor(previewColor(rfc::idHtmlColorToHexColor));
     SetCmdOk();
 }
 
 // A name chosen from the list.
 void frmJscFontColor::CColor_Click() {
-    Label2->setForeColor(callZoRfc1(rfc::idNamedColorToHexColor, CColor->text()).toLong());
+    Label2->setForeColor(previewColor(rfc::idNamedColorToHexColor));
     SetCmdOk();
 }
 
@@ -119,7 +127,7 @@ void frmJscFontColor::cmdSelectColor_Click() {
     if (picked == -1)
         return;
     CColor->setText(callZoRfc1(rfc::idHexColorToHtmlColor, numberText(picked)).toString());
-    Label2->setForeColor(callZoRfc1(rfc::idHtmlColorToHexColor, CColor->text()).toLong());
+    Label2->setForeColor(previewColor(rfc::idHtmlColorToHexColor));
 }
 
 void frmJscFontColor::CVariable_Change() {

@@ -52,6 +52,9 @@ private:
 
     // A member of ZoRfc1 called by its identifier with one string argument.
     Variant callZoRfc1(int32_t id, const String& argument);
+    // The colour box's text through one of ZoRfc1's conversions to a colour number; black
+    // for a text the conversion cannot read, so that the preview never stops Insert.
+    int32_t previewColor(int32_t id);
 };
 
 } // namespace zova::jsc

@@ -321,6 +321,28 @@ TEST_F(Contract, LabelAndPropertiesByName) {
     EXPECT_THROW(readPropertyPath(*f->CText, "Caption"), AutomationError);
 }
 
+TEST_F(Contract, ALabelKeepsItsAlignmentAndBackStyle) {
+    f->ensureLoaded();
+    ev.clear();
+    EXPECT_EQ(readPropertyPath(*f->Label1, "Alignment"), Variant(vbLeftJustify));
+    EXPECT_EQ(readPropertyPath(*f->Label1, "BackStyle"), Variant(vbOpaque));
+    f->Label1->setAlignment(vbCenter);
+    f->Label1->setBackStyle(vbTransparent);
+    EXPECT_EQ(readPropertyPath(*f->Label1, "Alignment"), Variant(vbCenter));
+    EXPECT_EQ(readPropertyPath(*f->Label1, "BackStyle"), Variant(vbTransparent));
+    // Values the toolkit does not have are refused and change nothing.
+    for (int16_t bad : {int16_t(-1), int16_t(3)}) {
+        EXPECT_THROW(f->Label1->setAlignment(bad), AutomationError);
+        EXPECT_THROW(f->Label1->design(u"Alignment", Variant(bad)), AutomationError);
+    }
+    EXPECT_THROW(f->Label1->setBackStyle(2), AutomationError);
+    EXPECT_EQ(f->Label1->alignment(), vbCenter);
+    EXPECT_EQ(f->Label1->backStyle(), vbTransparent);
+    f->Label1->design(u"Alignment", Variant(vbRightJustify));
+    EXPECT_EQ(f->Label1->alignment(), vbRightJustify);
+    EXPECT_TRUE(ev.empty()) << "neither raises an event";
+}
+
 TEST_F(Contract, FocusMovesWithGotAndLostFocusAndRefusesADisabledControl) {
     f->ensureLoaded();
     EXPECT_THROW(f->CText->setFocus(), AutomationError) << "the form is not shown";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zova;
 using namespace zova::jsc;
 
@@ -20,6 +22,31 @@ TEST(DialogRules, LeadingNumberReadsAsFarAsTheTextFormsANumber) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << toUtf8(c.text);
+}
+
+TEST(DialogRules, ANumberTooLargeForADoubleLiesBeyondEveryLimit) {
+    const double huge = std::numeric_limits<double>::infinity();
+    const String digits400(400, u'9');
+    const String zeros400(400, u'0');
+    struct Case {
+        String text;
+        double expected;
+    } cases[] = {
+        {digits400, huge},
+        {u"-" + digits400, -huge},
+        {u"1" + zeros400 + u"x", huge},
+        {u"1e400", huge},
+        {u"1e99999999999999999999", huge},
+        {u"0.0" + zeros400 + u"1e400", 0.01},
+        {u"0." + zeros400 + u"1", 0},
+        {u"1e-400", 0},
+        {u"-1e-400", 0},
+        {u"0.1e-99999999999999999999", 0},
+        {zeros400 + u"31", 31},
+        {u"1" + zeros400 + u"e-400", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << toUtf8(c.text).substr(0, 20);
 }
 
 TEST(DialogRules, NameKeysAreAsciiLettersAndDigitsAndControlKeys) {

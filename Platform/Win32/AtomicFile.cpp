@@ -214,10 +214,12 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
                                        ? fromUtf8(options.backup->string())
                                        : options.shownBackupName;
         backup = makeBackup(target, real, old, *options.backup, shownBackup);
-        if (backup.outcome != BackupOutcome::Kept && options.backupRequired)
-            throw fileError(backup.error, u"the backup " + shownBackup +
-                                              u" could not be made, so " + shown +
-                                              u" was not replaced");
+        if (backup.outcome != BackupOutcome::Kept && options.backupRequired) {
+            const AutomationError e =
+                fileError(backup.error, u"the backup " + shownBackup + u" could not be made, so " +
+                                            shown + u" was not replaced");
+            throw BackupError(e.number(), e.description());
+        }
     }
 
     if (::rename(fresh.path.c_str(), real.c_str()) != 0) {

@@ -1,6 +1,10 @@
-// `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [ARG...]`: runs
-// one member of a control on a UTF-8 file, with the terminal presenter asking the person at
-// each dialog, then writes the document back, keeping the old one as .bak.
+// `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [--tty|--gui]
+// [ARG...]`: runs one member of a control on a file, asking the person at each dialog in
+// windows or at the terminal, then writes the document back as it came, keeping the old one as a
+// backup.
+#include "CallVerb.h"
+#include "DocumentFile.h"
+#include "GuiLoader.h"
 #include "HostSite.h"
 #include "TerminalPresenter.h"
 #include "ValueText.h"
@@ -8,12 +12,9 @@
 
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Forms/TextDocument.h"
-#include "Platform/Win32/AtomicFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <unistd.h>
 
 namespace zova::host {
 
@@ -78,14 +79,23 @@ bool parseRequest(const std::vector<std::string>& a, CallRequest& r, std::string
     return true;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw AutomationError(err::FileNotFound,
-                              standardErrorText(err::FileNotFound) + u": " + fromUtf8(path));
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+// A value as the person reads it: a long text (the whole document an insertion event hands
+// back) shows its beginning and its length. The text is moved out and back, never copied.
+std::string shortValue(Variant& v) {
+    constexpr size_t shown = 60;
+    if (v.type() != VarType::String)
+        return formatValue(v);
+    String text = std::move(v).toString();
+    std::string line;
+    if (text.size() <= shown + 20) {
+        line = quote(text);
+    } else {
+        line = quote(StringView(text).substr(0, shown));
+        line.insert(line.size() - 1, "...");
+        line += " (" + std::to_string(text.size()) + " characters)";
+    }
+    v = Variant(std::move(text));
+    return line;
 }
 
 bool hasMember(const ObjectRef& obj, StringView name) {
@@ -99,26 +109,44 @@ bool hasMember(const ObjectRef& obj, StringView name) {
 
 } // namespace
 
-int callOnFile(const std::vector<std::string>& arguments) {
+int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+               std::ostream& err, int terminal) {
+    std::vector<std::string> written = arguments;
+    PresenterChoice choice = takePresenterChoice(written);
     CallRequest r;
     std::string why;
-    if (!parseRequest(arguments, r, why)) {
-        std::cerr << "zova call: " << why << "\n";
-        return 2;
+    if (!parseRequest(written, r, why)) {
+        err << "zova call: " << why << "\n";
+        return callBadUsage;
     }
-    TerminalPresenter terminal(std::cin, std::cout);
-    forms::PresenterScope scope(terminal);
+    std::optional<DocumentFile> file;
+    try {
+        file.emplace(r.doc);
+        file->checkWritable();
+    } catch (const DocumentError& e) {
+        err << "zova call: " << e.what() << "\n";
+        return callFailed;
+    }
+    TerminalPresenter terminalPresenter(in, out, terminal);
+    std::unique_ptr<GuiPresenterHandle> windows;
+    forms::Presenter* person = choosePresenter(choice, terminalPresenter, windows, why);
+    if (!person) {
+        err << "zova call: " << why << "\n";
+        return callFailed;
+    }
+    forms::PresenterScope scope(*person);
     String ambientFont = u"MS Sans Serif";
     std::shared_ptr<Control> control;
+    auto doc = std::make_shared<forms::TextDocument>();
+    bool changed = false;
     try {
-        std::string original = readFile(r.doc);
-        auto doc = std::make_shared<forms::TextDocument>();
-        doc->model().setTextSilently(fromUtf8(original));
+        doc->model().setTextSilently(file->takeText());
+        doc->model().onChange = [&changed] { changed = true; };
         control = createControl(r.progId);
         control->setSite(std::make_shared<HostSite>(ambientFont));
         std::string shortName = r.progId.substr(r.progId.rfind('.') + 1);
         control->events().connect(std::make_shared<EventPrinter>(
-            shortName, [](const std::string& l) { std::cout << l << "\n"; }));
+            shortName, [&out](const std::string& l) { out << l << "\n"; }, shortValue));
         control->initProperties();
         ObjectRef obj = control;
         if (r.language) {
@@ -135,28 +163,39 @@ int callOnFile(const std::vector<std::string>& arguments) {
         }
         Variant result = callMethod(obj, fromUtf8(r.member), r.args);
         if (!result.isEmpty())
-            std::cout << shortName << "." << r.member << " -> " << formatValue(result) << "\n";
+            out << shortName << "." << r.member << " -> " << shortValue(result) << "\n";
         control->terminate();
         control.reset();
-        std::string text = toUtf8(doc->model().text());
-        if (text == original) {
-            std::cerr << "zova call: " << r.doc << " is unchanged\n";
-            return 0;
-        }
-        std::filesystem::path target(r.doc);
-        std::filesystem::path backup = target;
-        backup.replace_extension(".bak");
-        win32::writeFileAtomically(backup, original);
-        win32::writeFileAtomically(target, text);
-        std::cerr << "zova call: wrote " << r.doc << ", the old text kept in " << backup.string()
-                  << "\n";
-        return 0;
     } catch (const AutomationError& e) {
         if (control)
             control->terminate();
-        std::cerr << "zova call: error " << e.number() << " " << quote(e.description()) << "\n";
-        return 1;
+        err << "zova call: error " << e.number() << " " << quote(e.description()) << "\n";
+        return callFailed;
     }
+    out << std::flush;
+    DocumentFile::Saved saved;
+    if (changed) {
+        try {
+            std::string bytes = file->encode(doc->model().text());
+            doc->model().setTextSilently({});
+            saved = file->write(std::move(bytes));
+        } catch (const DocumentError& e) {
+            err << "zova call: " << e.what() << "\n";
+            return callFailed;
+        }
+    }
+    if (!saved.written) {
+        err << "zova call: " << r.doc << " is unchanged\n";
+        return callUnchanged;
+    }
+    err << "zova call: wrote " << r.doc << ", the old text kept in " << saved.backup.string()
+        << "\n";
+    return callWritten;
+}
+
+int callOnFile(const std::vector<std::string>& arguments) {
+    return callOnFile(arguments, std::cin, std::cout, std::cerr,
+                      ::isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
 }
 
 } // namespace zova::host

@@ -7,7 +7,7 @@ namespace zova::host {
 void EventPrinter::onEvent(const MemberInfo& event, Args& args) {
     std::string line = "event " + name_ + "." + event.name + "(";
     for (size_t i = 0; i < args.size(); ++i)
-        line += (i ? ", " : "") + formatValue(args[i]);
+        line += (i ? ", " : "") + (format_ ? format_(args[i]) : formatValue(args[i]));
     emit_(line + ")");
 }
 

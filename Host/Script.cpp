@@ -45,7 +45,9 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& err
 
 bool parseScript(const std::string& text, const CommandTable& table, std::vector<Line>& lines,
                  std::string& error) {
-    std::istringstream in(text);
+    // A byte-order mark that an editor put before the first line is not part of it.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -102,6 +104,15 @@ Variant Runner::value(const Token& t) const {
         return Variant(t.str);
     if (auto lit = parseLiteral(t.text))
         return *lit;
+    switch (numberProblem(t.text)) {
+    case NumberProblem::OutOfRange:
+        throw AutomationError(err::Overflow,
+                              u"Overflow: the number " + fromUtf8(t.text) + u" is out of range");
+    case NumberProblem::Malformed:
+        badArgument("not a number: " + t.text);
+    case NumberProblem::None:
+        break;
+    }
     auto it = vars_.find(t.text);
     if (it == vars_.end())
         badArgument("unknown variable " + t.text);

@@ -4,31 +4,109 @@
 #include "ValueText.h"
 
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/FormControl.h"
+#include "Platform/Forms/SSTab.h"
+#include "Platform/Forms/TabStrip.h"
 #include "Platform/Win32/DriveMap.h"
 
+#include <array>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <termios.h>
+#include <vector>
 
 namespace zova::host {
 
 namespace {
 
-const char* buttonsOf(int32_t style) {
+using forms::AuthorAction;
+using K = AuthorAction::Kind;
+
+struct ActionHelp {
+    K kind;
+    const char* arguments;
+    const char* meaning;
+};
+
+// What each action takes, as `help` shows it.
+constexpr std::array<ActionHelp, 16> actionHelp = {{
+    {K::Set, "CTRL VALUE", "assign a text box's or combo box's Text, a check box's Value"},
+    {K::Type, "CTRL \"chars\"", "type into CTRL (a password box: type CTRL, then the chars)"},
+    {K::Select, "CTRL START LENGTH", "select text in a text box"},
+    {K::Pick, "CTRL \"item\" | CTRL N", "choose an item of a list, by its text or from 0"},
+    {K::Option, "CTRL", "choose an option button (CTRL(N) in an array)"},
+    {K::Check, "CTRL 0|1", "clear or tick a check box"},
+    {K::Click, "CTRL", "press a button"},
+    {K::DblClick, "CTRL", "double-click the chosen item of a list"},
+    {K::Node, "CTRL \"text\" \"text\" ...", "select the tree node at that path"},
+    {K::DblNode, "CTRL \"text\" \"text\" ...", "select that tree node and double-click it"},
+    {K::Tab, "CTRL N", "switch to tab N, from 0"},
+    {K::Print, "CTRL.Prop | Caption", "show a property (CTRL.List(3), Tabs(1).Caption ...)"},
+    {K::Focus, "", "show which control has the focus"},
+    {K::Spin, "CTRL up|down", "click an arrow of a spin button"},
+    {K::Key, "CTRL Delete|Back|Return|Escape|Left|Right|Home|End", "press a key in CTRL"},
+    {K::Close, "", "the close box"},
+}};
+
+const ActionHelp* helpOf(std::string_view word) {
+    K kind{};
+    if (!forms::actionFromWord(word, kind))
+        return nullptr;
+    for (const auto& h : actionHelp)
+        if (h.kind == kind)
+            return &h;
+    return nullptr;
+}
+
+std::string usageOf(const ActionHelp& h) {
+    std::string usage = forms::actionWord(h.kind);
+    if (*h.arguments)
+        usage += std::string(" ") + h.arguments;
+    return usage;
+}
+
+// The buttons of a message box style, in order.
+std::vector<int16_t> buttonsOf(int32_t style) {
     switch (style & 7) {
     case forms::vbOKCancel:
-        return "ok/cancel";
+        return {forms::vbOK, forms::vbCancel};
     case forms::vbAbortRetryIgnore:
-        return "abort/retry/ignore";
+        return {forms::vbAbort, forms::vbRetry, forms::vbIgnore};
     case forms::vbYesNoCancel:
-        return "yes/no/cancel";
+        return {forms::vbYes, forms::vbNo, forms::vbCancel};
     case forms::vbYesNo:
-        return "yes/no";
+        return {forms::vbYes, forms::vbNo};
     case forms::vbRetryCancel:
-        return "retry/cancel";
+        return {forms::vbRetry, forms::vbCancel};
     default:
-        return "ok";
+        return {forms::vbOK};
     }
 }
+
+std::string lowered(std::string s) {
+    for (auto& c : s)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return s;
+}
+
+// Line breaks of a system text as the terminal shows them.
+std::string shown(StringView text) {
+    std::string s = toUtf8(text);
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r') {
+            if (i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+            out += '\n';
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+constexpr int32_t shownItems = 40;
 
 } // namespace
 
@@ -40,6 +118,64 @@ std::optional<std::string> TerminalPresenter::ask(const std::string& prompt) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
+}
+
+std::optional<std::string> TerminalPresenter::askUnseen(const std::string& prompt) {
+    termios before{};
+    bool quiet = terminal_ >= 0 && ::tcgetattr(terminal_, &before) == 0;
+    if (quiet) {
+        termios noEcho = before;
+        noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        noEcho.c_lflag |= ECHONL;
+        quiet = ::tcsetattr(terminal_, TCSANOW, &noEcho) == 0;
+    }
+    auto line = ask(prompt);
+    if (quiet)
+        ::tcsetattr(terminal_, TCSANOW, &before);
+    return line;
+}
+
+void TerminalPresenter::listItems(const forms::FormControl& c) {
+    if (const auto* strip = dynamic_cast<const forms::TabStrip*>(&c)) {
+        out_ << "      tabs:";
+        for (int32_t i = 1; i <= strip->tabs().count(); ++i) {
+            const forms::Tab& tab = strip->tab(Variant(i));
+            out_ << "  " << i - 1 << " " << quote(tab.caption());
+            if (tab.selected())
+                out_ << " (current)";
+        }
+        out_ << "\n";
+        return;
+    }
+    if (const auto* pages = dynamic_cast<const forms::SSTab*>(&c)) {
+        out_ << "      tabs:";
+        for (int16_t i = 0; i < pages->tabs(); ++i) {
+            if (!pages->tabVisible(i))
+                continue;
+            out_ << "  " << i << " " << quote(pages->tabCaption(i));
+            if (i == pages->tab())
+                out_ << " (current)";
+            else if (!pages->tabEnabled(i))
+                out_ << " (disabled)";
+        }
+        out_ << "\n";
+        return;
+    }
+    if (std::string_view(c.kindName()) != "ComboBox" && std::string_view(c.kindName()) != "ListBox")
+        return;
+    try {
+        int32_t count = c.property(u"ListCount", Variant::missing()).toLong();
+        if (count == 0)
+            return;
+        out_ << "      items:";
+        for (int32_t i = 0; i < count && i < shownItems; ++i)
+            out_ << "  " << i << " " << quote(c.property(u"List", Variant(i)).toString());
+        if (count > shownItems)
+            out_ << "  ... " << count - shownItems << " more (print " << c.displayName() << ".List("
+                 << shownItems << "))";
+        out_ << "\n";
+    } catch (const AutomationError&) {
+    }
 }
 
 void TerminalPresenter::listControls(forms::Form& form) {
@@ -59,13 +195,68 @@ void TerminalPresenter::listControls(forms::Form& form) {
             } catch (const AutomationError&) {
             }
         }
+        if (c->masksText())
+            out_ << " [password]";
         if (!c->usable())
             out_ << " [disabled]";
         out_ << "\n";
+        listItems(*c);
     }
 }
 
-void TerminalPresenter::runModal(forms::Form& form) {
+void TerminalPresenter::showHelp() {
+    out_ << "   actions (CTRL is a control's name as listed):\n";
+    auto row = [&](const std::string& usage, const char* meaning) {
+        out_ << "     " << usage;
+        for (size_t n = usage.size(); n < 34; ++n)
+            out_ << ' ';
+        out_ << " " << meaning << "\n";
+    };
+    for (const auto& h : actionHelp)
+        row(usageOf(h), h.meaning);
+    row("cancel", "the close box, as close");
+    row("list", "the form's controls again");
+    row("help", "this list");
+}
+
+void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
+    std::istringstream words(line);
+    std::string word, target, extra;
+    words >> word >> target >> extra;
+    if (word == "list") {
+        listControls(form);
+        return;
+    }
+    if (word == "help" || word == "?") {
+        showHelp();
+        return;
+    }
+    AuthorAction action{K::Close, {}};
+    if (word == "cancel" && target.empty()) {
+        // As close.
+    } else if (word == "type" && extra.empty() && !target.empty() && form.findWritten(target) &&
+               form.findWritten(target)->masksText()) {
+        auto secret = askUnseen(target + " (not shown): ");
+        if (!secret)
+            return;
+        action = {K::Type, target, {Variant(fromUtf8(*secret))}};
+    } else {
+        try {
+            action = parseAuthorAction(line);
+        } catch (const AutomationError& e) {
+            std::string why = toUtf8(e.description());
+            // The script's words for the same mistakes, as a person at the form reads them.
+            for (std::string_view script : {"unknown author action", "author "})
+                if (why.starts_with(script))
+                    why.replace(0, script.size(), script.size() > 7 ? "unknown action" : "");
+            out_ << "error: " << why << "\n";
+            if (const ActionHelp* h = helpOf(word))
+                out_ << "   " << usageOf(*h) << "\n";
+            else
+                out_ << "   (help lists the actions)\n";
+            return;
+        }
+    }
     forms::ActionOutput output;
     output.printed = [&](const std::string& path, const Variant& v) {
         out_ << form.name() << "." << path << " = " << formatValue(v) << "\n";
@@ -73,6 +264,16 @@ void TerminalPresenter::runModal(forms::Form& form) {
     output.focused = [&](const std::string& name) {
         out_ << form.name() << ".ActiveControl = " << name << "\n";
     };
+    try {
+        forms::performAction(form, action, output);
+    } catch (const forms::AuthorError& e) {
+        out_ << "error " << e.number() << " " << quote(e.description()) << "\n";
+    } catch (const std::exception& e) {
+        forms::reportHandlerFailure(e);
+    }
+}
+
+void TerminalPresenter::runModal(forms::Form& form) {
     listControls(form);
     while (form.visible()) {
         auto line = ask(form.name() + "> ");
@@ -82,39 +283,50 @@ void TerminalPresenter::runModal(forms::Form& form) {
                 form.hide();
             return;
         }
-        if (line->empty())
-            continue;
-        if (*line == "list" || *line == "help") {
-            listControls(form);
-            out_ << "   actions: set type select pick option check click dblclick node dblnode "
-                    "tab print focus spin key close\n";
-            continue;
-        }
-        try {
-            forms::performAction(form, parseAuthorAction(*line), output);
-        } catch (const forms::AuthorError& e) {
-            out_ << "error " << e.number() << " " << quote(e.description()) << "\n";
-        } catch (const std::exception& e) {
-            forms::reportHandlerFailure(e);
-        }
+        if (line->find_first_not_of(" \t") != std::string::npos)
+            doLine(form, *line);
     }
 }
 
 int16_t TerminalPresenter::messageBox(StringView title, StringView text, int32_t style) {
-    out_ << "[" << toUtf8(title) << "] " << toUtf8(text) << "\n";
+    out_ << "[" << toUtf8(title) << "] " << shown(text) << "\n";
+    const auto buttons = buttonsOf(style);
+    const int16_t defaultButton =
+        buttons[std::min<size_t>(static_cast<size_t>((style >> 8) & 3), buttons.size() - 1)];
+    std::string names;
+    for (int16_t b : buttons)
+        names += (names.empty() ? "" : "/") + std::string(forms::answerName(b));
     while (true) {
-        auto line = ask(std::string("(") + buttonsOf(style) + ") ");
-        if (!line || line->empty())
-            return forms::firstButton(style);
-        if (auto answer = forms::answerFromName(*line);
-            answer && forms::styleHasButton(style, *answer))
-            return *answer;
+        auto line = ask("(" + names + "; Enter: " + forms::answerName(defaultButton) + ") ");
+        if (!line) {
+            // Nobody answers any more: as Escape, or the most cautious button.
+            for (int16_t b : {forms::vbCancel, forms::vbNo, forms::vbAbort})
+                if (forms::styleHasButton(style, b))
+                    return b;
+            return defaultButton;
+        }
+        std::string typed = lowered(*line);
+        typed.erase(0, typed.find_first_not_of(" \t"));
+        typed.erase(typed.find_last_not_of(" \t") + 1);
+        if (typed.empty())
+            return defaultButton;
+        // A button's name, or the beginning of one.
+        for (int16_t b : buttons)
+            if (std::string_view(forms::answerName(b)).starts_with(typed))
+                return b;
+        std::string choices;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            choices += std::string(i == 0                    ? ""
+                                   : i + 1 == buttons.size() ? " or "
+                                                             : ", ") +
+                       forms::answerName(buttons[i]);
+        out_ << "answer " << choices << "\n";
     }
 }
 
 std::optional<String> TerminalPresenter::inputBox(StringView title, StringView prompt,
                                                   StringView defaultText) {
-    out_ << "[" << toUtf8(title) << "] " << toUtf8(prompt) << "\n";
+    out_ << "[" << toUtf8(title) << "] " << shown(prompt) << "\n";
     auto line = ask(defaultText.empty() ? "(an empty line cancels) "
                                         : "(" + toUtf8(defaultText) + "; an empty line cancels) ");
     if (!line || line->empty())
@@ -122,17 +334,38 @@ std::optional<String> TerminalPresenter::inputBox(StringView title, StringView p
     return fromUtf8(*line);
 }
 
-std::optional<String> TerminalPresenter::askPath(const std::string& prompt) {
+std::optional<String> TerminalPresenter::askPath(const std::string& prompt, PathKind kind) {
     while (true) {
         auto line = ask(prompt + " (an empty line cancels) ");
         if (!line || line->empty())
             return {};
         String typed = fromUtf8(*line);
-        if (win32::toNativePath(typed))
-            return typed;
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(*line)))
-            return windows;
-        out_ << "no mapped drive holds " << *line << "\n";
+        std::optional<String> windows;
+        std::optional<std::filesystem::path> native = win32::toNativePath(typed);
+        if (native) {
+            windows = typed;
+        } else {
+            native = std::filesystem::absolute(*line);
+            windows = win32::toWindowsPath(*native);
+        }
+        if (!windows) {
+            out_ << "no mapped drive holds " << *line << "; give a path on one of:";
+            for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+                if (auto folder = win32::driveFolder(letter))
+                    out_ << " " << static_cast<char>(letter) << ": (" << folder->string() << ")";
+            out_ << "\n";
+            continue;
+        }
+        std::error_code ec;
+        if (kind == PathKind::Folder && !std::filesystem::is_directory(*native, ec)) {
+            out_ << *line << " is not a folder; give an existing folder\n";
+            continue;
+        }
+        if (kind == PathKind::ExistingFile && !std::filesystem::is_regular_file(*native, ec)) {
+            out_ << *line << " is not an existing file; give one that exists\n";
+            continue;
+        }
+        return windows;
     }
 }
 
@@ -141,7 +374,11 @@ std::optional<String> TerminalPresenter::pickFile(const forms::FileRequest& requ
     if (!request.filter.empty())
         out_ << " " << toUtf8(request.filter);
     out_ << "\n";
-    return askPath("file:");
+    // The common dialog's "the file must exist" flag.
+    constexpr int32_t fileMustExist = 0x1000;
+    return askPath("file:", !request.save && (request.flags & fileMustExist)
+                                ? PathKind::ExistingFile
+                                : PathKind::File);
 }
 
 std::optional<int32_t> TerminalPresenter::pickColor(int32_t initial, int32_t) {
@@ -150,14 +387,19 @@ std::optional<int32_t> TerminalPresenter::pickColor(int32_t initial, int32_t) {
             ask("colour, a number (now " + std::to_string(initial) + "; an empty line cancels) ");
         if (!line || line->empty())
             return {};
-        if (auto v = parseLiteral(*line); v && v->isNumeric())
-            return v->toLong();
+        if (auto v = parseLiteral(*line); v && v->isNumeric()) {
+            double n = v->toDouble();
+            if (n >= 0 && n <= 0xFFFFFF && n == static_cast<int32_t>(n))
+                return static_cast<int32_t>(n);
+        }
+        out_ << "a colour is a whole number from 0 to 16777215 (red + 256 * green + 65536 * "
+                "blue), or 0x000000 to 0xFFFFFF\n";
     }
 }
 
 std::optional<String> TerminalPresenter::pickFolder(StringView title, StringView) {
     out_ << "[Folder] " << toUtf8(title) << "\n";
-    return askPath("folder:");
+    return askPath("folder:", PathKind::Folder);
 }
 
 } // namespace zova::host

@@ -1,17 +1,27 @@
-// The presenter that asks a person on the terminal: each form lists its controls and
-// takes the author's actions as lines (`type CName "abc"`, `click cmdOk`, `close`);
-// message boxes, input boxes and pickers ask one line each.
+// The presenter that asks a person on the terminal: each form lists its controls (with a
+// combo or list box's items and a tab strip's tabs) and takes the author's actions as
+// lines (`type CName "abc"`, `click cmdOk`, `close` or `cancel`, `help`); a line that is
+// no action gets an error and the prompt again. Message boxes, input boxes and pickers
+// ask one line each, and list the valid answers when given another.
 #pragma once
 
 #include "Platform/Forms/Presenter.h"
 
 #include <iosfwd>
+#include <string>
+
+namespace zova::forms {
+class FormControl;
+}
 
 namespace zova::host {
 
 class TerminalPresenter : public forms::Presenter {
 public:
-    TerminalPresenter(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+    // `terminal`: the descriptor of the terminal that `in` reads, whose echo is turned off
+    // while a password is typed; -1 when `in` is no terminal.
+    TerminalPresenter(std::istream& in, std::ostream& out, int terminal = -1)
+        : in_(in), out_(out), terminal_(terminal) {}
 
     void runModal(forms::Form& form) override;
     int16_t messageBox(StringView title, StringView text, int32_t style) override;
@@ -24,12 +34,20 @@ public:
 private:
     // One line from the person; none at the end of the input.
     std::optional<std::string> ask(const std::string& prompt);
+    // The same with the terminal's echo off.
+    std::optional<std::string> askUnseen(const std::string& prompt);
     void listControls(forms::Form& form);
+    void listItems(const forms::FormControl& control);
+    void showHelp();
+    // Runs one line typed at the form's prompt.
+    void doLine(forms::Form& form, const std::string& line);
+    enum class PathKind { File, ExistingFile, Folder };
     // A path as the person types it: a Windows path, or a file-system path on a mapped drive.
-    std::optional<String> askPath(const std::string& prompt);
+    std::optional<String> askPath(const std::string& prompt, PathKind kind);
 
     std::istream& in_;
     std::ostream& out_;
+    int terminal_;
 };
 
 } // namespace zova::host

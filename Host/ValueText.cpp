@@ -2,6 +2,8 @@
 
 #include "Platform/Automation/Dispatch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -158,6 +160,42 @@ std::optional<Variant> parseLiteral(std::string_view t) {
     if (parseNumber(fromUtf8(t), d))
         return Variant(d);
     return std::nullopt;
+}
+
+NumberProblem numberProblem(std::string_view t) {
+    std::string_view body = t.starts_with('-') ? t.substr(1) : t;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (body.empty() || !digit(body[0]))
+        return NumberProblem::None;
+    auto allOf = [](std::string_view s, auto pred) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), pred);
+    };
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
+        return allOf(body.substr(2),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })
+                   ? NumberProblem::OutOfRange
+                   : NumberProblem::Malformed;
+    // Digits, an optional fraction, an optional exponent.
+    size_t i = 0;
+    auto digits = [&] {
+        size_t start = i;
+        while (i < body.size() && digit(body[i]))
+            ++i;
+        return i > start;
+    };
+    digits();
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        digits();
+    }
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-'))
+            ++i;
+        if (!digits())
+            return NumberProblem::Malformed;
+    }
+    return i == body.size() ? NumberProblem::OutOfRange : NumberProblem::Malformed;
 }
 
 } // namespace zova::host

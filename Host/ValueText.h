@@ -17,6 +17,11 @@ std::string formatValue(const Variant& v);
 // optionally negative, or 0x hexadecimal), a decimal number, true or false; none for
 // anything else.
 std::optional<Variant> parseLiteral(std::string_view token);
+// Why a token that parseLiteral refused is still no name: it starts as a number does (a
+// digit, after an optional minus sign) but is too large (0x100000000, 1e999) or is not one
+// (12ab, 0xZ).
+enum class NumberProblem { None, OutOfRange, Malformed };
+NumberProblem numberProblem(std::string_view token);
 // Reads the quoted string starting at text[pos] (which is '"'); advances pos past it.
 // False for an unterminated string or a bad escape.
 bool readQuoted(std::string_view text, size_t& pos, String& out);

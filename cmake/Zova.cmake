@@ -8,7 +8,7 @@ set(ZOVA_TEST_ENV
 set_property(GLOBAL PROPERTY ZOVA_REGISTERED_LIBS "")
 
 # A deliverable: a shared library with hidden visibility that exports its four entry
-# points, registered for the tests.
+# points, registered for the tests and installed.
 function(zova_deliverable name)
   add_library(${name} SHARED ${ARGN})
   set_target_properties(${name} PROPERTIES
@@ -18,6 +18,7 @@ function(zova_deliverable name)
   target_link_libraries(${name} PRIVATE zova_common zova_platform)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
+  zova_install_deliverable(${name})
 endfunction()
 
 # A test-only library that is registered like a deliverable.
@@ -59,6 +60,14 @@ function(zova_script_tests prefix dir)
       ENVIRONMENT "${env}"
       FIXTURES_REQUIRED zova_registry)
   endforeach()
+endfunction()
+
+# A golden sweep: the table beside a control's tests, run by tests/sweep/WizardSweep.
+function(zova_sweep_test name table)
+  add_test(NAME ${name} COMMAND WizardSweep ${table})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${ZOVA_TEST_ENV}"
+    FIXTURES_REQUIRED zova_registry)
 endfunction()
 
 # Registers every deliverable in the tests' own class registry before any test runs.

@@ -7,5 +7,5 @@ bash scripts/setup.sh
 cmake -S . -B build >/dev/null
 cmake --build build -j"$(nproc)"
 export XDG_DATA_HOME="$PWD/build/xdg/data" XDG_CONFIG_HOME="$PWD/build/xdg/config"
-build/bin/zova register build/lib/Zo*.so
+build/bin/zova register
 build/bin/zova run "${1:-examples/example.zova}"

@@ -1,5 +1,6 @@
 // A property bag kept as a file reads back what was saved.
 #include "Host/BagFile.h"
+#include "TempFolder.h"
 
 #include "Platform/Automation/AutomationError.h"
 
@@ -13,25 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BagFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zova-bag-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::string contents(const fs::path& file) {
-        std::ifstream in(file);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir;
-};
+using BagFile = TempFolderTest;
 
 TEST_F(BagFile, EveryKindOfValueReadsBack) {
     MemoryPropertyBag bag;

@@ -122,9 +122,9 @@ void frmTagScript::ZoUrlBdr1_FileSaved(const String& Path) {
         SaveScriptFile(Path);
 }
 
-// The previous file becomes the backup and the new text replaces it in one step, so a
-// failed write leaves the file as it was; the author is told, and the script stays in
-// the box.
+// The previous file becomes the backup and the new text replaces it in one step. When the
+// backup cannot be made, or the write fails, the file is left as it was and the author is
+// told; the script stays in the box.
 void frmTagScript::SaveScriptFile(const String& path) {
     if (path.empty())
         return;
@@ -134,11 +134,12 @@ void frmTagScript::SaveScriptFile(const String& path) {
     if (s.SaveFormat != sfDos)
         text = ConvertLineEnds(text, s.SaveFormat);
     try {
-        common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"));
+        common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"),
+                                  common::KeepPrevious::OrFail);
     } catch (const AutomationError& e) {
         pointer.finish();
-        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + standardErrorText(e.number()),
-               vbExclamation, outside::moduleApplicationTitle());
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + e.description(), vbExclamation,
+               outside::moduleApplicationTitle());
     }
 }
 

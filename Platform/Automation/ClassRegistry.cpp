@@ -125,7 +125,8 @@ void* openLibrary(const std::string& path) {
 const ClassInfo& loadClass(std::string_view id) {
     auto entry = findClass(id);
     if (!entry)
-        cannotCreate("class " + std::string(id) + " is not registered");
+        cannotCreate("class " + std::string(id) +
+                     " is not registered (run 'zova register' to register the installed controls)");
     void* lib = openLibrary(entry->library);
     auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
     if (!get)
@@ -154,21 +155,28 @@ std::shared_ptr<Control> createControl(std::string_view id) {
 void registerLibrary(const std::filesystem::path& library, bool add) {
     std::error_code ec;
     auto absolute = std::filesystem::absolute(library, ec);
+    std::string what = (add ? "cannot register " : "cannot unregister ") + absolute.string();
+    auto fail = [&](const std::string& why) {
+        throw AutomationError(err::CannotCreateObject, fromUtf8(what + ": " + why));
+    };
     // The library is only needed while its entry point runs.
     std::unique_ptr<void, int (*)(void*)> handle(::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL),
                                                  ::dlclose);
     if (!handle) {
-        const char* why = ::dlerror();
-        cannotCreate("cannot load " + absolute.string() +
-                     (why ? std::string(" (") + why + ")" : ""));
+        // The loader names the file first; the reason is what follows.
+        const char* error = ::dlerror();
+        std::string why = error ? error : "it cannot be loaded";
+        if (why.starts_with(absolute.string() + ": "))
+            why.erase(0, absolute.string().size() + 2);
+        fail(why);
     }
     const char* name = add ? "DllRegisterServer" : "DllUnregisterServer";
     auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle.get(), name));
     if (!fn)
-        cannotCreate(absolute.string() + " exports no " + name);
+        fail(std::string("it exports no ") + name + ", so it is not a deliverable");
     if (fn() != S_OK_)
-        throw AutomationError(err::PathFileAccess,
-                              fromUtf8(std::string(name) + " failed for " + absolute.string()));
+        fail("its classes could not be written into the class registry " +
+             classRegistryFolder().string());
 }
 
 const ClassInfo* ClassFactory::find(std::string_view id) const {

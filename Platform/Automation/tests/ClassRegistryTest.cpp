@@ -80,7 +80,8 @@ TEST_F(ClassRegistryTest, AnUnregisteredProgIdCannotBeCreated) {
     auto e = failure([] { createControl("Zova.Nowhere"); });
     EXPECT_EQ(e.number(), err::CannotCreateObject);
     EXPECT_EQ(toUtf8(e.description()),
-              "ActiveX component can't create object: class Zova.Nowhere is not registered");
+              "ActiveX component can't create object: class Zova.Nowhere is not registered "
+              "(run 'zova register' to register the installed controls)");
 }
 
 TEST_F(ClassRegistryTest, AnEntryWhoseLibraryIsMissingOrWrongCannotBeCreated) {
@@ -119,6 +120,10 @@ TEST_F(ClassRegistryTest, RegisteringWhatIsNotADeliverableFailsAndWritesNothing)
     EXPECT_NE(toUtf8(plain.description()).find("exports no DllRegisterServer"), std::string::npos);
     auto missing = failure([this] { registerLibrary(home_ / "none.so", true); });
     EXPECT_EQ(missing.number(), err::CannotCreateObject);
+    // The failure speaks of registering and gives the loader's reason once, after the path.
+    EXPECT_EQ(toUtf8(missing.description()),
+              "cannot register " + (home_ / "none.so").string() +
+                  ": cannot open shared object file: No such file or directory");
     EXPECT_FALSE(fs::exists(classRegistryFolder()));
 }
 

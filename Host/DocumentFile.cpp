@@ -1,0 +1,321 @@
+#include "DocumentFile.h"
+
+#include "Platform/Automation/AutomationError.h"
+#include "Platform/Win32/AtomicFile.h"
+#include "Platform/Win32/CodePage.h"
+#include "Platform/Win32/FileAccess.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zova::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// Room behind the text for what a wizard inserts, in UTF-16 units.
+constexpr size_t insertionRoom = size_t(1) << 16;
+// Texts are converted a piece at a time, so that no second whole copy is made.
+constexpr size_t piece = size_t(1) << 20;
+
+[[noreturn]] void fail(const fs::path& path, const std::string& why) {
+    throw DocumentError(path.string() + ": " + why);
+}
+
+// The file as the platform's reader finds it; an error names the file and the reason.
+std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
+    win32::FileBytes read = win32::readRegularFile(file);
+    std::error_code ec;
+    switch (read.result) {
+    case win32::ReadResult::Read:
+        return std::move(read.bytes);
+    case win32::ReadResult::Missing:
+    case win32::ReadResult::NoFolder:
+        fail(shown, std::strerror(ENOENT));
+    case win32::ReadResult::NotRegular:
+        fail(shown,
+             fs::is_directory(file, ec) ? "is a folder, not a file" : "is not a regular file");
+    case win32::ReadResult::Unreadable:
+        break;
+    }
+    fail(shown, std::strerror(read.error));
+}
+
+int64_t modifiedNs(const struct stat& st) {
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// The code page as a table, made once from the platform's own conversion: it maps every
+// byte to one character, so a large document is converted a byte at a time.
+class CodePageTable {
+public:
+    CodePageTable() : toByte_(size_t(1) << 16, -1) {
+        std::string every(256, '\0');
+        for (size_t b = 0; b < every.size(); ++b)
+            every[b] = static_cast<char>(b);
+        String units = win32::fromCodePage(every);
+        if (units.size() != every.size())
+            throw DocumentError("the code page does not map each byte to one character");
+        for (size_t b = 0; b < units.size(); ++b) {
+            toUnit_[b] = units[b];
+            toByte_[units[b]] = static_cast<int16_t>(b);
+        }
+    }
+    void decode(std::string_view bytes, String& out) const {
+        for (char b : bytes)
+            out.push_back(toUnit_[static_cast<unsigned char>(b)]);
+    }
+    // A character the code page lacks goes through the platform's conversion ('?').
+    void encode(StringView text, std::string& out) const {
+        size_t i = 0;
+        while (i < text.size()) {
+            int16_t b = toByte_[text[i]];
+            if (b >= 0) {
+                out.push_back(static_cast<char>(b));
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < text.size() && toByte_[text[end]] < 0)
+                ++end;
+            out += win32::toCodePage(text.substr(i, end - i));
+            i = end;
+        }
+    }
+
+private:
+    std::array<char16_t, 256> toUnit_{};
+    std::vector<int16_t> toByte_;
+};
+
+const CodePageTable& codePage() {
+    static const CodePageTable table;
+    return table;
+}
+
+} // namespace
+
+std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
+    size_t units = 0;
+    size_t i = 0;
+    const size_t n = bytes.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            ++units;
+            continue;
+        }
+        size_t len = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + len > n)
+            return std::nullopt;
+        for (size_t k = 1; k < len; ++k) {
+            auto cc = static_cast<unsigned char>(bytes[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return std::nullopt;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return std::nullopt;
+        units += len == 4 ? 2 : 1;
+        i += len;
+    }
+    return units;
+}
+
+DocumentFormat formatOf(std::string_view bytes) {
+    DocumentFormat format;
+    if (bytes.starts_with(byteOrderMark) && utf16LengthOfUtf8(bytes.substr(byteOrderMark.size())))
+        format.encoding = DocumentEncoding::Utf8WithBom;
+    else if (utf16LengthOfUtf8(bytes))
+        format.encoding = DocumentEncoding::Utf8;
+    else
+        format.encoding = DocumentEncoding::CodePage;
+    auto at = bytes.find_first_of("\r\n");
+    if (at != std::string_view::npos && bytes[at] == '\r')
+        format.lineEnd =
+            at + 1 < bytes.size() && bytes[at + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+    return format;
+}
+
+String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
+    String text;
+    if (format.encoding == DocumentEncoding::CodePage) {
+        text.reserve(bytes.size() + insertionRoom);
+        codePage().decode(bytes, text);
+        return text;
+    }
+    if (format.encoding == DocumentEncoding::Utf8WithBom)
+        bytes.remove_prefix(byteOrderMark.size());
+    text.reserve(utf16LengthOfUtf8(bytes).value_or(bytes.size()) + insertionRoom);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t end = std::min(bytes.size(), i + piece);
+        // A piece ends before a character, never inside one.
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            ++end;
+        text += fromUtf8(bytes.substr(i, end - i));
+        i = end;
+    }
+    return text;
+}
+
+std::string encodeDocument(StringView text, const DocumentFormat& format) {
+    std::string out;
+    out.reserve(text.size() + byteOrderMark.size());
+    if (format.encoding == DocumentEncoding::CodePage) {
+        codePage().encode(text, out);
+        return out;
+    }
+    if (format.encoding == DocumentEncoding::Utf8WithBom)
+        out += byteOrderMark;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t n = std::min(piece, text.size() - i);
+        // A surrogate pair stays in one piece.
+        if (i + n < text.size() && isHighSurrogate(text[i + n - 1]))
+            --n;
+        out += toUtf8(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+void matchLineEnds(std::string& bytes, size_t begin, size_t end, LineEnd lineEnd) {
+    end = std::min(end, bytes.size());
+    if (begin >= end)
+        return;
+    if (begin > 0 && bytes[begin - 1] == '\r' && bytes[begin] == '\n')
+        --begin;
+    if (end < bytes.size() && bytes[end - 1] == '\r' && bytes[end] == '\n')
+        ++end;
+    const std::string_view wanted = lineEnd == LineEnd::CrLf ? "\r\n"
+                                    : lineEnd == LineEnd::Cr ? "\r"
+                                                             : "\n";
+    std::string middle;
+    middle.reserve(end - begin + 64);
+    for (size_t i = begin; i < end; ++i) {
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
+                ++i;
+            middle += wanted;
+        } else {
+            middle += c;
+        }
+    }
+    if (std::string_view(bytes).substr(begin, end - begin) != middle)
+        bytes.replace(begin, end - begin, middle);
+}
+
+fs::path backupPathOf(const fs::path& document) {
+    fs::path backup = document;
+    backup.replace_extension(".bak");
+    std::error_code ec;
+    if (backup.filename() == document.filename() || fs::equivalent(backup, document, ec)) {
+        backup = document;
+        backup += ".bak";
+    }
+    // A name that is another way to the document (a link to it) is never the backup.
+    for (int tries = 0; tries < 8 && fs::equivalent(backup, document, ec); ++tries)
+        backup += ".bak";
+    return backup;
+}
+
+DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
+    // What identifies this version is taken first: a change while it is read shows later.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+        modifiedNs_ = modifiedNs(st);
+        // A text box counts its characters in 32 bits.
+        if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
+            fail(path_, "is too large to edit (more than 2 GiB)");
+    }
+    std::string bytes = readDocumentBytes(path_, path_);
+    std::error_code ec;
+    target_ = fs::canonical(path_, ec);
+    if (ec)
+        fail(path_, ec.message());
+    size_ = bytes.size();
+    format_ = formatOf(bytes);
+    text_ = decodeDocument(bytes, format_);
+    if (text_.size() > static_cast<size_t>(INT32_MAX))
+        fail(path_, "is too large to edit (more than 2 GiB)");
+}
+
+void DocumentFile::checkWritable() const {
+    if (::access(target_.c_str(), W_OK) != 0)
+        fail(path_, std::string("cannot be written: ") + std::strerror(errno));
+    fs::path folder = target_.parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        fail(path_,
+             "cannot be replaced: its folder " + folder.string() + ": " + std::strerror(errno));
+}
+
+DocumentFile::Saved DocumentFile::write(std::string out) const {
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_ ||
+        static_cast<uint64_t>(st.st_size) != size_ || modifiedNs(st) != modifiedNs_)
+        fail(path_, "changed on disk while the member ran; it was not written");
+    {
+        // What differs from the file is the inserted text: its line ends become the file's.
+        const std::string previous = readDocumentBytes(path_, target_);
+        const size_t prefix = static_cast<size_t>(
+            std::mismatch(out.begin(), out.end(), previous.begin(), previous.end()).first -
+            out.begin());
+        if (prefix == out.size() && prefix == previous.size())
+            return {};
+        const size_t room = std::min(out.size(), previous.size()) - prefix;
+        const size_t suffix = static_cast<size_t>(
+            std::mismatch(out.rbegin(), out.rbegin() + static_cast<ptrdiff_t>(room),
+                          previous.rbegin())
+                .first -
+            out.rbegin());
+        matchLineEnds(out, prefix, out.size() - suffix, format_.lineEnd);
+        if (out == previous)
+            return {};
+    }
+    // Beside the file itself, for a document reached through a symbolic link.
+    Saved saved{true, backupPathOf(fs::is_symlink(path_) ? target_ : path_)};
+    win32::RewriteOptions options;
+    options.backup = saved.backup;
+    options.backupRequired = true;
+    options.shownName = fromUtf8(path_.string());
+    options.shownBackupName = fromUtf8(saved.backup.string());
+    try {
+        win32::rewriteFile(target_, out, options);
+    } catch (const AutomationError& e) {
+        throw DocumentError(toUtf8(e.description()));
+    }
+    return saved;
+}
+
+} // namespace zova::host

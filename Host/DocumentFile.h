@@ -1,0 +1,96 @@
+// The file that `zova call` edits, read and written back as it came: UTF-8 stays UTF-8
+// (with its byte-order mark if it had one), a file that is not valid UTF-8 is taken in the
+// 8-bit code page, every byte outside the inserted text stays as it was, and the inserted
+// text's line ends follow the file's own.
+#pragma once
+
+#include "Platform/Automation/Strings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zova::host {
+
+// A document that cannot be read or written; the message names the file and the reason.
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class DocumentEncoding { Utf8, Utf8WithBom, CodePage };
+enum class LineEnd { Lf, CrLf, Cr };
+
+struct DocumentFormat {
+    DocumentEncoding encoding = DocumentEncoding::Utf8;
+    // The file's first line end; LF for a file that has none.
+    LineEnd lineEnd = LineEnd::Lf;
+};
+
+// The length in UTF-16 units of valid UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF, nothing cut short); none for anything else.
+std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes);
+
+// How the bytes of a file are to be read.
+DocumentFormat formatOf(std::string_view bytes);
+
+// The text of the bytes in that format (a byte-order mark left out), with room reserved
+// behind it so that an insertion does not copy the whole text again.
+String decodeDocument(std::string_view bytes, const DocumentFormat& format);
+// The bytes of the text in that format, byte-order mark first; a character that the code
+// page lacks is written '?'.
+std::string encodeDocument(StringView text, const DocumentFormat& format);
+
+// Turns every line end in bytes[begin, end) into `lineEnd`; a CR LF pair that the range
+// cuts is taken whole.
+void matchLineEnds(std::string& bytes, size_t begin, size_t end, LineEnd lineEnd);
+
+// The previous version's name: the extension replaced by ".bak" ("page.html" gives
+// "page.bak"), or ".bak" added to the whole name where that would name the document
+// itself ("notes.bak" gives "notes.bak.bak").
+std::filesystem::path backupPathOf(const std::filesystem::path& document);
+
+// A document read from disk, and what is needed to write it back.
+class DocumentFile {
+public:
+    // Reads the file (a symbolic link is followed). Throws DocumentError for a file that
+    // is missing, unreadable, not a regular file or too large for a text box.
+    explicit DocumentFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+    const DocumentFormat& format() const { return format_; }
+    // The text as read; taken by the caller, which hands the edited text to save().
+    String takeText() { return std::move(text_); }
+
+    // Throws DocumentError when the file could not be replaced (its folder or the file
+    // refuses writing): asked before a wizard runs, so that no answer is given in vain.
+    void checkWritable() const;
+
+    // The bytes of the edited text as the file holds them; the caller may then let the
+    // text go before write().
+    std::string encode(StringView text) const { return encodeDocument(text, format_); }
+
+    struct Saved {
+        bool written = false;
+        std::filesystem::path backup; // where the previous version went
+    };
+    // Writes the encoded text back when it differs from the file, the inserted text's line
+    // ends made the file's: the previous version becomes the backup, a symbolic link is
+    // written through and the mode is kept. Throws DocumentError when the file changed on
+    // disk since it was read, or cannot be written; the file is then as it was.
+    Saved write(std::string bytes) const;
+
+private:
+    std::filesystem::path path_;   // as the person gave it
+    std::filesystem::path target_; // the file itself, links followed
+    DocumentFormat format_;
+    String text_;
+    // What identifies the version that was read.
+    uint64_t device_ = 0, inode_ = 0, size_ = 0;
+    int64_t modifiedNs_ = 0;
+};
+
+} // namespace zova::host

@@ -1,0 +1,185 @@
+// `zova call` gives the file back as it came: its encoding, byte-order mark, line ends,
+// mode and links; the backup is never the document; the exit status says what happened.
+#include "Host/CallVerb.h"
+#include "Host/DocumentFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace zova::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DocumentFormat, IsReadFromTheBytes) {
+    using E = DocumentEncoding;
+    struct Row {
+        std::string bytes;
+        E encoding;
+        LineEnd lineEnd;
+    } rows[] = {
+        {"", E::Utf8, LineEnd::Lf},
+        {"a\nb\r\n", E::Utf8, LineEnd::Lf},
+        {"a\r\nb\n", E::Utf8, LineEnd::CrLf},
+        {"a\rb", E::Utf8, LineEnd::Cr},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         E::Utf8WithBom, LineEnd::CrLf},
+        {"\xF0\x9F\x98\x80 \xE2\x82\xAC", E::Utf8, LineEnd::Lf},
+        {"caf\xE9", E::CodePage, LineEnd::Lf},
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         E::CodePage, LineEnd::Lf},                     // a mark, then Latin-1
+        {"\xC0\xAF", E::CodePage, LineEnd::Lf},         // overlong
+        {"\xED\xA0\x80", E::CodePage, LineEnd::Lf},     // a surrogate
+        {"\xF4\x90\x80\x80", E::CodePage, LineEnd::Lf}, // past U+10FFFF
+        {"ab\xE2\x82", E::CodePage, LineEnd::Lf},       // cut short
+    };
+    for (const auto& r : rows) {
+        DocumentFormat f = formatOf(r.bytes);
+        EXPECT_EQ(f.encoding, r.encoding) << r.bytes;
+        EXPECT_EQ(f.lineEnd, r.lineEnd) << r.bytes;
+        // What is read is written back byte for byte.
+        EXPECT_EQ(encodeDocument(decodeDocument(r.bytes, f), f), r.bytes) << r.bytes;
+    }
+    EXPECT_EQ(decodeDocument("caf\xE9\x80", formatOf("caf\xE9\x80")), u"caf\u00E9\u20AC");
+    EXPECT_EQ(utf16LengthOfUtf8("a\xC3\xA9\xF0\x9F\x98\x80"), 4u);
+}
+
+TEST(DocumentFormat, InsertedLineEndsFollowTheFile) {
+    struct Row {
+        std::string bytes;
+        size_t begin, end;
+        LineEnd lineEnd;
+        std::string expected;
+    } rows[] = {
+        {"a\nX\r\nY\r\nb\r\n", 2, 9, LineEnd::Lf, "a\nX\nY\nb\r\n"},
+        {"a\r\nX\nY\rb", 3, 8, LineEnd::CrLf, "a\r\nX\r\nY\r\nb"},
+        {"a\rX\r\nY\nb", 2, 8, LineEnd::Cr, "a\rX\rY\rb"},
+        // A CR LF pair cut by the range is one line end.
+        {"a\r\nb", 2, 4, LineEnd::Lf, "a\nb"},
+        {"aX\r\nb", 1, 3, LineEnd::Lf, "aX\nb"},
+        {"abc", 1, 1, LineEnd::CrLf, "abc"},
+    };
+    for (auto& r : rows) {
+        std::string bytes = r.bytes;
+        matchLineEnds(bytes, r.begin, r.end, r.lineEnd);
+        EXPECT_EQ(bytes, r.expected) << r.bytes;
+    }
+}
+
+TEST(DocumentFormat, TheBackupIsNeverTheDocument) {
+    EXPECT_EQ(backupPathOf("site/page.html"), "site/page.bak");
+    EXPECT_EQ(backupPathOf("notes.bak"), "notes.bak.bak");
+    EXPECT_EQ(backupPathOf("README"), "README.bak");
+    EXPECT_EQ(backupPathOf(".profile"), ".profile.bak");
+}
+
+class CallOnFile : public TempFolderTest {
+protected:
+    // Runs `zova call` with the person's lines; returns the exit status.
+    int call(std::vector<std::string> args, const std::string& lines = "") {
+        std::istringstream in(lines);
+        std::ostringstream out, err;
+        int status = callOnFile(args, in, out, err);
+        transcript = out.str();
+        messages = err.str();
+        return status;
+    }
+    std::string transcript, messages;
+};
+
+const std::string jsc = "ZovaJScript.ZoJScript";
+const std::string forLoop = "type CIniExp \"i = 0\"\ntype CCondition \"i < 3\"\n"
+                            "type CUptExp \"i++\"\nclick cmdOk\n";
+
+TEST_F(CallOnFile, ALatinOneFileStaysInTheCodePage) {
+    const std::string page = "caf\xE9 <b>\xE0 \x80 \x81</b>\r\n";
+    fs::path doc = write("page.html", page);
+    ASSERT_EQ(call({jsc, "jscReturn", "--doc", doc.string(), "--sel", "9"},
+                   "type CReturn \"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE2\x98\x83\"\nclick cmdOk\n"),
+              callWritten)
+        << messages;
+    // The typed text in the code page, a character it lacks as '?', every other byte kept.
+    EXPECT_EQ(contents(doc), "caf\xE9 <b>\xE0return \xE9t\xE9 \x80 ? \x80 \x81</b>\r\n");
+    EXPECT_EQ(contents(dir / "page.bak"), page);
+}
+
+TEST_F(CallOnFile, AFileWithAByteOrderMarkKeepsIt) {
+    const std::string text = "\xEF\xBB\xBF"
+                             "\xC3\xA9\r\nvar a;\r\n";
+    fs::path doc = write("a.js", text);
+    // The selection counts characters after the mark.
+    ASSERT_EQ(call({jsc, "jscFor", "--doc", doc.string(), "--sel", "3"}, forLoop), callWritten)
+        << messages;
+    EXPECT_EQ(contents(doc), "\xEF\xBB\xBF"
+                             "\xC3\xA9\r\nfor (i = 0 ; i < 3 ; i++) {\r\n"
+                             "Insert statements here\r\n}var a;\r\n");
+}
+
+TEST_F(CallOnFile, LineEndsAndUtf8AreKept) {
+    const std::string text = "\xE2\x82\xAC\nx\r\n";
+    fs::path doc = write("mixed.js", text);
+    ASSERT_EQ(call({jsc, "jscFor", "--doc", doc.string(), "--sel", "2"}, forLoop), callWritten)
+        << messages;
+    // The file's first line end is LF: the loop's take it; the CR LF already there stays.
+    EXPECT_EQ(contents(doc),
+              "\xE2\x82\xAC\nfor (i = 0 ; i < 3 ; i++) {\nInsert statements here\n}x\r\n");
+}
+
+TEST_F(CallOnFile, ADotBakDocumentHasABackupOfItsOwn) {
+    fs::path doc = write("notes.bak", "x");
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}), callWritten) << messages;
+    EXPECT_EQ(contents(doc), "xthis");
+    EXPECT_EQ(contents(dir / "notes.bak.bak"), "x");
+    EXPECT_NE(messages.find("notes.bak.bak"), std::string::npos) << messages;
+}
+
+TEST_F(CallOnFile, ASymbolicLinkIsWrittenThroughAndTheModeKept) {
+    fs::create_directory(dir / "site");
+    fs::path real = write("site/page.js", "a");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("site/page.js", dir / "link.js");
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", (dir / "link.js").string(), "--sel", "1"}),
+              callWritten)
+        << messages;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.js"));
+    EXPECT_EQ(contents(real), "athis");
+    EXPECT_EQ(contents(dir / "site/page.bak"), "a");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(CallOnFile, NothingWrittenIsSaidByTheExitStatus) {
+    fs::path doc = write("a.js", "a\n");
+    EXPECT_EQ(call({jsc, "jscFor", "--doc", doc.string()}, "cancel\n"), callUnchanged);
+    EXPECT_EQ(contents(doc), "a\n");
+    EXPECT_FALSE(fs::exists(dir / "a.bak"));
+    EXPECT_NE(messages.find("unchanged"), std::string::npos) << messages;
+}
+
+TEST_F(CallOnFile, ADocumentThatCannotBeEditedIsAnErrorBeforeAnyDialog) {
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(call({jsc, "jscFor", "--doc", (dir / "folder").string()}), callFailed);
+    EXPECT_NE(messages.find("is a folder"), std::string::npos) << messages;
+    EXPECT_EQ(call({jsc, "jscFor", "--doc", (dir / "none.js").string()}), callFailed);
+    EXPECT_NE(messages.find("No such file"), std::string::npos) << messages;
+    EXPECT_EQ(transcript, "");
+    EXPECT_EQ(call({jsc, "jscFor"}), callBadUsage);
+}
+
+TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {
+    fs::path doc = write("long.js", std::string(500, 'x'));
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", doc.string(), "--sel", "0"}), callWritten);
+    EXPECT_NE(transcript.find("\"" + std::string(60, 'x') + "...\" (500 characters), 0, 0)"),
+              std::string::npos)
+        << transcript;
+}
+
+} // namespace
+} // namespace zova::host

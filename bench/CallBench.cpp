@@ -1,0 +1,92 @@
+// `zova call` on documents of growing size, run as the person runs it: a child process
+// whose peak resident memory (from wait4) is compared with the file's size. The counter
+// `peak_per_size` is that peak over the size of the file; `peak_MiB` the peak itself, the
+// host's fixed cost included (see the empty document).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A class registry of its own, with the JavaScript wizards in it.
+const fs::path& workFolder() {
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "zova-callbench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        fs::path f = pattern;
+        ::setenv("XDG_DATA_HOME", (f / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (f / "config").c_str(), 1);
+        std::string reg = std::string(ZOVA_EXE) + " register " + ZOJSC_LIB + " >/dev/null";
+        if (std::system(reg.c_str()) != 0)
+            std::abort();
+        return f;
+    }();
+    return folder;
+}
+
+// The peak resident memory of one `zova call`, in bytes; its exit status in `status`.
+long peakOfCall(const fs::path& doc, int& status) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, STDIN_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(ZOVA_EXE, ZOVA_EXE, "call", "ZovaJScript.ZoJScript", "jscThis", "--doc",
+                doc.c_str(), "--sel", "100", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+void writeDocument(const fs::path& doc, int64_t size, bool latin1) {
+    const std::string line =
+        latin1 ? "<p>Caf\xE9 cr\xE8me, d\xE9j\xE0 vu: a line of the page.</p>\r\n"
+               : "<p>Some text of the edited page, with a <b>bold</b> word.</p>\n";
+    std::ofstream out(doc, std::ios::binary | std::ios::trunc);
+    for (int64_t written = 0; written < size; written += static_cast<int64_t>(line.size()))
+        out.write(line.data(), static_cast<std::streamsize>(std::min<int64_t>(
+                                   size - written, static_cast<int64_t>(line.size()))));
+}
+
+void BM_CallPeakMemory(benchmark::State& state) {
+    const int64_t size = state.range(0);
+    const bool latin1 = state.range(1) != 0;
+    const fs::path doc = workFolder() / (latin1 ? "page-latin1.html" : "page.html");
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeDocument(doc, size, latin1);
+        fs::remove(workFolder() / (latin1 ? "page-latin1.bak" : "page.bak"));
+        state.ResumeTiming();
+        int status = 0;
+        peak = peakOfCall(doc, status);
+        if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && size > 100)) {
+            state.SkipWithError("zova call failed");
+            return;
+        }
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+    if (size > 0)
+        state.counters["peak_per_size"] = static_cast<double>(peak) / static_cast<double>(size);
+}
+
+BENCHMARK(BM_CallPeakMemory)
+    ->ArgsProduct({{0, 1 << 20, 8 << 20, 64 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "latin1"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

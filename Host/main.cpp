@@ -59,13 +59,18 @@ Exit status: 0, or 1 when the class cannot be loaded.
      "run one member on a file, asking the person at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
 with the ARGs (numbers, true, false or text) and asks the person at the terminal at
-each dialog it shows; then writes the document back, keeping the old text beside it.
+each dialog it shows; then writes the document back, keeping the old text beside it
+(page.html gives page.bak, notes.bak gives notes.bak.bak). The file comes back as it
+came: UTF-8 (with its byte-order mark if it had one), or Windows-1252 for a file that
+is not valid UTF-8, byte for byte outside the inserted text, whose line ends follow
+the file's; a symbolic link is written through and the mode is kept.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)
   --lang 1|2             the dialogs' language: 1 French, 2 English
 
-Exit status: 0 when the call ran, 1 when it failed, 2 for a wrong command line.
+Exit status: 0 when the document was written, 3 when the member left it unchanged,
+1 when the call failed (the file is as it was), 2 for a wrong command line.
 )",
      2, Any, zova::host::callOnFile},
 };

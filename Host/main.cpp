@@ -81,10 +81,13 @@ Exit status: 0 when every form was drawn, 1 otherwise.
      "run one member on a file, asking the person in windows or at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
 with the ARGs (numbers, true, false or text) and asks the person at each dialog it
-shows, in windows when a display is available and at the terminal otherwise; then
-writes the document back as it came (its encoding, line ends, link and mode), keeping
-the old one as a backup beside it. At the terminal, a form's prompt takes actions such
-as click cmdOk; help lists them.
+shows, in windows when a display is available and at the terminal otherwise (there, a
+form's prompt takes actions such as click cmdOk; help lists them); then writes the
+document back, keeping the old text beside it (page.html gives page.bak, notes.bak
+gives notes.bak.bak). The file comes back as it came: UTF-8 (with its byte-order mark
+if it had one), or Windows-1252 for a file that is not valid UTF-8, byte for byte
+outside the inserted text, whose line ends follow the file's; a symbolic link is
+written through and the mode is kept.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)
@@ -93,9 +96,8 @@ as click cmdOk; help lists them.
   --gui                  ask in windows (the default when DISPLAY or WAYLAND_DISPLAY
                          is set)
 
-Exit status: 0 when the document was changed and written back, 1 when an error
-stopped the call (the file is as it was), 2 for a wrong command line, 3 when the
-member left the document as it was.
+Exit status: 0 when the document was written, 3 when the member left it unchanged,
+1 when the call failed (the file is as it was), 2 for a wrong command line.
 )",
      2, Any, zova::host::callOnFile},
 };

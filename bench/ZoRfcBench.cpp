@@ -8,30 +8,9 @@
 #include "Modules/ZoRfc/ValueLists.h"
 #include "Modules/ZoRfc/ZoRfc.h"
 
+#include "AllocationCount.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -42,14 +21,14 @@ using namespace zova::rfc;
 template <class Input, size_t N, class F>
 void measure(benchmark::State& state, const Input (&inputs)[N], F call) {
     size_t i = 0;
-    long before = allocations.load();
+    long before = zova::bench::allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(call(inputs[i]));
         i = (i + 1) % N;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    state.counters["allocs"] = benchmark::Counter(double(zova::bench::allocations.load() - before) /
+                                                  double(state.iterations()));
 }
 
 const StringView FileNames[] = {

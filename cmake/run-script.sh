@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Runs one host script in a fresh folder and compares its output with NAME.expected
-# beside it. Files in a folder NAME.files beside the script are copied in first.
+# beside it. Files in a folder NAME.files beside the script are copied in first; each
+# VARIABLE=VALUE line of a file NAME.env beside it is set in zova's environment. When a
+# bash script NAME.sh stands beside it, that script runs in the folder instead, with the
+# host in $ZOVA and the host script in $SCRIPT, and its output is compared: it prepares
+# what files cannot carry (modes, FIFOs, other users), runs the host and shows the files.
 set -u
 zova=$1 script=$2 work=$3
 expected=${script%.zova}.expected
@@ -8,10 +12,21 @@ rm -rf "$work" && mkdir -p "$work"
 fixtures=${script%.zova}.files
 [ -d "$fixtures" ] && cp -r "$fixtures"/. "$work"/
 cd "$work" || exit 1
-"$zova" run "$script" >actual.out 2>stderr.out
+settings=${script%.zova}.env
+if [ -f "$settings" ]; then
+  while IFS= read -r line; do
+    [ -n "$line" ] && export "$line"
+  done <"$settings"
+fi
+driver=${script%.zova}.sh
+if [ -f "$driver" ]; then
+  ZOVA=$zova SCRIPT=$script bash "$driver" >actual.out 2>stderr.out
+else
+  "$zova" run "$script" >actual.out 2>stderr.out
+fi
 status=$?
 if [ "$status" -ne 0 ]; then
-  echo "zova exited with $status"; cat stderr.out; exit 1
+  echo "zova exited with $status"; cat stderr.out actual.out; exit 1
 fi
 if ! diff -u "$expected" actual.out; then
   exit 1

@@ -7,6 +7,7 @@
 
 #include "Modules/Common/BackupFile.h"
 #include "Modules/Common/ControlSettings.h"
+#include "Modules/Common/DialogGuard.h"
 #include "Platform/Forms/Presenter.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Outside/SharedUtility.h"
@@ -36,6 +37,13 @@ String headerLine(int32_t language) {
     return {};
 }
 
+// The first line of the message that tells the author the script was not saved.
+String notSavedMessage(int32_t language, const String& path) {
+    if (language == scrFrench)
+        return u"Le script n'a pas pu être enregistré dans " + path + u" :";
+    return u"The script could not be saved to " + path + u":";
+}
+
 } // namespace
 
 bool frmTagScript::vbScriptChosen() {
@@ -49,19 +57,26 @@ void frmTagScript::CSrc_Change() {
     UpdateControls();
 }
 
+// A failing link builder leaves the source as it was, quietly; the pointer is the default
+// again whether or not the link builder showed a dialog.
 void frmTagScript::cmdSrc_Click() {
-    Screen::setMousePointer(vbHourglass);
-    const ObjectRef builder = ZoUrlBdr1->object();
-    Args filter{Variant(vbScriptChosen() ? urlFtrVBScript : urlFtrJavaScript)};
-    invokeId(builder, idFilter, MemberKind::PropertyPut, filter);
-    const ControlSettings& s = controlSettings();
-    if (s.HtmlLocalLink) {
-        Args args{Variant(s.HtmlBasePath), Variant(s.HtmlFileName), Variant(true),
-                  Variant(false),          Variant(CSrc->text()),   Variant::missing()};
-        invokeId(builder, idCreateLocalLink, MemberKind::Method, args);
-    } else {
-        Args args{Variant(true), Variant(false), Variant(CSrc->text()), Variant::missing()};
-        invokeId(builder, idCreateExternalLink, MemberKind::Method, args);
+    {
+        DialogGuard pointer;
+        try {
+            const ObjectRef builder = ZoUrlBdr1->object();
+            Args filter{Variant(vbScriptChosen() ? urlFtrVBScript : urlFtrJavaScript)};
+            invokeId(builder, idFilter, MemberKind::PropertyPut, filter);
+            const ControlSettings& s = controlSettings();
+            if (s.HtmlLocalLink) {
+                Args args{Variant(s.HtmlBasePath), Variant(s.HtmlFileName), Variant(true),
+                          Variant(false),          Variant(CSrc->text()),   Variant::missing()};
+                invokeId(builder, idCreateLocalLink, MemberKind::Method, args);
+            } else {
+                Args args{Variant(true), Variant(false), Variant(CSrc->text()), Variant::missing()};
+                invokeId(builder, idCreateExternalLink, MemberKind::Method, args);
+            }
+        } catch (const AutomationError&) {
+        }
     }
     CSrc->setFocus();
 }
@@ -73,9 +88,14 @@ void frmTagScript::ZoUrlBdr1_NewLinkCreated(const String& Url) {
 void frmTagScript::CmdSave_Click() {
     const ControlSettings& s = controlSettings();
     if (s.HtmlLocalLink) {
-        Screen::setMousePointer(vbHourglass);
-        Args args{Variant(s.HtmlBasePath), Variant(vbScriptChosen() ? urlFileVbs : urlFileJs)};
-        invokeId(ZoUrlBdr1->object(), idSaveFile, MemberKind::Method, args);
+        // The link builder's save dialog writes through FileSaved; a failing link builder
+        // saves nothing, quietly.
+        DialogGuard pointer;
+        try {
+            Args args{Variant(s.HtmlBasePath), Variant(vbScriptChosen() ? urlFileVbs : urlFileJs)};
+            invokeId(ZoUrlBdr1->object(), idSaveFile, MemberKind::Method, args);
+        } catch (const AutomationError&) {
+        }
         return;
     }
     String path;
@@ -102,27 +122,25 @@ void frmTagScript::ZoUrlBdr1_FileSaved(const String& Path) {
         SaveScriptFile(Path);
 }
 
-// The previous file becomes the backup and the new text replaces it in one step, so a
-// failed write leaves the file as it was; the author is told, and the script stays in
-// the box.
+// The previous file becomes the backup and the new text replaces it in one step. When the
+// backup cannot be made, or the write fails, the file is left as it was and the author is
+// told; the script stays in the box.
 void frmTagScript::SaveScriptFile(const String& path) {
     if (path.empty())
         return;
-    Screen::setMousePointer(vbHourglass);
+    DialogGuard pointer;
     const ControlSettings& s = controlSettings();
     String text = headerLine(s.Language) + u"\r\n" + ScriptText->text();
     if (s.SaveFormat != sfDos)
         text = ConvertLineEnds(text, s.SaveFormat);
     try {
-        common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"));
+        common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"),
+                                  common::KeepPrevious::OrFail);
     } catch (const AutomationError& e) {
-        Screen::setMousePointer(vbDefault);
-        MsgBox(u"The script could not be saved to " + path + u":\r\n" +
-                   standardErrorText(e.number()),
+        pointer.finish();
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + standardErrorText(e.number()),
                vbExclamation, outside::moduleApplicationTitle());
-        return;
     }
-    Screen::setMousePointer(vbDefault);
 }
 
 } // namespace zova::scrpad

@@ -4,11 +4,7 @@
 #include "Platform/Win32/AtomicFile.h"
 #include "Platform/Win32/DriveMap.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
 namespace zova::common {
 
@@ -55,28 +51,18 @@ String backupName(StringView path) {
     return equalsNoCase(name, path) ? whole : name;
 }
 
-BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes) {
+BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes, KeepPrevious keep) {
     auto target = win32::toNativePath(path);
     if (!target)
-        throw AutomationError(err::PathNotFound);
-    std::error_code ec;
-    auto outcome = BackupOutcome::NoPreviousFile;
-    if (std::filesystem::is_regular_file(*target, ec)) {
-        outcome = BackupOutcome::NotKept;
-        auto backup = win32::toNativePath(backupName(path));
-        std::ifstream in(*target, std::ios::binary);
-        std::string previous{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (backup && in.is_open() && !in.bad()) {
-            try {
-                // Replacing the older backup in one step keeps it when this one fails.
-                win32::writeFileAtomically(*backup, previous);
-                outcome = BackupOutcome::Kept;
-            } catch (const AutomationError&) {
-            }
-        }
-    }
-    win32::writeFileAtomically(*target, bytes);
-    return outcome;
+        throw AutomationError(err::PathNotFound,
+                              standardErrorText(err::PathNotFound) + u": " + String(path));
+    win32::RewriteOptions options;
+    const String backup = backupName(path);
+    options.backup = win32::toNativePath(backup);
+    options.backupRequired = keep == KeepPrevious::OrFail;
+    options.shownName = String(path);
+    options.shownBackupName = backup;
+    return win32::rewriteFile(*target, bytes, options);
 }
 
 } // namespace zova::common

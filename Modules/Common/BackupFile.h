@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Automation/Strings.h"
+#include "Platform/Win32/AtomicFile.h"
 
 #include <string_view>
 
@@ -14,17 +15,21 @@ namespace zova::common {
 // itself, the backup is the whole name followed by ".bak".
 String backupName(StringView path);
 
-enum class BackupOutcome {
-    NoPreviousFile, // nothing to keep
-    Kept,           // the previous version is now the backup
-    NotKept,        // the previous version could not be kept; the old backup is unchanged
+using BackupOutcome = win32::BackupOutcome;
+
+// Whether a rewrite may go on when the previous version cannot become the backup.
+enum class KeepPrevious {
+    IfPossible, // replace the file all the same (the outcome says NotKept)
+    OrFail,     // leave the file as it is and fail
 };
 
-// Rewrites the file at a Windows drive path with `bytes`: first the file as it was becomes
-// the backup (replacing an older one), then the new contents replace the file in one
-// step, so the file is never half-written. A failing backup does not stop the rewrite
-// (the outcome says so); a failing write throws AutomationError and leaves the file as it
-// was. A path on no mapped drive is 76.
-BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes);
+// Rewrites the file at a Windows drive path with `bytes` (win32::rewriteFile): the bytes
+// go to a new file beside it, the file as it was becomes the backup named by backupName
+// (whole: its bytes, mode and times, even when it cannot be read), then the new file takes
+// its place; a symbolic link is written through. Any failure throws AutomationError, names
+// the files by their Windows paths, and leaves the previous file under its own name. A
+// path on no mapped drive is 76.
+BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
+                                KeepPrevious keep = KeepPrevious::IfPossible);
 
 } // namespace zova::common

@@ -7,27 +7,28 @@
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
+#include "Platform/Win32/FileAccess.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <unistd.h>
 
 namespace zova::linkmoor {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool blank(StringView line) {
     return line.find_first_not_of(u' ') == StringView::npos;
 }
 
 // Creates the missing file empty; the failure is the caller's.
-void createEmpty(const fs::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    if (!out)
-        throw AutomationError(err::PermissionDenied, standardErrorText(err::PermissionDenied) +
-                                                         u": " + fromUtf8(file.string()));
+void createEmpty(const std::filesystem::path& file, StringView fileName) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST)
+        win32::throwFileError(errno, fileName);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 } // namespace
@@ -36,20 +37,12 @@ void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName) {
     const auto file = win32::toNativePath(fileName);
     if (!file)
         return;
-    std::error_code ec;
-    if (!fs::exists(*file, ec)) {
-        if (!fs::is_directory(file->parent_path(), ec))
-            return;
-        createEmpty(*file);
+    const win32::FileBytes read = win32::readRegularFile(*file);
+    if (read.result == win32::ReadResult::Missing)
+        createEmpty(*file, fileName);
+    if (read.result != win32::ReadResult::Read)
         return;
-    }
-    if (!fs::is_regular_file(*file, ec))
-        return;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        return;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const String text = win32::fromCodePage(bytes);
+    const String text = win32::fromCodePage(read.bytes);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(u'\r', start);

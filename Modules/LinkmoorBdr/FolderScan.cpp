@@ -1,54 +1,38 @@
 #include "FolderScan.h"
 
 #include "Platform/Outside/SharedUtility.h"
-#include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/FileSearch.h"
+#include "Platform/Win32/FolderWalk.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
+#include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace zova::linkmoor {
 
 namespace {
 
-using FolderId = std::pair<dev_t, ino_t>;
+using Visited = std::unordered_set<win32::FolderIdentity, win32::FolderIdentityHash>;
 
-std::optional<FolderId> folderId(StringView path) {
-    auto native = win32::toNativePath(path);
-    struct stat st {};
-    if (!native || ::stat(native->c_str(), &st) != 0)
-        return std::nullopt;
-    return FolderId{st.st_dev, st.st_ino};
+// Nodes.Add's relative: the parent's key, or its number when it has none.
+Variant relativeOf(const forms::Node& parent) {
+    return parent.key().empty() ? Variant(parent.index()) : Variant(parent.key());
 }
 
-// `above` holds the folders from the start folder down to the parent's, so that a link
-// back to one of them is not followed.
-void fillBeneath(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
-                 const Variant& selectedPicture, std::vector<FolderId>& above) {
-    String path = outside::moduleSharedUtility().AddBackslash(parent.fullPath());
-    std::vector<String> names;
-    if (auto found = win32::FindFiles(path + u"*.*")) {
-        for (const win32::FindData& entry : *found) {
-            String name = StripNull(entry.cFileName);
-            if (name == u"." || name == u"..")
-                continue;
-            if (entry.dwFileAttributes & win32::FILE_ATTRIBUTE_DIRECTORY)
-                names.push_back(std::move(name));
-        }
-    }
-    for (const String& name : names) {
+// `path` is the parent's FullPath ending in "\"; `visited` holds every folder walked so
+// far, so a folder reached again through a link is shown but not walked a second time.
+void fillBeneath(forms::TreeView& tree, forms::Node& parent, const String& path,
+                 const win32::OpenFolder& folder, const Variant& picture,
+                 const Variant& selectedPicture, Visited& visited) {
+    const std::vector<win32::SubFolder> subFolders = folder.subFolders();
+    const Variant relative = relativeOf(parent);
+    for (const win32::SubFolder& sub : subFolders) {
+        String name = StripNull(sub.name);
         forms::Node& node =
-            tree.add(Variant(parent.index()), Variant(forms::tvwChild),
-                     Variant(path + name + u"Dir"), Variant(name), picture, selectedPicture);
-        auto id = folderId(path + name);
-        if (!id || std::find(above.begin(), above.end(), *id) != above.end())
+            tree.add(relative, Variant(forms::tvwChild), Variant(path + name + u"Dir"),
+                     Variant(name), picture, selectedPicture);
+        auto child = folder.openSubFolder(sub);
+        if (!child || !visited.insert(child->identity()).second)
             continue;
-        above.push_back(*id);
-        fillBeneath(tree, node, picture, selectedPicture, above);
-        above.pop_back();
+        fillBeneath(tree, node, path + name + u'\\', *child, picture, selectedPicture, visited);
     }
     parent.setSorted(true);
 }
@@ -57,10 +41,14 @@ void fillBeneath(forms::TreeView& tree, forms::Node& parent, const Variant& pict
 
 void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
                     const Variant& selectedPicture) {
-    std::vector<FolderId> above;
-    if (auto id = folderId(parent.fullPath()))
-        above.push_back(*id);
-    fillBeneath(tree, parent, picture, selectedPicture, above);
+    const String path = outside::moduleSharedUtility().AddBackslash(parent.fullPath());
+    auto folder = win32::OpenFolder::open(path);
+    if (!folder) {
+        parent.setSorted(true);
+        return;
+    }
+    Visited visited{folder->identity()};
+    fillBeneath(tree, parent, path, *folder, picture, selectedPicture, visited);
 }
 
 String StripNull(StringView text) {

@@ -40,11 +40,15 @@ String ResolveLocalLink(StringView baseLink, StringView targetLink) {
     const int32_t commonDepth = linkmoorSettings().CommonDepth;
     const StringView rest =
         common > 0 ? targetLink.substr(static_cast<size_t>(common)) : targetLink;
+    const int32_t climbs = commonDepth > 0 && commonDepth < baseDepth ? baseDepth - commonDepth : 0;
+    // Built in place: the result is the only allocation.
     String link;
-    if (commonDepth > 0 && commonDepth < baseDepth)
-        for (int32_t i = 0; i < baseDepth - commonDepth; ++i)
-            link += u"../";
-    return link + SlashPath(rest);
+    link.reserve(static_cast<size_t>(climbs) * 3 + rest.size());
+    for (int32_t i = 0; i < climbs; ++i)
+        link += u"../";
+    for (char16_t c : rest)
+        link += c == u'\\' ? u'/' : c;
+    return link;
 }
 
 } // namespace zova::linkmoor

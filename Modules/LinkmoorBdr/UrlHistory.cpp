@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace zova::linkmoor {
 
@@ -61,36 +63,64 @@ String ReadIniString(StringView key, StringView defaultValue, StringView section
     return value;
 }
 
+// The entry number of a key "Url" followed by a number without leading zeros, from 1 to
+// `count`; 0 for any other key.
+int32_t entryOf(StringView key, int32_t count) {
+    if (key.size() < 4 || key.size() > 8 || !equalsNoCase(key.substr(0, 3), u"Url") ||
+        key[3] == u'0')
+        return 0;
+    int32_t entry = 0;
+    for (char16_t c : key.substr(3)) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        entry = entry * 10 + (c - u'0');
+    }
+    return entry <= count ? entry : 0;
+}
+
 void LoadUrlHistory(forms::ComboBox& urlBox) {
     int16_t& count = linkmoorSettings().UrlHistoryCount;
     count = storedCount();
-    // The file is read once for the whole list.
+    // One pass over the file gives every entry its value: the first key of each number,
+    // as the profile reader finds it.
+    std::vector<std::optional<String>> values(static_cast<size_t>(count) + 1);
     const auto profile = win32::readProfileFile(controlSettings().UrlFileName);
-    for (int32_t entry = 1; entry <= count; ++entry) {
-        const String value = ReadIniString(keyOf(entry), u"", kSection, profile);
-        if (value.empty())
-            continue;
-        urlBox.addItem(trimSpaces(value));
-        urlBox.setItemData(urlBox.newIndex(), entry);
-    }
+    profile.forEachKey(kSection, [&](StringView key, StringView value) {
+        if (const int32_t entry = entryOf(key, count); entry > 0 && !values[entry])
+            values[entry] = String(value.substr(0, kProfileBuffer - 1));
+    });
+    std::vector<forms::ItemList::NewItem> items;
+    for (int32_t entry = 1; entry <= count; ++entry)
+        if (values[entry] && !values[entry]->empty())
+            items.push_back({trimSpaces(*values[entry]), entry});
+    urlBox.addItems(std::move(items));
 }
 
 void SaveUrlHistory(const forms::ComboBox& CUrl) {
     forms::Screen::setMousePointer(forms::vbHourglass);
+    const String url = CUrl.text();
+    // A line break would end the entry early and start lines of its own: such a URL is
+    // not added and takes no number.
+    if (url.find_first_of(u"\r\n") != String::npos) {
+        forms::Screen::setMousePointer(forms::vbDefault);
+        return;
+    }
     int16_t& count = linkmoorSettings().UrlHistoryCount;
-    // Another wizard may have added entries since this one loaded the list: number the
-    // new entry after them, so that none of theirs is overwritten.
-    try {
-        count = std::max(count, storedCount());
-    } catch (const AutomationError&) {
-    }
-    if (count < kUrlHistoryLimit) {
-        ++count;
+    {
+        // Numbering and writing the entry is one step for all the wizards of the user: one
+        // started by another process at the same time numbers its entry after this one.
+        const auto lock = win32::lockSettingsStore();
+        try {
+            count = std::max(count, storedCount());
+        } catch (const AutomationError&) {
+        }
+        if (count < kUrlHistoryLimit) {
+            ++count;
+            saveCount(count);
+            win32::writeProfileString(kSection, keyOf(count), url, controlSettings().UrlFileName);
+        }
         saveCount(count);
-        win32::writeProfileString(kSection, keyOf(count), CUrl.text(),
-                                  controlSettings().UrlFileName);
     }
-    saveCount(count);
     forms::Screen::setMousePointer(forms::vbDefault);
 }
 

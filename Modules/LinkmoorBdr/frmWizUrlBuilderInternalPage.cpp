@@ -75,11 +75,10 @@ void frmWizUrlBuilder::ubGetLocalFiles(const String& lpLocalFolder) {
     CTo->setText(selectedFolder());
     String folder = outside::moduleSharedUtility().AddBackslash(lpLocalFolder);
     if (auto found = win32::FindFiles(folder + u"*.*")) {
-        for (const win32::FindData& entry : *found) {
-            String name = StripNull(entry.cFileName);
-            if (win32::GetFileAttributes(folder + name) & listedAttributes)
-                ubGetFileIcon(name);
-        }
+        // The search record already holds each entry's attributes: no entry is read twice.
+        for (const win32::FindData& entry : *found)
+            if (entry.dwFileAttributes & listedAttributes)
+                ubGetFileIcon(StripNull(entry.cFileName));
     }
     Screen::setMousePointer(forms::vbDefault);
 }

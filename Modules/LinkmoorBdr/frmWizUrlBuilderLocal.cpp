@@ -32,8 +32,9 @@ String trimmed(const String& text) {
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-// Makes the folder of a Windows path; the runtime's errors when it cannot.
-void makeFolder(const String& path) {
+// MkDir: makes the folder of a Windows path (a name alone in the current folder); the
+// runtime's errors when it cannot.
+void MkDir(const String& path) {
     auto native = win32::toNativePath(path);
     if (!native)
         throw AutomationError(err::PathNotFound);
@@ -182,9 +183,13 @@ void frmWizUrlBuilderLocal::makeNewFolder() {
         utility.ShowMessage(hostEditorTitle, texts.MsgFolderExists(), forms::vbExclamation);
         return;
     }
-    // The folder is made by its full path: the process's current folder stays as it was.
-    makeFolder(folder + answer);
+    // The selected folder becomes the current drive and folder (the system's own; the
+    // process's working folder never changes), and the new folder is made there.
     forms::Node& parent = *FolderView->selectedItem();
+    const String current = parent.fullPath();
+    win32::ChDrive(current);
+    win32::ChDir(current);
+    MkDir(answer);
     forms::Node& node =
         FolderView->add(Variant(parent.index()), Variant(forms::tvwChild), Variant::missing(),
                         Variant(answer), Variant(u"Closed"), Variant(int16_t(2)));

@@ -22,6 +22,7 @@ inline constexpr int32_t DeviceIoError = 57;
 inline constexpr int32_t FileAlreadyExists = 58;
 inline constexpr int32_t DiskFull = 61;
 inline constexpr int32_t InputPastEnd = 62;
+inline constexpr int32_t DeviceUnavailable = 68;
 inline constexpr int32_t PermissionDenied = 70;
 inline constexpr int32_t PathFileAccess = 75;
 inline constexpr int32_t PathNotFound = 76;

@@ -47,6 +47,10 @@ void ComboBox::addItem(String item, int32_t index) {
         ++listIndex_;
 }
 
+void ComboBox::addItems(std::vector<ItemList::NewItem> items) {
+    listIndex_ = items_.addAll(std::move(items), listIndex_);
+}
+
 void ComboBox::removeItem(int32_t index) {
     items_.remove(index);
     if (listIndex_ == index) {

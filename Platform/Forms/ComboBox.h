@@ -22,6 +22,8 @@ public:
     bool sorted() const { return items_.sorted(); }
 
     void addItem(String item, int32_t index = -1);
+    // Adds the items with their ItemData as one addItem each would (ItemList::addAll).
+    void addItems(std::vector<ItemList::NewItem> items);
     void removeItem(int32_t index);
     // Empties the list and the text; no event.
     void clear();

@@ -14,9 +14,19 @@ public:
     bool sorted() const { return sorted_; }
     void setSorted(bool on) { sorted_ = on; }
 
-    // Adds at the sorted place, at the index given (0..count, 5 otherwise), or at the end.
-    // Returns the index.
+    // Adds at the sorted place (after the items equal to it), at the index given
+    // (0..count, 5 otherwise), or at the end. Returns the index.
     int32_t add(String item, int32_t index = -1);
+
+    struct NewItem {
+        String text;
+        int32_t data = 0;
+    };
+    // Adds the items with their ItemData as one `add` each, in their order, would: at their
+    // sorted places or at the end; NewIndex is the place of the last one. A long list is
+    // filled in O(n log n), in O(n) when the items come in order. Returns where the item at
+    // `follow` (an index before the call, or -1) stands afterwards.
+    int32_t addAll(std::vector<NewItem> items, int32_t follow = -1);
     // 5 for an index out of range.
     void remove(int32_t index);
     void clear();

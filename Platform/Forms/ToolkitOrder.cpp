@@ -40,6 +40,18 @@ int sign(int v) {
 
 } // namespace
 
+std::u32string toolkitSortKey(StringView text) {
+    std::u32string key;
+    key.reserve(text.size());
+    for (char16_t c : text) {
+        if (ignoredFirst(c))
+            continue;
+        const Weight w = weigh(c);
+        key.push_back(static_cast<char32_t>(w.group) << 16 | w.base);
+    }
+    return key;
+}
+
 int compareAsToolkit(StringView a, StringView b) {
     // First: base letters, skipping hyphens and apostrophes.
     size_t i = 0, j = 0;

@@ -77,7 +77,13 @@ Node* Node::root() const {
 }
 
 String Node::fullPath() const {
-    return parent_ ? parent_->fullPath() + tree_->pathSeparator_ + text_ : text_;
+    if (!parent_)
+        return text_;
+    // A text that already ends in the separator (a root such as "D:\") takes no second one.
+    String path = parent_->fullPath();
+    if (!path.ends_with(tree_->pathSeparator_))
+        path += tree_->pathSeparator_;
+    return path + text_;
 }
 
 Variant Node::property(StringView name, const Variant& index) const {
@@ -262,8 +268,16 @@ Node& TreeView::nodeAtPath(const std::vector<String>& path) const {
 }
 
 void TreeView::selectNodePath(const std::vector<String>& path) {
+    clickNode(nodeAtPath(path));
+}
+
+void TreeView::dblClickNode(const std::vector<String>& path) {
+    dblClickNode(nodeAtPath(path));
+}
+
+void TreeView::clickNode(Node& clicked) {
     // Held, so that a handler that removes the node leaves nothing dangling.
-    std::shared_ptr<Node> node = nodes_.at(Variant(nodeAtPath(path).index()));
+    std::shared_ptr<Node> node = nodes_.at(Variant(clicked.index()));
     takeFocusForAuthor();
     std::vector<Node*> above;
     for (Node* n = node->parent_; n; n = n->parent_)
@@ -285,9 +299,9 @@ void TreeView::selectNodePath(const std::vector<String>& path) {
         onClick();
 }
 
-void TreeView::dblClickNode(const std::vector<String>& path) {
-    std::shared_ptr<Node> node = nodes_.at(Variant(nodeAtPath(path).index()));
-    selectNodePath(path);
+void TreeView::dblClickNode(Node& clicked) {
+    std::shared_ptr<Node> node = nodes_.at(Variant(clicked.index()));
+    clickNode(*node);
     if (onDblClick)
         onDblClick();
     if (node->index() != 0)

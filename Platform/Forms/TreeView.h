@@ -46,7 +46,8 @@ public:
     Node* next() const;
     Node* previous() const;
     Node* root() const;
-    // The texts from the root down to this node, joined by the tree's path separator.
+    // The texts from the root down to this node, joined by the tree's path separator; none
+    // is added after a text that already ends in it.
     String fullPath() const;
 
     // Text, Key, Tag, Index, Expanded, Sorted, Selected, FullPath, Children, Image,
@@ -123,6 +124,9 @@ public:
     // opens or closes the node when it has children.
     void selectNodePath(const std::vector<String>& path) override;
     void dblClickNode(const std::vector<String>& path) override;
+    // The same on a node itself, as a click on its row does.
+    void clickNode(Node& node);
+    void dblClickNode(Node& node);
 
 private:
     friend class Node;

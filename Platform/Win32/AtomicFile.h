@@ -1,14 +1,51 @@
-// Rewriting a file without ever leaving it half-written.
+// Rewriting a file so that nothing is lost: never half-written, the previous version kept
+// as the backup, and on any failure the previous file back under its own name.
 #pragma once
 
+#include "../Automation/Strings.h"
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace zova::win32 {
 
-// Writes `bytes` to a temporary file in the target's folder, flushes it to disk and
-// renames it over the target. Throws AutomationError (75 path/file access, 76 path not
-// found, 61 disk full) on any failure; the target is then untouched.
+// How one rewrite treats the file's previous version, and how its errors name files.
+struct RewriteOptions {
+    // Where the previous version goes (replacing an older backup); none keeps no backup.
+    std::optional<std::filesystem::path> backup;
+    // True: when the previous version cannot become the backup, fail and leave the file as
+    // it is. False: replace the file all the same (the outcome says NotKept).
+    bool backupRequired = false;
+    // The names that errors give the file and the backup, as the user knows them (a
+    // control's Windows path); empty: the file-system path.
+    String shownName;
+    String shownBackupName;
+};
+
+enum class BackupOutcome {
+    NoPreviousFile, // there was no file: nothing to keep
+    Kept,           // the previous version is now the backup
+    NotKept,        // it could not be kept (or no backup was asked for); the old backup stays
+};
+
+// Replaces the contents of the file at `target` (a plain file-system path) with `bytes`:
+//  1. The bytes go to a new file in the same folder, which is flushed to disk. It takes
+//     the previous file's mode (and owner, where the process may give it); a new file
+//     gets 0666 less the umask.
+//  2. With a backup asked for, the previous file becomes the backup whole (same bytes,
+//     mode and times, even when this process cannot read it): by a second link to it, or
+//     by renaming it; when the file is reached through a symbolic link to another folder
+//     and neither can be done, by a copy with the same mode and times.
+//  3. The new file is renamed over the previous one.
+// A symbolic link is written through: its target is replaced, the link stays. The folder
+// is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
+// never interleave. Any failure throws AutomationError (see throwFileError) and leaves the
+// previous file under its own name, its bytes as they were; the new file is removed.
+BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
+                          const RewriteOptions& options = {});
+
+// rewriteFile without a backup.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 } // namespace zova::win32

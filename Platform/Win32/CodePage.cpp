@@ -2,8 +2,11 @@
 
 #include "../Automation/AutomationError.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <memory>
 
@@ -51,56 +54,69 @@ bool isLow(char16_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// The character of each byte, as iconv converts it once: the code page is one byte per
+// character, all of them in the Basic Multilingual Plane, so a text converts byte by byte.
+// The five undefined bytes stand for the control characters of the same value.
+struct Tables {
+    std::array<char16_t, 256> character{};
+    // The bytes above 0x7F by their character, sorted by character.
+    std::array<std::pair<char16_t, unsigned char>, 128> byteOf{};
+
+    Tables() {
+        Converter conv(utf16, codePage);
+        for (unsigned b = 0; b < 256; ++b) {
+            char byte = static_cast<char>(b);
+            char* in = &byte;
+            size_t inLeft = 1;
+            std::string raw;
+            character[b] = static_cast<char16_t>(b);
+            if (!undefinedInCodePage(b) && conv.run(in, inLeft, raw) == 0 &&
+                raw.size() == sizeof(char16_t))
+                std::memcpy(&character[b], raw.data(), sizeof(char16_t));
+            ::iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+            if (b >= 0x80)
+                byteOf[b - 0x80] = {character[b], static_cast<unsigned char>(b)};
+        }
+        std::sort(byteOf.begin(), byteOf.end());
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
 } // namespace
 
 std::string toCodePage(StringView text) {
-    Converter conv(codePage, utf16);
+    const Tables& t = tables();
     std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        // Convert up to the next character that needs a decision of ours.
-        size_t end = i;
-        while (end < text.size() && !undefinedInCodePage(text[end]))
-            ++end;
-        StringView run = text.substr(i, end - i);
-        auto* in = const_cast<char*>(reinterpret_cast<const char*>(run.data()));
-        size_t inLeft = run.size() * sizeof(char16_t);
-        while (inLeft > 0) {
-            if (conv.run(in, inLeft, out) == 0)
-                break;
-            // Not in the code page, a lone surrogate, or a pair: one '?' each.
-            size_t at = run.size() - inLeft / sizeof(char16_t);
-            size_t skip = isHigh(run[at]) && at + 1 < run.size() && isLow(run[at + 1]) ? 2 : 1;
-            out.push_back('?');
-            in += skip * sizeof(char16_t);
-            inLeft -= skip * sizeof(char16_t);
-            ::iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80 && t.character[c] == c) {
+            out.push_back(static_cast<char>(c));
+            continue;
         }
-        if (end < text.size())
-            out.push_back(static_cast<char>(text[end++]));
-        i = end;
+        auto at = std::lower_bound(t.byteOf.begin(), t.byteOf.end(),
+                                   std::pair<char16_t, unsigned char>{c, 0});
+        if (at != t.byteOf.end() && at->first == c) {
+            out.push_back(static_cast<char>(at->second));
+            continue;
+        }
+        // Not in the code page, a lone surrogate, or a pair: one '?' each.
+        if (isHigh(c) && i + 1 < text.size() && isLow(text[i + 1]))
+            ++i;
+        out.push_back('?');
     }
     return out;
 }
 
 String fromCodePage(std::string_view bytes) {
-    Converter conv(utf16, codePage);
-    std::string raw;
-    auto* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        if (conv.run(in, inLeft, raw) == 0)
-            break;
-        // A byte the code page leaves undefined.
-        char16_t c = static_cast<unsigned char>(*in);
-        raw.append(reinterpret_cast<const char*>(&c), sizeof c);
-        ++in;
-        --inLeft;
-        ::iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    String out(raw.size() / sizeof(char16_t), u'\0');
-    std::copy(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(out.size() * sizeof(char16_t)),
-              reinterpret_cast<char*>(out.data()));
+    const Tables& t = tables();
+    String out(bytes.size(), u'\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        out[i] = t.character[static_cast<unsigned char>(bytes[i])];
     return out;
 }
 

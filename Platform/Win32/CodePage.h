@@ -1,5 +1,5 @@
 // The system's 8-bit code page, Windows-1252, for the text files the system reads and
-// writes.
+// writes. Each byte's character comes from iconv, once per process.
 #pragma once
 
 #include "../Automation/Strings.h"

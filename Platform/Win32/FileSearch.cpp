@@ -40,15 +40,25 @@ uint32_t attributesOf(const std::filesystem::path& native, StringView name) {
     return attributes;
 }
 
-// A name that a Windows path can carry and that leads back to the same entry.
-std::optional<String> windowsName(const std::string& native) {
+} // namespace
+
+std::optional<String> windowsName(std::string_view native) {
     String name = fromUtf8(native);
     if (toUtf8(name) != native || name.find(u'\\') != String::npos)
         return std::nullopt;
     return name;
 }
 
-} // namespace
+bool searchOrder(StringView a, StringView b) {
+    auto upper = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; };
+    const size_t shorter = std::min(a.size(), b.size());
+    for (size_t i = 0; i < shorter; ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return upper(a[i]) < upper(b[i]);
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
 
 std::optional<std::vector<FindData>> FindFiles(StringView pattern) {
     auto cut = pattern.find_last_of(u"\\/");
@@ -74,8 +84,7 @@ std::optional<std::vector<FindData>> FindFiles(StringView pattern) {
             found.push_back({attributes, *name});
     }
     std::sort(found.begin(), found.end(), [](const FindData& a, const FindData& b) {
-        String ua = toUpperAscii(a.cFileName), ub = toUpperAscii(b.cFileName);
-        return ua != ub ? ua < ub : a.cFileName < b.cFileName;
+        return searchOrder(a.cFileName, b.cFileName);
     });
     std::vector<FindData> out;
     for (const char16_t* dots : {u".", u".."})

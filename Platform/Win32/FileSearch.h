@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zova::win32 {
@@ -36,5 +37,11 @@ std::optional<std::vector<FindData>> FindFiles(StringView pattern);
 
 // The attribute word of a file or folder; INVALID_FILE_ATTRIBUTES when there is none.
 uint32_t GetFileAttributes(StringView path);
+
+// The order in which a search returns names: by their upper-case forms, then by code.
+bool searchOrder(StringView a, StringView b);
+// A file-system name as a Windows name; none when a Windows path cannot carry it (a
+// backslash, bytes that are not UTF-8).
+std::optional<String> windowsName(std::string_view native);
 
 } // namespace zova::win32

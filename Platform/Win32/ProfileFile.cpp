@@ -4,9 +4,8 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 #include "DriveMap.h"
-
-#include <fstream>
-#include <iterator>
+#include "FileAccess.h"
+#include "FolderLock.h"
 
 namespace zova::win32 {
 
@@ -39,100 +38,125 @@ std::optional<StringView> sectionName(StringView line) {
     return trim(line.substr(1, close - 1));
 }
 
-struct KeyLine {
-    StringView key;
-    StringView value;
-};
-
-std::optional<KeyLine> keyLine(StringView line) {
-    const size_t eq = line.find(u'=');
-    if (eq == StringView::npos || sectionName(line))
-        return std::nullopt;
-    return KeyLine{trim(line.substr(0, eq)), trim(line.substr(eq + 1))};
+// A value as the reader gives it: without one pair of enclosing double quotes.
+StringView unquote(StringView value) {
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        return value.substr(1, value.size() - 2);
+    return value;
 }
 
 } // namespace
+
+bool ProfileText::isSectionLine(StringView line) {
+    return sectionName(line).has_value();
+}
+
+std::optional<ProfileText::Entry> ProfileText::keyLine(StringView line) {
+    const size_t eq = line.find(u'=');
+    if (eq == StringView::npos || isSectionLine(line))
+        return std::nullopt;
+    return Entry{trim(line.substr(0, eq)), unquote(trim(line.substr(eq + 1)))};
+}
 
 ProfileText::ProfileText(StringView text) {
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = text.find_first_of(u"\r\n", start);
         if (end == StringView::npos) {
-            lines_.emplace_back(text.substr(start));
+            lines_.push_back({String(text.substr(start)), {}});
             break;
         }
-        lines_.emplace_back(text.substr(start, end - start));
-        start =
-            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        const size_t endLength =
+            text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1;
+        lines_.push_back(
+            {String(text.substr(start, end - start)), String(text.substr(end, endLength))});
+        start = end + endLength;
     }
 }
 
 std::optional<size_t> ProfileText::findSection(StringView section) const {
+    section = trim(section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (auto name = sectionName(lines_[i]); name && equalsNoCase(*name, trim(section)))
+        if (auto name = sectionName(lines_[i].text); name && equalsNoCase(*name, section))
             return i;
     return std::nullopt;
 }
 
+String ProfileText::lineEnd() const {
+    for (const auto& line : lines_)
+        if (!line.end.empty())
+            return line.end;
+    return u"\r\n";
+}
+
 std::optional<String> ProfileText::get(StringView section, StringView key) const {
-    auto header = findSection(section);
-    if (!header)
-        return std::nullopt;
-    for (size_t i = *header + 1; i < lines_.size() && !sectionName(lines_[i]); ++i)
-        if (auto k = keyLine(lines_[i]); k && equalsNoCase(k->key, trim(key)))
-            return String(k->value);
-    return std::nullopt;
+    std::optional<String> found;
+    key = trim(key);
+    forEachKey(section, [&](StringView k, StringView value) {
+        if (!found && equalsNoCase(k, key))
+            found = String(value);
+    });
+    return found;
+}
+
+bool ProfileText::canHold(StringView section, StringView key, StringView value) {
+    section = trim(section);
+    key = trim(key);
+    return !section.empty() && !key.empty() && !hasLineBreak(section) && !hasLineBreak(key) &&
+           !hasLineBreak(value) && section.find(u']') == StringView::npos &&
+           key.find(u'=') == StringView::npos && key.front() != u'[' && key.front() != u';';
 }
 
 bool ProfileText::set(StringView section, StringView key, StringView value) {
+    if (!canHold(section, key, value))
+        return false;
     section = trim(section);
     key = trim(key);
-    if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
-        hasLineBreak(value) || section.find(u']') != StringView::npos ||
-        key.find(u'=') != StringView::npos || key.front() == u'[' || key.front() == u';')
-        return false;
-    const String line = String(key) + u"=" + String(trim(value));
+    const String line = String(key) + u"=" + String(value);
+    const String end = lineEnd();
+    // A last line without a line end gets one before anything follows it.
+    auto insert = [&](size_t at, std::initializer_list<String> texts) {
+        if (at == lines_.size() && at > 0 && lines_[at - 1].end.empty())
+            lines_[at - 1].end = end;
+        std::vector<Line> added;
+        for (const auto& text : texts)
+            added.push_back({text, end});
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    };
     auto header = findSection(section);
     if (!header) {
-        lines_.push_back(u"[" + String(section) + u"]");
-        lines_.push_back(line);
+        insert(lines_.size(), {u"[" + String(section) + u"]", line});
         return true;
     }
     size_t insertAt = *header + 1;
-    for (size_t i = *header + 1; i < lines_.size() && !sectionName(lines_[i]); ++i) {
-        if (auto k = keyLine(lines_[i])) {
+    for (size_t i = *header + 1; i < lines_.size() && !isSectionLine(lines_[i].text); ++i) {
+        if (auto k = keyLine(lines_[i].text)) {
             if (equalsNoCase(k->key, key)) {
-                lines_[i] = line;
+                lines_[i].text = line;
                 return true;
             }
             insertAt = i + 1;
         }
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), line);
+    insert(insertAt, {line});
     return true;
 }
 
 String ProfileText::text() const {
     String out;
     for (const auto& line : lines_)
-        out += line + u"\r\n";
+        out += line.text + line.end;
     return out;
 }
 
 std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
                                            String (*decode)(std::string_view)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return ec ? std::nullopt : std::optional<ProfileText>(ProfileText());
-    if (!std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return ProfileText(decode(bytes));
+    FileBytes read = readRegularFile(file);
+    if (read.result == ReadResult::Read)
+        return ProfileText(decode(read.bytes));
+    if (read.result == ReadResult::Missing || read.result == ReadResult::NoFolder)
+        return ProfileText();
+    return std::nullopt;
 }
 
 ProfileText readProfileFile(StringView fileName) {
@@ -152,13 +176,16 @@ String getProfileString(StringView section, StringView key, StringView defaultVa
 
 bool writeProfileString(StringView section, StringView key, StringView value, StringView fileName) {
     auto path = toNativePath(fileName);
-    if (!path)
-        return false;
-    auto profile = loadProfileText(*path, fromCodePage);
-    if (!profile || !profile->set(section, key, value))
+    if (!path || !ProfileText::canHold(section, key, value))
         return false;
     try {
-        writeFileAtomically(*path, toCodePage(profile->text()));
+        const FolderLock lock = lockFolderOf(*path);
+        auto profile = loadProfileText(*path, fromCodePage);
+        if (!profile || !profile->set(section, key, value))
+            return false;
+        RewriteOptions options;
+        options.shownName = String(fileName);
+        rewriteFile(*path, toCodePage(profile->text()), options);
     } catch (const AutomationError&) {
         return false;
     }

@@ -17,8 +17,8 @@ void appendEscaped(std::string& out, unsigned char byte) {
 }
 
 // A name or value as it stands in the application's file: "%", the characters that make
-// the profile's structure, line breaks and blanks at either end written as %XX, so that
-// it reads back as it was.
+// the profile's structure, line breaks, and blanks and double quotes at either end
+// written as %XX, so that it reads back as it was.
 String escapeEntry(StringView text) {
     std::string out;
     const std::string utf8 = toUtf8(text);
@@ -26,7 +26,7 @@ String escapeEntry(StringView text) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         const bool atEnd = i == 0 || i + 1 == utf8.size();
         if (c < 0x20 || c == '%' || c == '[' || c == ']' || c == '=' || c == ';' ||
-            (c == ' ' && atEnd))
+            ((c == ' ' || c == '"') && atEnd))
             appendEscaped(out, c);
         else
             out += static_cast<char>(c);
@@ -88,6 +88,12 @@ String getSetting(StringView appName, StringView section, StringView key, String
     return value ? unescapeEntry(*value) : String(defaultValue);
 }
 
+FolderLock lockSettingsStore() {
+    std::error_code ec;
+    std::filesystem::create_directories(settingsFolder(), ec);
+    return FolderLock(settingsFolder());
+}
+
 void saveSetting(StringView appName, StringView section, StringView key, StringView value) {
     if (anyEmpty(appName, section, key))
         throw AutomationError(err::InvalidCall);
@@ -97,6 +103,7 @@ void saveSetting(StringView appName, StringView section, StringView key, StringV
     if (ec)
         throw AutomationError(err::PathNotFound, standardErrorText(err::PathNotFound) + u": " +
                                                      fromUtf8(file.parent_path().string()));
+    const FolderLock lock(file.parent_path());
     auto settings = loadProfileText(file, fromUtf8);
     if (!settings)
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +

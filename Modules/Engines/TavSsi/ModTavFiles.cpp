@@ -6,17 +6,13 @@
 #include "Platform/Win32/AtomicFile.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
+#include "Platform/Win32/FileAccess.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <vector>
 
 namespace zova::ssi {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool onlyBlanks(StringView line) {
     return line.find_first_not_of(u' ') == StringView::npos;
@@ -45,28 +41,37 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
     if (path.empty())
         return LabelListSource::NoFile;
     const auto file = win32::toNativePath(path);
-    std::error_code ec;
-    if (!file || !fs::is_directory(file->parent_path(), ec))
-        throw AutomationError(err::PathNotFound);
-    if (!fs::exists(*file, ec)) {
+    if (!file)
+        throw AutomationError(err::PathNotFound,
+                              standardErrorText(err::PathNotFound) + u": " + String(path));
+    win32::FileBytes read = win32::readRegularFile(*file);
+    switch (read.result) {
+    case win32::ReadResult::NoFolder:
+        throw AutomationError(err::PathNotFound,
+                              standardErrorText(err::PathNotFound) + u": " + String(path));
+    case win32::ReadResult::NotRegular:
+        // A folder, FIFO or device is never read (a FIFO would wait for a writer).
+        throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
+                                                       String(path) + u" is not a regular file");
+    case win32::ReadResult::Missing:
         // A new, empty label file.
         try {
             win32::writeFileAtomically(*file, {});
         } catch (const AutomationError&) {
             return LabelListSource::Unread;
         }
+        return LabelListSource::WholeFile;
+    case win32::ReadResult::Unreadable:
+    case win32::ReadResult::Read:
+        break;
     }
-    if (fs::is_directory(*file, ec))
-        return LabelListSource::Unread;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in.is_open())
-        return LabelListSource::Unread;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const bool whole = !in.bad();
-    for (const String& line : linesOf(win32::fromCodePage(bytes)))
+    std::vector<forms::ItemList::NewItem> labels;
+    for (String& line : linesOf(win32::fromCodePage(read.bytes)))
         if (!onlyBlanks(line))
-            list.addItem(line);
-    return whole ? LabelListSource::WholeFile : LabelListSource::Unread;
+            labels.push_back({std::move(line), 0});
+    list.addItems(std::move(labels));
+    return read.result == win32::ReadResult::Read ? LabelListSource::WholeFile
+                                                  : LabelListSource::Unread;
 }
 
 void AddLabel(forms::ComboBox& list, StringView path, LabelListSource source) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace zova;
 using namespace zova::forms;
 using namespace zova::linkmoor;
@@ -87,14 +89,30 @@ TEST_F(FolderScan, FoldersWithoutSubFoldersOrThatCannotBeSearchedAddNothing) {
     }
 }
 
-TEST_F(FolderScan, ADriveRootIsSearchedWithoutASecondBackslash) {
-    fx.folder("img");
+TEST_F(FolderScan, ARootEndingInABackslashTakesNoSecondOne) {
+    fx.folder("img/icons");
     fx.folder("a");
-    Node& r = root(u"C:\\");
+    fx.folder("site/docs");
+    for (const auto& [start, key, path] :
+         {std::tuple{u"C:\\", u"C:\\imgDir", u"C:\\img"},
+          std::tuple{u"C:\\site\\", u"C:\\site\\docsDir", u"C:\\site\\docs"}}) {
+        tree.clear();
+        Node& r = root(start);
+        FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
+        const Node& n = tree.node(Variant(key));
+        EXPECT_EQ(n.fullPath(), path);
+    }
+    EXPECT_EQ(tree.node(Variant(u"C:\\site\\docsDir")).text(), u"docs");
+    tree.clear();
+    FillFolderTree(tree, root(u"C:\\"), Variant(u"Closed"), Variant(int16_t(2)));
+    EXPECT_EQ(tree.node(Variant(u"C:\\img\\iconsDir")).fullPath(), u"C:\\img\\icons");
+}
+
+TEST_F(FolderScan, TheBaseFolderIsFoundWithoutRegardToCase) {
+    fx.folder("Site/Docs");
+    Node& r = root(u"C:\\SITE");
     FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
-    EXPECT_EQ(children(r), (std::vector<std::string>{"a(C:\\aDir)", "img(C:\\imgDir)"}));
-    EXPECT_EQ(tree.node(Variant(u"C:\\imgDir")).fullPath(), u"C:\\\\img")
-        << "the tree joins the texts with its separator; the key has one backslash";
+    EXPECT_EQ(children(r), (std::vector<std::string>{"Docs(C:\\SITE\\DocsDir)"}));
 }
 
 TEST_F(FolderScan, SeveralHundredFoldersEachGetANode) {
@@ -105,16 +123,37 @@ TEST_F(FolderScan, SeveralHundredFoldersEachGetANode) {
     EXPECT_EQ(r.children().size(), 300u);
 }
 
-TEST_F(FolderScan, AFolderLinkBackToAParentIsShownButNotFollowed) {
+TEST_F(FolderScan, EachFolderIsWalkedOnceHoweverManyLinksLeadToIt) {
     fx.folder("site/a/b");
-    std::filesystem::create_directory_symlink(fx.root() / "site", fx.root() / "site/a/b/up");
-    std::filesystem::create_directory_symlink(fx.root() / "site/a/b", fx.root() / "site/side");
+    fx.folder("site/z/deep");
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(fx.root() / "site", fx.root() / "site/a/b/up");
+    // Links that fan out: three ways into z, and each of z's sub-folders links back to z.
+    for (const char* name : {"site/a/toz", "site/a/b/toz", "site/side"})
+        fs::create_directory_symlink(fx.root() / "site/z", fx.root() / name);
+    fs::create_directory_symlink(fx.root() / "site/z", fx.root() / "site/z/deep/again");
+    fx.file("site/z/deep/page.htm");
     Node& r = root();
     FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
-    EXPECT_EQ(addOrder(), (std::vector<std::string>{"C:\\site", "C:\\site\\a", "C:\\site\\a\\b",
-                                                    "C:\\site\\a\\b\\up", "C:\\site\\side",
-                                                    "C:\\site\\side\\up"}))
-        << "a link elsewhere is followed; one that climbs back is not";
+    EXPECT_EQ(addOrder(),
+              (std::vector<std::string>{"C:\\site", "C:\\site\\a", "C:\\site\\a\\b",
+                                        "C:\\site\\a\\b\\toz", "C:\\site\\a\\b\\toz\\deep",
+                                        "C:\\site\\a\\b\\toz\\deep\\again", "C:\\site\\a\\b\\up",
+                                        "C:\\site\\a\\toz", "C:\\site\\side", "C:\\site\\z"}))
+        << "the first way into a folder walks it; every other way shows the link alone";
+}
+
+TEST_F(FolderScan, AnUnreadableFolderIsShownButNotWalked) {
+    fx.folder("site/locked/inner");
+    fx.folder("site/open/inner");
+    std::filesystem::permissions(fx.root() / "site/locked", std::filesystem::perms::none);
+    fx.openToAll();
+    fixtures::runAsNobody([&] {
+        Node& r = root();
+        FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
+        return addOrder() == std::vector<std::string>{"C:\\site", "C:\\site\\locked",
+                                                      "C:\\site\\open", "C:\\site\\open\\inner"};
+    });
 }
 
 TEST_F(FolderScan, FillingAParentTwiceFailsOnTheFirstKeyAndKeepsWhatWasAdded) {

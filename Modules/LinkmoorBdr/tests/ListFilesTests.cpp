@@ -164,6 +164,38 @@ TEST_F(ListFiles, AHistoryFileThatCannotBeWrittenStillCountsTheEntry) {
     EXPECT_FALSE(fs::exists(root / "site" / "missing"));
 }
 
+TEST_F(ListFiles, AUrlWithALineBreakIsNotAddedAndTakesNoNumber) {
+    storeCount(u" 1");
+    forms::ComboBox box;
+    LoadUrlHistory(box);
+    saveUrl(u"http://a/\r\n[Url]\r\nUrl1=evil");
+    saveUrl(u"http://b/\n");
+    saveUrl(u"http://c/\r");
+    EXPECT_EQ(count(), u" 1");
+    EXPECT_FALSE(fs::exists(root / "site" / "urls.ini"));
+    saveUrl(u"http://d/");
+    EXPECT_EQ(file("urls.ini"), "[Url]\r\nUrl2=http://d/\r\n");
+}
+
+TEST_F(ListFiles, TheHistoryTakesEachNumbersFirstKeyAsTheReaderFindsIt) {
+    putFile("urls.ini",
+            "[url]\nURL2 = \"quoted\" \nUrl02=not a key of the list\nUrl1=  one  \n"
+            "Url1=second of the number\nUrl5=past the count\n[Url]\nUrl3=second section\n");
+    storeCount(u"4");
+    forms::ComboBox box;
+    LoadUrlHistory(box);
+    EXPECT_EQ(items(box), (Items{{"one", 1}, {"quoted", 2}}));
+    // A sorted box takes them in its order, each with its number.
+    putFile("urls.ini", "[Url]\nUrl1=zeta\nUrl2=Alpha\nUrl3=beta\nUrl4=alpha\n");
+    forms::ComboBox sorted;
+    sorted.design(u"Sorted", true);
+    sorted.addItem(u"gamma");
+    LoadUrlHistory(sorted);
+    EXPECT_EQ(items(sorted),
+              (Items{{"alpha", 4}, {"Alpha", 2}, {"beta", 3}, {"gamma", 0}, {"zeta", 1}}));
+    EXPECT_EQ(sorted.newIndex(), 0) << "the place of the last entry added";
+}
+
 TEST_F(ListFiles, LongValuesAreCutTo2047Characters) {
     const String longUrl = u"http://" + String(3000, u'a');
     win32::ProfileText profile;

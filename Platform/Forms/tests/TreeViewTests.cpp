@@ -152,8 +152,10 @@ TEST_F(TreeFixture, SortedNodeKeepsItsChildrenInTextOrder) {
     add(u"r", tvwFirst + 0, u"4", u"omega"); // tvwFirst beside a root: a root
     add(u"3", tvwPrevious, u"5", u"Mu");     // beside a child: sorted in all the same
     EXPECT_EQ(texts(tree.node(Variant(u"r")).children()), (V{"Alpha", "beta", "Mu", "zeta"}));
-    // The separator joins the texts as they are: a root ending in it gives two.
-    EXPECT_EQ(tree.node(Variant(u"3")).fullPath(), u"D:\\\\beta");
+    // The separator joins the texts, but a text that already ends in it takes no second.
+    EXPECT_EQ(tree.node(Variant(u"3")).fullPath(), u"D:\\beta");
+    add(u"3", tvwChild, u"6", u"gamma");
+    EXPECT_EQ(tree.node(Variant(u"6")).fullPath(), u"D:\\beta\\gamma");
 }
 
 TEST_F(TreeFixture, AuthorClickOpensTheWayAndRaisesMouseDownNodeClickClick) {

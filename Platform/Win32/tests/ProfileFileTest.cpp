@@ -1,10 +1,12 @@
 #include "Platform/Win32/ProfileFile.h"
 #include "Platform/Win32/DriveMap.h"
+#include "Platform/Win32/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <unistd.h>
 
 namespace zova::win32 {
@@ -88,13 +90,59 @@ TEST_F(ProfileFileTest, RefusesWhatWouldBreakTheFileAndKeepsIt) {
 }
 
 TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every file";
     put("urls.ini", "[Url]\r\nUrl1=a\r\n");
     fs::permissions(folder / "urls.ini", fs::perms::owner_write);
-    EXPECT_FALSE(writeProfileString(u"Url", u"Url2", u"b", u"T:\\urls.ini"));
+    zova::testing::handToUnprivileged(folder);
+    EXPECT_TRUE(zova::testing::asUnprivileged(
+        [] { return !writeProfileString(u"Url", u"Url2", u"b", u"T:\\urls.ini"); }));
     fs::permissions(folder / "urls.ini", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(bytes("urls.ini"), "[Url]\r\nUrl1=a\r\n");
+}
+
+TEST_F(ProfileFileTest, AWriteChangesTheKeysLineOnlyAndStoresTheValueAsGiven) {
+    // LF line ends, comments, blank lines, another section and a last line without a line
+    // end: all of it stays.
+    put("urls.ini", "; my pages\n[Url]\nUrl1=a\n\n; end of the list\n[Next]\nx = 1");
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url2", u"b", u"T:\\urls.ini"));
+    EXPECT_EQ(bytes("urls.ini"),
+              "; my pages\n[Url]\nUrl1=a\nUrl2=b\n\n; end of the list\n[Next]\nx = 1");
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url1", u"  spaced \"x\"  ", u"T:\\urls.ini"));
+    EXPECT_TRUE(writeProfileString(u"Last", u"k", u"v", u"T:\\urls.ini"));
+    EXPECT_EQ(bytes("urls.ini"),
+              "; my pages\n[Url]\nUrl1=  spaced \"x\"  \nUrl2=b\n\n; end of the list\n"
+              "[Next]\nx = 1\n[Last]\nk=v\n");
+    put("crlf.ini", "[Url]\r\nUrl1=a\r\n");
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url2", u"b", u"T:\\crlf.ini"));
+    EXPECT_EQ(bytes("crlf.ini"), "[Url]\r\nUrl1=a\r\nUrl2=b\r\n");
+}
+
+TEST_F(ProfileFileTest, ReadingDropsOnePairOfEnclosingDoubleQuotes) {
+    put("q.ini", "[s]\na=\"quoted\"\nb=  \"  inner  \"  \nc=\"\"\nd=\"open\ne=\"\"two\"\"\nf=\"\n");
+    struct Case {
+        const char16_t* key;
+        const char16_t* value;
+    };
+    const Case cases[] = {{u"a", u"quoted"}, {u"b", u"  inner  "}, {u"c", u""},
+                          {u"d", u"\"open"}, {u"e", u"\"two\""},   {u"f", u"\""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(getProfileString(u"s", c.key, u"-", 2048, u"T:\\q.ini"), c.value)
+            << toUtf8(c.key);
+}
+
+TEST_F(ProfileFileTest, WritersAtTheSameTimeKeepEveryKey) {
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 16; ++i)
+        writers.emplace_back([i] {
+            const String key = u"Url" + fromUtf8(std::to_string(i + 1));
+            EXPECT_TRUE(writeProfileString(u"Url", key, u"v" + key, u"T:\\urls.ini"));
+        });
+    for (auto& w : writers)
+        w.join();
+    const ProfileText profile = readProfileFile(u"T:\\urls.ini");
+    for (int i = 1; i <= 16; ++i) {
+        const String key = u"Url" + fromUtf8(std::to_string(i));
+        EXPECT_EQ(profile.get(u"Url", key), u"v" + key);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Win32/DriveMap.h"
+#include "Platform/Win32/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -84,13 +85,27 @@ TEST_F(LabelFile, AMissingFileIsCreatedEmptyAndAMissingFolderIsPathNotFound) {
     }
 }
 
-TEST_F(LabelFile, AFileThatCouldNotBeReadIsNeverRewritten) {
-    fs::create_directory(folder / "labels.txt");
-    EXPECT_EQ(LoadLabelList(list, u"T:\\labels.txt"), LabelListSource::Unread);
-    list.setText(u"L1");
-    AddLabel(list, u"T:\\labels.txt", LabelListSource::Unread);
-    EXPECT_EQ(list.listCount(), 1) << "the list takes it, the file does not";
-    EXPECT_TRUE(fs::is_directory(folder / "labels.txt"));
+TEST_F(LabelFile, AFolderIsRefusedAndAFileThatCouldNotBeReadIsNeverRewritten) {
+    fs::create_directory(folder / "dir.txt");
+    try {
+        LoadLabelList(list, u"T:\\dir.txt");
+        ADD_FAILURE() << "a folder was taken for the label file";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(toUtf8(e.description()),
+                  "Path/File access error: T:\\dir.txt is not a regular file");
+    }
+    write("labels.txt", "One\r\n");
+    fs::permissions(folder / "labels.txt", fs::perms::owner_write);
+    zova::testing::handToUnprivileged(folder);
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        if (LoadLabelList(list, u"T:\\labels.txt") != LabelListSource::Unread)
+            return false;
+        list.setText(u"L1");
+        AddLabel(list, u"T:\\labels.txt", LabelListSource::Unread);
+        return list.listCount() == 1; // the list takes it, the file does not
+    }));
+    fs::permissions(folder / "labels.txt", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read("labels.txt"), "One\r\n");
     EXPECT_FALSE(fs::exists(folder / "labels.bak"));
 }
 

@@ -1,0 +1,88 @@
+#include "FileAccess.h"
+
+#include "../Automation/AutomationError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zova::win32 {
+
+namespace fs = std::filesystem;
+
+fs::path resolveLinks(const fs::path& path) {
+    fs::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec)
+            return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;
+}
+
+AutomationError fileError(int error, StringView what) {
+    int32_t number = err::PathFileAccess;
+    if (error == ENOENT || error == ENOTDIR)
+        number = err::PathNotFound;
+    else if (error == ENOSPC || error == EDQUOT)
+        number = err::DiskFull;
+    else if (error == EACCES || error == EPERM || error == EROFS)
+        number = err::PermissionDenied;
+    return AutomationError(number, standardErrorText(number) + u": " + String(what));
+}
+
+void throwFileError(int error, StringView shownName) {
+    throw fileError(error, shownName);
+}
+
+FileBytes readRegularFile(const fs::path& file) {
+    FileBytes out;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        const int e = errno;
+        struct stat folder {};
+        const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+        if (e == ENOENT && ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+            out.result = ReadResult::Missing;
+        else if (e == ENOENT || e == ENOTDIR)
+            out.result = ReadResult::NoFolder;
+        else
+            out = {ReadResult::Unreadable, {}, e};
+        return out;
+    }
+    if (!S_ISREG(st.st_mode))
+        return {ReadResult::NotRegular, {}, 0};
+    // Non-blocking, so that a FIFO put in the file's place since the test cannot hold the
+    // open; what was opened is tested again.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {ReadResult::Unreadable, {}, errno};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {ReadResult::NotRegular, {}, 0};
+    }
+    out.result = ReadResult::Read;
+    out.bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            out = {ReadResult::Unreadable, std::move(out.bytes), errno};
+            break;
+        }
+        out.bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+} // namespace zova::win32

@@ -1,0 +1,33 @@
+// Advisory locks that keep the read-modify-writes of two processes (or threads) on the
+// files of one folder from interleaving. The lock is taken on the folder, whose identity
+// survives the renames with which its files are rewritten.
+#pragma once
+
+#include <filesystem>
+#include <sys/types.h>
+
+namespace zova::win32 {
+
+class FolderLock {
+public:
+    // Waits until no other holder has the folder, then holds it. A thread that holds the
+    // folder already holds it once more (locks nest). A folder that cannot be opened
+    // (missing, unreadable) is not locked: the caller goes on unlocked.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1; // set only for the outermost holder of the thread
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool held_ = false;
+};
+
+// The lock of the folder that holds the file, symbolic links followed.
+FolderLock lockFolderOf(const std::filesystem::path& file);
+
+} // namespace zova::win32

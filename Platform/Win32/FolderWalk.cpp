@@ -1,0 +1,93 @@
+#include "FolderWalk.h"
+
+#include "DriveMap.h"
+#include "FileSearch.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace zova::win32 {
+
+namespace {
+
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+} // namespace
+
+OpenFolder::OpenFolder(int fd) : fd_(fd) {
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0)
+        identity_ = {st.st_dev, st.st_ino};
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_) {}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        identity_ = other.identity_;
+    }
+    return *this;
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<OpenFolder> OpenFolder::open(StringView windowsPath) {
+    auto native = toNativePath(windowsPath);
+    if (!native)
+        return std::nullopt;
+    int fd = ::open(native->c_str(), folderFlags);
+    if (fd < 0)
+        return std::nullopt;
+    return OpenFolder(fd);
+}
+
+std::optional<OpenFolder> OpenFolder::openSubFolder(const SubFolder& sub) const {
+    int fd = ::openat(fd_, sub.native.c_str(), folderFlags);
+    if (fd < 0)
+        return std::nullopt;
+    return OpenFolder(fd);
+}
+
+std::vector<SubFolder> OpenFolder::subFolders() const {
+    std::vector<SubFolder> found;
+    int search = ::dup(fd_);
+    if (search < 0)
+        return found;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(search), ::closedir);
+    if (!dir) {
+        ::close(search);
+        return found;
+    }
+    ::rewinddir(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view native = entry->d_name;
+        if (native == "." || native == "..")
+            continue;
+        if (entry->d_type != DT_DIR) {
+            if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+                continue;
+            struct stat st {};
+            if (::fstatat(fd_, entry->d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
+                continue;
+        }
+        if (auto name = windowsName(native))
+            found.push_back({std::move(*name), std::string(native)});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const SubFolder& a, const SubFolder& b) { return searchOrder(a.name, b.name); });
+    return found;
+}
+
+} // namespace zova::win32

@@ -1,0 +1,65 @@
+// A folder held open to walk down its hierarchy of sub-folders: each sub-folder is opened
+// relative to its parent, its identity read from the open folder, and only entries that
+// the file system does not already mark as folder or file are stat'ed, so a walk reads
+// each folder's entries once and never stats a plain file or folder.
+#pragma once
+
+#include "../Automation/Strings.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace zova::win32 {
+
+// What tells one folder from every other, however it is reached (links included).
+struct FolderIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+struct FolderIdentityHash {
+    size_t operator()(const FolderIdentity& id) const noexcept {
+        return std::hash<ino_t>()(id.inode) * 31 + std::hash<dev_t>()(id.device);
+    }
+};
+
+// One sub-folder as found: its Windows name and its name in the file system.
+struct SubFolder {
+    String name;
+    std::string native;
+};
+
+class OpenFolder {
+public:
+    // The folder at a Windows drive path; none when it cannot be opened (no such folder,
+    // no access, not a folder, a drive that is not mapped).
+    static std::optional<OpenFolder> open(StringView windowsPath);
+
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder();
+
+    const FolderIdentity& identity() const { return identity_; }
+
+    // The entries that are folders, links to folders included, hidden ones too, in the
+    // order of the platform's search; "." and ".." and names that a Windows path cannot
+    // carry are left out. Empty when the entries cannot be read. The search is closed
+    // again before this returns.
+    std::vector<SubFolder> subFolders() const;
+    // A sub-folder as subFolders found it (a link followed); none when it cannot be opened.
+    std::optional<OpenFolder> openSubFolder(const SubFolder& sub) const;
+
+private:
+    explicit OpenFolder(int fd);
+    int fd_ = -1;
+    FolderIdentity identity_;
+};
+
+} // namespace zova::win32

@@ -1,0 +1,151 @@
+// Speed of the link builder's paths: the folder scan that fills the dialogs' trees, timed
+// against `find DIR -type d` on the same generated tree in the same run (the "ratio"
+// counter: scan time / find time), and ResolveLocalLink per call with its allocations
+// ("allocs": one, the result).
+#include "AllocationCount.h"
+
+#include "Modules/LinkmoorBdr/FolderScan.h"
+#include "Modules/LinkmoorBdr/RelativeLinks.h"
+#include "Modules/LinkmoorBdr/frmWizUrlBuilderTree.h"
+#include "Platform/Forms/CommonControls.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace zova;
+using namespace zova::forms;
+namespace fs = std::filesystem;
+
+constexpr int topFolders = 50;
+constexpr int subFoldersEach = 49; // 50 + 50 x 49 = 2,500 folders
+constexpr int filesEach = 20;      // 2,500 x 20 = 50,000 files
+
+// The generated tree, made once per run and removed at its end.
+struct GeneratedTree {
+    fs::path root;
+    GeneratedTree() {
+        std::string pattern = (fs::temp_directory_path() / "zova-scan-bench-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        auto files = [](const fs::path& folder) {
+            for (int f = 0; f < filesEach; ++f)
+                std::ofstream(folder / ("page" + std::to_string(f) + ".htm")) << "x";
+        };
+        for (int t = 0; t < topFolders; ++t) {
+            fs::path top = root / ("top" + std::to_string(t));
+            fs::create_directory(top);
+            files(top);
+            for (int s = 0; s < subFoldersEach; ++s) {
+                fs::path sub = top / ("sub" + std::to_string(s));
+                fs::create_directory(sub);
+                files(sub);
+            }
+            // Links that fan out: back to the whole tree, and across to a neighbour.
+            fs::create_directory_symlink(root, top / "sub0" / "all");
+            fs::create_directory_symlink(root / ("top" + std::to_string((t + 1) % topFolders)),
+                                         top / "sub1" / "next");
+        }
+        win32::mapDrive(u'S', root);
+    }
+    ~GeneratedTree() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+GeneratedTree& generated() {
+    static GeneratedTree tree;
+    return tree;
+}
+
+const FormDesign& treeDesign() {
+    static const FormDesign d{
+        "frmScanBench",
+        u"Scan",
+        3000,
+        3000,
+        {{make<TreeView>,
+          "FolderView",
+          "",
+          {120, 120, 2000, 2000},
+          u"",
+          {{u"ImageList", u"FilesImages"}, {u"PathSeparator", u"\\"}}},
+         {make<ImageList>, "FilesImages", "", {}, u"", linkmoor::filesImagesDesign()}}};
+    return d;
+}
+
+double findSeconds(const fs::path& root) {
+    std::string folder = root.string();
+    char* argv[] = {const_cast<char*>("find"), folder.data(), const_cast<char*>("-type"),
+                    const_cast<char*>("d"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) == 0)
+        ::waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FolderScanAgainstFind(benchmark::State& state) {
+    GeneratedTree& tree = generated();
+    double scanned = 0, found = 0;
+    size_t nodes = 0;
+    for (auto _ : state) {
+        found += findSeconds(tree.root);
+        Form form{treeDesign()};
+        auto& view = dynamic_cast<TreeView&>(*form.findControl("FolderView"));
+        auto start = std::chrono::steady_clock::now();
+        Node& root = linkmoor::AddFolderRoot(view, u"S:\\");
+        linkmoor::FillFolderNodes(view, root);
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        scanned += seconds;
+        state.SetIterationTime(seconds);
+        nodes = static_cast<size_t>(view.nodes().count());
+    }
+    state.counters["nodes"] = double(nodes);
+    state.counters["find_ms"] = 1000 * found / double(state.iterations());
+    state.counters["ratio"] = scanned / found;
+}
+BENCHMARK(BM_FolderScanAgainstFind)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_ResolveLocalLink(benchmark::State& state) {
+    static const std::pair<StringView, StringView> paths[] = {
+        {u"D:\\Site\\docs\\index.htm", u"D:\\Site\\docs\\faq.htm"},
+        {u"D:\\Site\\docs\\index.htm", u"D:\\Site\\docs\\img\\logo.gif"},
+        {u"D:\\Site\\docs\\guide\\intro.htm", u"D:\\Site\\shop\\cart.htm"},
+        {u"C:\\Inetpub\\wwwroot\\products\\2024\\catalogue\\index.htm",
+         u"C:\\Inetpub\\wwwroot\\support\\downloads\\drivers\\readme.txt"},
+    };
+    size_t i = 0;
+    long before = zova::bench::allocations.load();
+    for (auto _ : state) {
+        const auto& [base, target] = paths[i];
+        benchmark::DoNotOptimize(linkmoor::ResolveLocalLink(base, target));
+        i = (i + 1) % std::size(paths);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs"] = benchmark::Counter(double(zova::bench::allocations.load() - before) /
+                                                  double(state.iterations()));
+}
+BENCHMARK(BM_ResolveLocalLink);
+
+} // namespace
+
+BENCHMARK_MAIN();

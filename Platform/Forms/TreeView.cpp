@@ -15,7 +15,11 @@ bool is(StringView a, const char* b) {
 
 // The tree orders texts without regard to case.
 bool textBefore(const Node* a, const Node* b) {
-    return toLowerAscii(a->text()) < toLowerAscii(b->text());
+    const String& x = a->text();
+    const String& y = b->text();
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](char16_t l, char16_t r) { return toLowerAscii(l) < toLowerAscii(r); });
 }
 
 const PropertyHolder* orNothing(const Node* node) {

@@ -23,14 +23,15 @@ struct Verb {
 
 constexpr size_t Any = SIZE_MAX;
 
+// zova run [--gui] FILE|-
 int runVerb(const VerbArgs& a) {
-    if (a.size() == 2 && a[0] == "--gui")
-        return zova::host::runScriptFile(a[1], true);
-    if (a.size() == 2) {
-        std::cerr << "zova run: too many arguments (usage: zova run [--gui] FILE|-)\n";
+    bool windows = a[0] == "--gui";
+    if (a.size() != (windows ? 2u : 1u)) {
+        std::cerr << "zova run: " << (a.size() < 2 ? "missing argument" : "too many arguments")
+                  << " (usage: zova run [--gui] FILE|-)\n";
         return 2;
     }
-    return zova::host::runScriptFile(a[0]);
+    return zova::host::runScriptFile(a.back(), windows);
 }
 
 constexpr Verb verbs[] = {
@@ -113,6 +114,7 @@ Options:
 Environment:
   XDG_DATA_HOME    the class registry lives in $XDG_DATA_HOME/zova/classes
   XDG_CONFIG_HOME  the controls' settings live in $XDG_CONFIG_HOME/zova
+  ZOVA_DRIVES      the drive map, as C=/srv/site;D=docs (by default Z: is /)
 
 Exit status: 0 on success, 1 when a verb failed, 2 for a wrong command line or a
 script that cannot be read or parsed; zova call also exits with 3 when the member left

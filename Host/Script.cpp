@@ -45,6 +45,10 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& err
 
 bool parseScript(const std::string& text, const CommandTable& table, std::vector<Line>& lines,
                  std::string& error) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        error = "line 1: the script is UTF-16 text; save it as UTF-8";
+        return false;
+    }
     // A byte-order mark that an editor put before the first line is not part of it.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);

@@ -23,14 +23,15 @@ struct Verb {
 
 constexpr size_t Any = SIZE_MAX;
 
+// zova run [--gui] FILE|-
 int runVerb(const VerbArgs& a) {
-    if (a.size() == 2 && a[0] == "--gui")
-        return zova::host::runScriptFile(a[1], true);
-    if (a.size() == 2) {
-        std::cerr << "zova run: too many arguments (usage: zova run [--gui] FILE|-)\n";
+    bool windows = a[0] == "--gui";
+    if (a.size() != (windows ? 2u : 1u)) {
+        std::cerr << "zova run: " << (a.size() < 2 ? "missing argument" : "too many arguments")
+                  << " (usage: zova run [--gui] FILE|-)\n";
         return 2;
     }
-    return zova::host::runScriptFile(a[0]);
+    return zova::host::runScriptFile(a.back(), windows);
 }
 
 constexpr Verb verbs[] = {
@@ -81,10 +82,13 @@ Exit status: 0 when every form was drawn, 1 otherwise.
      "run one member on a file, asking the person in windows or at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
 with the ARGs (numbers, true, false or text) and asks the person at each dialog it
-shows, in windows when a display is available and at the terminal otherwise; then
-writes the document back as it came (its encoding, line ends, link and mode), keeping
-the old one as a backup beside it. At the terminal, a form's prompt takes actions such
-as click cmdOk; help lists them.
+shows, in windows when a display is available and at the terminal otherwise (there, a
+form's prompt takes actions such as click cmdOk; help lists them); then writes the
+document back, keeping the old text beside it (page.html gives page.bak, notes.bak
+gives notes.bak.bak). The file comes back as it came: UTF-8 (with its byte-order mark
+if it had one), or Windows-1252 for a file that is not valid UTF-8, byte for byte
+outside the inserted text, whose line ends follow the file's; a symbolic link is
+written through and the mode is kept.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)
@@ -93,9 +97,8 @@ as click cmdOk; help lists them.
   --gui                  ask in windows (the default when DISPLAY or WAYLAND_DISPLAY
                          is set)
 
-Exit status: 0 when the document was changed and written back, 1 when an error
-stopped the call (the file is as it was), 2 for a wrong command line, 3 when the
-member left the document as it was.
+Exit status: 0 when the document was written, 3 when the member left it unchanged,
+1 when the call failed (the file is as it was), 2 for a wrong command line.
 )",
      2, Any, zova::host::callOnFile},
 };
@@ -111,6 +114,7 @@ Options:
 Environment:
   XDG_DATA_HOME    the class registry lives in $XDG_DATA_HOME/zova/classes
   XDG_CONFIG_HOME  the controls' settings live in $XDG_CONFIG_HOME/zova
+  ZOVA_DRIVES      the drive map, as C=/srv/site;D=docs (by default Z: is /)
 
 Exit status: 0 on success, 1 when a verb failed, 2 for a wrong command line or a
 script that cannot be read or parsed; zova call also exits with 3 when the member left

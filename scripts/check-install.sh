@@ -37,6 +37,12 @@ D.SelStart = 29
 D.SelLength = 22
 OUT
 
+# Where the presenter of windows was built, the installed host finds it.
+if [ -f "$prefix/lib/zova/libzova_qt.so" ]; then
+  QT_QPA_PLATFORM=offscreen "$zova" shots "$work/shots" 2>/dev/null
+  [ -f "$work/shots/frmJscFor.png" ] || fail "the installed host drew no windows"
+fi
+
 # Every public header compiles from the installed tree alone.
 (cd "$prefix/include" && find zova -name '*.h' | sort | sed 's/.*/#include <&>/') >"$work/headers.cpp"
 [ -s "$work/headers.cpp" ] || fail "no public headers installed"

@@ -4,6 +4,8 @@
 #include "Host/DocumentFile.h"
 #include "TempFolder.h"
 
+#include "Platform/Win32/tests/AsUnprivileged.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -171,6 +173,26 @@ TEST_F(CallOnFile, ADocumentThatCannotBeEditedIsAnErrorBeforeAnyDialog) {
     EXPECT_NE(messages.find("No such file"), std::string::npos) << messages;
     EXPECT_EQ(transcript, "");
     EXPECT_EQ(call({jsc, "jscFor"}), callBadUsage);
+}
+
+TEST_F(CallOnFile, AFileThatCannotBeReplacedIsRefusedBeforeAnyDialog) {
+    fs::create_directory(dir / "locked");
+    fs::path readOnly = write("page.js", "a");
+    fs::path inLockedFolder = write("locked/page.js", "b");
+    zova::testing::handToUnprivileged(dir);
+    ::chmod(readOnly.c_str(), 0444);
+    ::chmod((dir / "locked").c_str(), 0555);
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscFor", "--doc", readOnly.string()}) == callFailed &&
+               messages.find("page.js: cannot be written: Permission denied") !=
+                   std::string::npos &&
+               call({jsc, "jscFor", "--doc", inLockedFolder.string()}) == callFailed &&
+               messages.find("cannot be replaced: its folder") != std::string::npos &&
+               transcript.empty();
+    }));
+    ::chmod((dir / "locked").c_str(), 0755);
+    EXPECT_EQ(contents(readOnly), "a");
+    EXPECT_EQ(contents(inLockedFolder), "b");
 }
 
 TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {

@@ -38,6 +38,15 @@ TEST_F(ScriptParser, SplitsLinesIntoTokens) {
     EXPECT_EQ(lines[1].args[3].str, u"a\"b");
 }
 
+TEST_F(ScriptParser, SkipsTheByteOrderMarkOfTheFirstLineOnly) {
+    ASSERT_TRUE(parseScript("\xEF\xBB\xBF"
+                            "doc D\n",
+                            table, lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].command, "doc");
+}
+
 TEST_F(ScriptParser, ErrorsNameTheLine) {
     const std::pair<const char*, const char*> rows[] = {
         {"doc D\n\nfrobnicate D\n", "line 3: unknown command 'frobnicate'"},
@@ -46,6 +55,13 @@ TEST_F(ScriptParser, ErrorsNameTheLine) {
         {"doc\n", "line 1: wrong number of arguments for 'doc'"},
         {"doc D\nselect D 1 2 3\n", "line 2: wrong number of arguments for 'select'"},
         {"\"doc\" D\n", "line 1: a command must start with a word"},
+        {"\xFF\xFE"
+         "d\0o\0c\0",
+         "line 1: the script is UTF-16 text; save it as UTF-8"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "doc D\n",
+         "line 1: unknown command '\xEF\xBB\xBF"
+         "doc'"},
     };
     for (const auto& [script, message] : rows) {
         SCOPED_TRACE(script);

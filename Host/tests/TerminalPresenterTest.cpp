@@ -1,6 +1,9 @@
-// The terminal presenter's pickers: what a person types becomes the drive path that the
-// system sees.
+// The terminal presenter answers a person: message box answers by name, by the beginning
+// of one or by Enter; wrong answers list the valid ones; the end of the input is the most
+// cautious answer; pickers say what they take.
 #include "Host/TerminalPresenter.h"
+#include "Host/CallVerb.h"
+#include "TempFolder.h"
 
 #include "Platform/Win32/DriveMap.h"
 
@@ -12,10 +15,79 @@
 namespace zova::host {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace forms;
+
+struct Answered {
+    std::string screen;
+    int16_t answer;
+};
+
+Answered messageBoxAnswer(const std::string& lines, int32_t style) {
+    std::istringstream in(lines);
+    std::ostringstream out;
+    TerminalPresenter terminal(in, out);
+    int16_t answer = terminal.messageBox(u"Zova", u"Replace?\r\nSure?", style);
+    return {out.str(), answer};
+}
+
+TEST(TerminalPresenter, AMessageBoxTakesItsButtonsAndListsThemForAnotherAnswer) {
+    struct Row {
+        std::string lines;
+        int32_t style;
+        int16_t answer;
+        std::string shown;
+    } rows[] = {
+        {"\n", vbYesNo + vbQuestion + 256, vbNo, "(yes/no; Enter: no) "},
+        {"\n", vbYesNoCancel, vbYes, "(yes/no/cancel; Enter: yes) "},
+        {"Y\n", vbYesNo, vbYes, "[Zova] Replace?\nSure?\n"},
+        {"maybe\nca\n", vbYesNoCancel, vbCancel, "answer yes, no or cancel\n"},
+        {"ok\nr\n", vbAbortRetryIgnore, vbRetry, "answer abort, retry or ignore\n"},
+        {" IGNORE \n", vbAbortRetryIgnore, vbIgnore, ""},
+        // Nobody answers any more: cancel, no, abort, or the only button.
+        {"", vbYesNo, vbNo, ""},
+        {"", vbOKCancel, vbCancel, ""},
+        {"", vbAbortRetryIgnore, vbAbort, ""},
+        {"", vbOKOnly, vbOK, ""},
+    };
+    for (const auto& r : rows) {
+        auto got = messageBoxAnswer(r.lines, r.style);
+        EXPECT_EQ(got.answer, r.answer) << r.lines;
+        EXPECT_NE(got.screen.find(r.shown), std::string::npos) << got.screen;
+    }
+}
+
+TEST(TerminalPresenter, APickerSaysWhatItTakes) {
+    std::istringstream in("red\n0x0000FF\n/no/such/folder/here\n/\n");
+    std::ostringstream out;
+    TerminalPresenter terminal(in, out);
+    EXPECT_EQ(terminal.pickColor(0, 0), 255);
+    EXPECT_NE(out.str().find("a colour is a whole number from 0 to 16777215"), std::string::npos);
+    // Z: is the root unless a drive is mapped elsewhere.
+    EXPECT_EQ(terminal.pickFolder(u"Folder", u""), String(u"Z:\\"));
+    EXPECT_NE(out.str().find("/no/such/folder/here is not a folder"), std::string::npos)
+        << out.str();
+}
+
+using TerminalForm = TempFolderTest;
+
+TEST_F(TerminalForm, ListsAComboBoxsItemsAndATabStripsTabs) {
+    std::istringstream in("pick CConstructor 2\nlist\ncancel\n");
+    std::ostringstream out, err;
+    auto doc = write("n.js", "x");
+    EXPECT_EQ(callOnFile({"ZovaJScript.ZoJScript", "jscNew", "--doc", doc.string()}, in, out, err),
+              callUnchanged);
+    const std::string screen = out.str();
+    EXPECT_NE(screen.find("      tabs:  0 \"JavaScript 1.1\" (current)\n"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("      items:  0 \"Array()\"  1 \"Boolean()\"  2 \"Date()\""),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("CConstructor (ComboBox) Text=\"Date()\" ListIndex=2"), std::string::npos)
+        << screen;
+}
 
 TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
-    const fs::path here = fs::current_path();
+    const std::filesystem::path here = std::filesystem::current_path();
     win32::mapDrive(u'W', here);
     const std::pair<const char*, const char16_t*> rows[] = {
         {"W:\\site\\a.htm", u"W:\\site\\a.htm"}, // a drive path as it stands

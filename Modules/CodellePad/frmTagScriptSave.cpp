@@ -44,6 +44,15 @@ String notSavedMessage(int32_t language, const String& path) {
     return u"The script could not be saved to " + path + u":";
 }
 
+// Why a file that is there was left as it was: its previous version could not be kept.
+String backupNotMadeMessage(int32_t language, const String& path) {
+    const String backup = common::backupName(path);
+    if (language == scrFrench)
+        return u"La copie de sauvegarde " + backup +
+               u" n'a pas pu être faite ; le fichier est resté tel quel.";
+    return u"Its backup " + backup + u" could not be made, so the file was left as it was.";
+}
+
 } // namespace
 
 bool frmTagScript::vbScriptChosen() {
@@ -136,10 +145,14 @@ void frmTagScript::SaveScriptFile(const String& path) {
     try {
         common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"),
                                   common::KeepPrevious::OrFail);
+    } catch (const win32::BackupError&) {
+        pointer.finish();
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + backupNotMadeMessage(s.Language, path),
+               vbExclamation, outside::moduleApplicationTitle());
     } catch (const AutomationError& e) {
         pointer.finish();
-        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + e.description(), vbExclamation,
-               outside::moduleApplicationTitle());
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + standardErrorText(e.number()),
+               vbExclamation, outside::moduleApplicationTitle());
     }
 }
 

@@ -85,4 +85,9 @@ void TextBox::selectText(int32_t start, int32_t length) {
     setSelLength(length);
 }
 
+// One line or several, as the Tab key selects in an edit box.
+void TextBox::selectForKeyboardFocus() {
+    selectText(0, static_cast<int32_t>(model_->text().size()));
+}
+
 } // namespace zova::forms

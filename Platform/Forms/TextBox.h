@@ -54,6 +54,7 @@ public:
     void typeChar(char16_t ch) override;
     void pressKey(int16_t keyCode) override;
     void selectText(int32_t start, int32_t length) override;
+    void selectForKeyboardFocus() override;
     bool masksText() const override { return !passwordChar_.empty(); }
 
 private:

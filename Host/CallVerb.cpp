@@ -1,8 +1,10 @@
-// `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [ARG...]`: runs
-// one member of a control on a file, with the terminal presenter asking the person at each
-// dialog, then writes the document back as it came, keeping the old one as a backup.
+// `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [--tty|--gui]
+// [ARG...]`: runs one member of a control on a file, asking the person at each dialog in
+// windows or at the terminal, then writes the document back as it came, keeping the old one as a
+// backup.
 #include "CallVerb.h"
 #include "DocumentFile.h"
+#include "GuiLoader.h"
 #include "HostSite.h"
 #include "TerminalPresenter.h"
 #include "ValueText.h"
@@ -109,9 +111,11 @@ bool hasMember(const ObjectRef& obj, StringView name) {
 
 int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                std::ostream& err, int terminal) {
+    std::vector<std::string> written = arguments;
+    PresenterChoice choice = takePresenterChoice(written);
     CallRequest r;
     std::string why;
-    if (!parseRequest(arguments, r, why)) {
+    if (!parseRequest(written, r, why)) {
         err << "zova call: " << why << "\n";
         return callBadUsage;
     }
@@ -123,8 +127,14 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
         err << "zova call: " << e.what() << "\n";
         return callFailed;
     }
-    TerminalPresenter presenter(in, out, terminal);
-    forms::PresenterScope scope(presenter);
+    TerminalPresenter terminalPresenter(in, out, terminal);
+    std::unique_ptr<GuiPresenterHandle> windows;
+    forms::Presenter* person = choosePresenter(choice, terminalPresenter, windows, why);
+    if (!person) {
+        err << "zova call: " << why << "\n";
+        return callFailed;
+    }
+    forms::PresenterScope scope(*person);
     String ambientFont = u"MS Sans Serif";
     std::shared_ptr<Control> control;
     auto doc = std::make_shared<forms::TextDocument>();

@@ -3,13 +3,13 @@
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Win32/AtomicFile.h"
 #include "Platform/Win32/CodePage.h"
+#include "Platform/Win32/FileAccess.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -30,97 +30,23 @@ constexpr size_t piece = size_t(1) << 20;
     throw DocumentError(path.string() + ": " + why);
 }
 
-[[noreturn]] void failWithErrno(const fs::path& path, int e) {
-    fail(path, std::strerror(e));
-}
-
-// Closes the descriptor it holds.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
+// The file as the platform's reader finds it; an error names the file and the reason.
+std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
+    win32::FileBytes read = win32::readRegularFile(file);
+    std::error_code ec;
+    switch (read.result) {
+    case win32::ReadResult::Read:
+        return std::move(read.bytes);
+    case win32::ReadResult::Missing:
+    case win32::ReadResult::NoFolder:
+        fail(shown, std::strerror(ENOENT));
+    case win32::ReadResult::NotRegular:
+        fail(shown,
+             fs::is_directory(file, ec) ? "is a folder, not a file" : "is not a regular file");
+    case win32::ReadResult::Unreadable:
+        break;
     }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Opens a regular file for reading without waiting on a FIFO or a device.
-int openRegular(const fs::path& path, struct stat& st) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        failWithErrno(path, errno);
-    if (::fstat(fd, &st) != 0) {
-        int e = errno;
-        ::close(fd);
-        failWithErrno(path, e);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        fail(path, S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
-    }
-    return fd;
-}
-
-// Reads `length` bytes at `offset`; fewer only at the end of the file.
-size_t readAt(int fd, const fs::path& path, char* out, size_t length, uint64_t offset) {
-    size_t done = 0;
-    while (done < length) {
-        ssize_t n = ::pread(fd, out + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failWithErrno(path, errno);
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    return done;
-}
-
-// How many leading bytes the file and `bytes` share.
-size_t sharedPrefix(int fd, const fs::path& path, std::string_view bytes, uint64_t fileSize) {
-    std::string buffer(piece, '\0');
-    const size_t limit = static_cast<size_t>(std::min<uint64_t>(fileSize, bytes.size()));
-    size_t at = 0;
-    while (at < limit) {
-        size_t n = readAt(fd, path, buffer.data(), std::min(piece, limit - at), at);
-        if (n == 0)
-            return at;
-        auto diff = std::mismatch(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(n),
-                                  bytes.begin() + static_cast<ptrdiff_t>(at));
-        size_t same = static_cast<size_t>(diff.first - buffer.begin());
-        at += same;
-        if (same < n)
-            return at;
-    }
-    return at;
-}
-
-// How many trailing bytes the file and `bytes` share, at most `limit`.
-size_t sharedSuffix(int fd, const fs::path& path, std::string_view bytes, uint64_t fileSize,
-                    size_t limit) {
-    std::string buffer(piece, '\0');
-    size_t same = 0;
-    while (same < limit) {
-        size_t n = std::min(piece, limit - same);
-        uint64_t offset = fileSize - same - n;
-        if (readAt(fd, path, buffer.data(), n, offset) != n)
-            return same;
-        size_t end = bytes.size() - same;
-        for (size_t k = 0; k < n; ++k) {
-            if (buffer[n - 1 - k] != bytes[end - 1 - k])
-                return same + k;
-        }
-        same += n;
-    }
-    return same;
+    fail(shown, std::strerror(read.error));
 }
 
 int64_t modifiedNs(const struct stat& st) {
@@ -323,21 +249,22 @@ fs::path backupPathOf(const fs::path& document) {
 }
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
+    // What identifies this version is taken first: a change while it is read shows later.
     struct stat st {};
-    FileHandle file(openRegular(path_, st));
+    if (::stat(path_.c_str(), &st) == 0) {
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+        modifiedNs_ = modifiedNs(st);
+        // A text box counts its characters in 32 bits.
+        if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
+            fail(path_, "is too large to edit (more than 2 GiB)");
+    }
+    std::string bytes = readDocumentBytes(path_, path_);
     std::error_code ec;
     target_ = fs::canonical(path_, ec);
     if (ec)
         fail(path_, ec.message());
-    // A text box counts its characters in 32 bits.
-    if (static_cast<uint64_t>(st.st_size) > static_cast<uint64_t>(INT32_MAX))
-        fail(path_, "is too large to edit (more than 2 GiB)");
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    bytes.resize(readAt(file.get(), path_, bytes.data(), bytes.size(), 0));
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
     size_ = bytes.size();
-    modifiedNs_ = modifiedNs(st);
     format_ = formatOf(bytes);
     text_ = decodeDocument(bytes, format_);
     if (text_.size() > static_cast<size_t>(INT32_MAX))
@@ -355,27 +282,36 @@ void DocumentFile::checkWritable() const {
 
 DocumentFile::Saved DocumentFile::write(std::string out) const {
     struct stat st {};
-    FileHandle file(openRegular(target_, st));
-    if (st.st_dev != device_ || st.st_ino != inode_ || static_cast<uint64_t>(st.st_size) != size_ ||
-        modifiedNs(st) != modifiedNs_)
+    if (::stat(target_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_ ||
+        static_cast<uint64_t>(st.st_size) != size_ || modifiedNs(st) != modifiedNs_)
         fail(path_, "changed on disk while the member ran; it was not written");
-    // What differs from the file is the inserted text: its line ends become the file's.
-    size_t prefix = sharedPrefix(file.get(), path_, out, size_);
-    if (prefix == out.size() && prefix == size_)
-        return {};
-    size_t limit = static_cast<size_t>(std::min<uint64_t>(size_, out.size())) - prefix;
-    size_t suffix = sharedSuffix(file.get(), path_, out, size_, limit);
-    matchLineEnds(out, prefix, out.size() - suffix, format_.lineEnd);
-    if (out.size() == size_ && sharedPrefix(file.get(), path_, out, size_) == size_)
-        return {};
-
+    {
+        // What differs from the file is the inserted text: its line ends become the file's.
+        const std::string previous = readDocumentBytes(path_, target_);
+        const size_t prefix = static_cast<size_t>(
+            std::mismatch(out.begin(), out.end(), previous.begin(), previous.end()).first -
+            out.begin());
+        if (prefix == out.size() && prefix == previous.size())
+            return {};
+        const size_t room = std::min(out.size(), previous.size()) - prefix;
+        const size_t suffix = static_cast<size_t>(
+            std::mismatch(out.rbegin(), out.rbegin() + static_cast<ptrdiff_t>(room),
+                          previous.rbegin())
+                .first -
+            out.rbegin());
+        matchLineEnds(out, prefix, out.size() - suffix, format_.lineEnd);
+        if (out == previous)
+            return {};
+    }
+    // Beside the file itself, for a document reached through a symbolic link.
     Saved saved{true, backupPathOf(fs::is_symlink(path_) ? target_ : path_)};
-    std::string previous(size_, '\0');
-    previous.resize(readAt(file.get(), path_, previous.data(), previous.size(), 0));
+    win32::RewriteOptions options;
+    options.backup = saved.backup;
+    options.backupRequired = true;
+    options.shownName = fromUtf8(path_.string());
+    options.shownBackupName = fromUtf8(saved.backup.string());
     try {
-        win32::writeFileAtomically(saved.backup, previous);
-        std::string().swap(previous);
-        win32::writeFileAtomically(target_, out);
+        win32::rewriteFile(target_, out, options);
     } catch (const AutomationError& e) {
         throw DocumentError(toUtf8(e.description()));
     }

@@ -118,6 +118,10 @@ struct DialogSession::Impl {
 DialogSession::DialogSession(Runner& runner) : impl_(std::make_unique<Impl>(runner)) {}
 DialogSession::~DialogSession() = default;
 
+void DialogSession::watch(forms::LiveView& windows) {
+    impl_->presenter.setLiveView(&windows);
+}
+
 forms::AuthorAction parseAuthorAction(const std::string& text) {
     CommandTable table;
     table["author"] = {2, Any, nullptr};

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace zova::forms {
+class LiveView;
+}
+
 namespace zova::host {
 
 struct Token {
@@ -92,6 +96,9 @@ public:
     ~DialogSession();
     DialogSession(const DialogSession&) = delete;
     DialogSession& operator=(const DialogSession&) = delete;
+    // Shows the forms in windows as the script works them, and lets the person answer
+    // what the script leaves unanswered.
+    void watch(forms::LiveView& windows);
 
 private:
     struct Impl;

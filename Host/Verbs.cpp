@@ -1,5 +1,6 @@
 #include "Verbs.h"
 
+#include "GuiLoader.h"
 #include "Script.h"
 #include "ValueText.h"
 
@@ -47,7 +48,7 @@ bool readScript(const std::string& path, std::string& text, std::string& why) {
 
 } // namespace
 
-int runScriptFile(const std::string& path) {
+int runScriptFile(const std::string& path, bool windows) {
     std::string text, why;
     if (!readScript(path, text, why)) {
         std::cerr << "zova run: cannot read " << path << ": " << why << "\n";
@@ -62,8 +63,19 @@ int runScriptFile(const std::string& path) {
         std::cerr << "zova run: " << path << ": " << error << "\n";
         return 2;
     }
+    std::unique_ptr<GuiPresenterHandle> gui;
+    if (windows) {
+        std::string why;
+        gui = loadGuiPresenter(false, why);
+        if (!gui) {
+            std::cerr << "zova: no windows: " << why << "\n";
+            return 2;
+        }
+    }
     Runner runner(table, std::cout);
     DialogSession dialogs(runner);
+    if (gui)
+        dialogs.watch(gui->presenter());
     runner.run(lines);
     runner.terminateAll();
     return 0;

@@ -9,7 +9,10 @@ namespace zova::host {
 
 using VerbArgs = std::vector<std::string>;
 
-int runScriptFile(const std::string& path);
+// With windows, the forms the script shows are drawn as it works them (`run --gui`).
+int runScriptFile(const std::string& path, bool windows = false);
+// Renders every form of every registered control into a folder of PNG files.
+int renderShots(const std::string& folder);
 // No library named: the deliverables installed with this zova.
 int registerLibraries(const VerbArgs& libraries, bool add);
 int printMembers(const std::string& progId);

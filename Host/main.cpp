@@ -23,16 +23,28 @@ struct Verb {
 
 constexpr size_t Any = SIZE_MAX;
 
+int runVerb(const VerbArgs& a) {
+    if (a.size() == 2 && a[0] == "--gui")
+        return zova::host::runScriptFile(a[1], true);
+    if (a.size() == 2) {
+        std::cerr << "zova run: too many arguments (usage: zova run [--gui] FILE|-)\n";
+        return 2;
+    }
+    return zova::host::runScriptFile(a[0]);
+}
+
 constexpr Verb verbs[] = {
-    {"run", "run FILE|-", "run a host script (- reads it from standard input)",
+    {"run", "run [--gui] FILE|-", "run a host script (- reads it from standard input)",
      R"(Runs a host script: it creates documents and controls, sets properties, calls
 members, answers the dialogs from queued author actions and prints every event,
 dialog, message box and error on standard output, one line each.
 
+  --gui   also show the windows the script opens, as it works them
+
 Exit status: 0 when the script ran to its end (even with error lines), 2 when the
 script cannot be read or parsed (the message names the line).
 )",
-     1, 1, [](const VerbArgs& a) { return zova::host::runScriptFile(a[0]); }},
+     1, 2, runVerb},
     {"register", "register [LIB...]",
      "register deliverables (none named: those installed with zova)",
      R"(Registers the classes of each deliverable library for the current user, in the class
@@ -57,17 +69,33 @@ each member with its identifier, kind, parameters and result type.
 Exit status: 0, or 1 when the class cannot be loaded.
 )",
      1, 1, [](const VerbArgs& a) { return zova::host::printMembers(a[0]); }},
-    {"call", "call PROGID MEMBER --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [ARG...]",
-     "run one member on a file, asking the person at the terminal",
+    {"shots", "shots DIR", "draw every form of every control into PNG files",
+     R"(Renders every form of every registered control offscreen, with no display needed,
+into DIR: one PNG file per form, named for it.
+
+Exit status: 0 when every form was drawn, 1 otherwise.
+)",
+     1, 1, [](const VerbArgs& a) { return zova::host::renderShots(a[0]); }},
+    {"call",
+     "call PROGID MEMBER --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [--tty|--gui] [ARG...]",
+     "run one member on a file, asking the person in windows or at the terminal",
      R"(Creates the control, gives it FILE as its document, selects text in it, calls MEMBER
-with the ARGs (numbers, true, false or text) and asks the person at the terminal at
-each dialog it shows; then writes the document back, keeping the old text beside it.
+with the ARGs (numbers, true, false or text) and asks the person at each dialog it
+shows, in windows when a display is available and at the terminal otherwise; then
+writes the document back as it came (its encoding, line ends, link and mode), keeping
+the old one as a backup beside it. At the terminal, a form's prompt takes actions such
+as click cmdOk; help lists them.
 
   --doc FILE             the document (required)
   --sel START[:LENGTH]   the selection, in UTF-16 units from 0 (default: 0:0)
   --lang 1|2             the dialogs' language: 1 French, 2 English
+  --tty                  ask at the terminal even when a display is available
+  --gui                  ask in windows (the default when DISPLAY or WAYLAND_DISPLAY
+                         is set)
 
-Exit status: 0 when the call ran, 1 when it failed, 2 for a wrong command line.
+Exit status: 0 when the document was changed and written back, 1 when an error
+stopped the call (the file is as it was), 2 for a wrong command line, 3 when the
+member left the document as it was.
 )",
      2, Any, zova::host::callOnFile},
 };
@@ -85,7 +113,8 @@ Environment:
   XDG_CONFIG_HOME  the controls' settings live in $XDG_CONFIG_HOME/zova
 
 Exit status: 0 on success, 1 when a verb failed, 2 for a wrong command line or a
-script that cannot be read or parsed.
+script that cannot be read or parsed; zova call also exits with 3 when the member left
+the document as it was.
 
 The whole reference: man zova.
 )";

@@ -54,6 +54,13 @@ function(zova_install_package)
     FILES_MATCHING PATTERN "*.h"
     PATTERN tests EXCLUDE)
   install(EXPORT ZovaTargets NAMESPACE Zova:: DESTINATION ${ZOVA_INSTALL_CMAKEDIR})
+  # The presenter of windows, where it is built, lies beside the platform library that the
+  # host finds it by.
+  if(TARGET zova_qt)
+    set_target_properties(zova_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS zova_qt LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR})
+    add_dependencies(zova_installable zova_qt)
+  endif()
 
   configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/ZovaConfig.cmake.in
     ${CMAKE_BINARY_DIR}/package/ZovaConfig.cmake

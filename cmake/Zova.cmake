@@ -46,11 +46,18 @@ function(zova_script_tests prefix dir)
   file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.zova)
   foreach(script ${scripts})
     get_filename_component(stem ${script} NAME_WE)
+    set(work ${CMAKE_BINARY_DIR}/script-runs/${prefix}.${stem})
     add_test(NAME ${prefix}.${stem}
-      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-script.sh $<TARGET_FILE:zova> ${script}
-              ${CMAKE_BINARY_DIR}/script-runs/${prefix}.${stem})
+      COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-script.sh $<TARGET_FILE:zova> ${script} ${work})
+    # A script whose files bring a config folder runs with that folder as its
+    # XDG_CONFIG_HOME and a home folder of its own, both in its work folder.
+    set(env "${ZOVA_TEST_ENV}")
+    if(IS_DIRECTORY ${dir}/${stem}.files/config)
+      set(env "XDG_DATA_HOME=${ZOVA_XDG}/data" "XDG_CONFIG_HOME=${work}/config"
+              "HOME=${work}/home")
+    endif()
     set_tests_properties(${prefix}.${stem} PROPERTIES
-      ENVIRONMENT "${ZOVA_TEST_ENV}"
+      ENVIRONMENT "${env}"
       FIXTURES_REQUIRED zova_registry)
   endforeach()
 endfunction()

@@ -37,6 +37,12 @@ D.SelStart = 29
 D.SelLength = 22
 OUT
 
+# Every public header compiles from the installed tree alone.
+(cd "$prefix/include" && find zova -name '*.h' | sort | sed 's/.*/#include <&>/') >"$work/headers.cpp"
+[ -s "$work/headers.cpp" ] || fail "no public headers installed"
+g++ -std=c++20 -fsyntax-only -I "$prefix/include" "$work/headers.cpp" ||
+  fail "a public header needs what is not installed"
+
 # The embedding example, against the CMake package and against zova.pc.
 example=$src/examples/embed
 cmake -S "$example" -B "$work/embed" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null

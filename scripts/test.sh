@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; checks an install made
-# from a build that is then removed; then runs every test under the address and
+# Builds everything with warnings as errors and runs every test; checks an install on its
+# own, with the build folder moved away; then runs every test under the address and
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,15 +10,21 @@ cmake -S . -B build -DZOVA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The installed tree stands on its own: installed from a build of its own that is then
-# removed, it registers and runs its controls and the embedding example builds against it.
+# The installed tree stands on its own: with the build folder moved away (and put back
+# afterwards, whatever happens), it registers and runs its controls and the embedding
+# example builds against it.
 install_tmp=$(mktemp -d)
-trap 'rm -rf "$install_tmp"' EXIT
-cmake -S . -B "$install_tmp/build" >/dev/null
-cmake --build "$install_tmp/build" -j"$jobs" --target zova_installable
-cmake --install "$install_tmp/build" --prefix "$install_tmp/prefix" >/dev/null
-rm -rf "$install_tmp/build"
+restore() {
+  if [ -d build.moved-away ]; then mv build.moved-away build; fi
+  rm -rf "$install_tmp"
+}
+trap restore EXIT
+cmake --install build --prefix "$install_tmp/prefix" >/dev/null
+mv build build.moved-away
 bash scripts/check-install.sh "$install_tmp/prefix" "$install_tmp/check"
+restore
+trap - EXIT
+
 if [ "${ZOVA_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -DZOVA_WERROR=ON -DZOVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-sanitize -j"$jobs"

@@ -4,8 +4,8 @@
 #include "ScriptDialogAccess.h"
 #include "ScriptPadSettings.h"
 
+#include "Modules/Common/DialogGuard.h"
 #include "Platform/Automation/ClassFactory.h"
-#include "Platform/Forms/Screen.h"
 
 namespace zova::scrpad {
 
@@ -31,20 +31,6 @@ std::vector<Binding<ZoScrPad>> bindings() {
          }});
     return out;
 }
-
-// Unloads the script dialog when a method fails while it is loaded, so that the next
-// call starts from a freshly loaded dialog.
-class UnloadOnFailure {
-public:
-    ~UnloadOnFailure() {
-        if (armed_)
-            unloadScriptDialog();
-    }
-    void disarm() { armed_ = false; }
-
-private:
-    bool armed_ = true;
-};
 
 } // namespace
 
@@ -83,8 +69,9 @@ void ZoScrPad::CreateScriptForEvent(const Variant& DefaultScriptText) {
 void ZoScrPad::runScriptDialog(const Variant& DefaultScriptText,
                                const std::function<void(const String&)>& insert) {
     auto dialog = scriptDialog();
-    UnloadOnFailure guard;
-    forms::Screen::setMousePointer(forms::vbHourglass);
+    // However the call ends, a failure included, the pointer is the default again and the
+    // dialog is unloaded, so that the next call starts from a freshly loaded one.
+    DialogGuard guard(unloadScriptDialog);
     if (!DefaultScriptText.isMissing())
         dialog->setScriptText(DefaultScriptText.toString());
     dialog->showModal();
@@ -92,8 +79,7 @@ void ZoScrPad::runScriptDialog(const Variant& DefaultScriptText,
         insert(dialog->RetrieveData());
     dialog->setCanUnload(true);
     dialog.reset();
-    guard.disarm();
-    unloadScriptDialog();
+    guard.finish();
 }
 
 void ZoScrPad::InsertScriptBlock(const String& block, const String& closingTag) {

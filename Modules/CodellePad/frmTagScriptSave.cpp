@@ -7,6 +7,7 @@
 
 #include "Modules/Common/BackupFile.h"
 #include "Modules/Common/ControlSettings.h"
+#include "Modules/Common/DialogGuard.h"
 #include "Platform/Forms/Presenter.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Outside/SharedUtility.h"
@@ -36,6 +37,22 @@ String headerLine(int32_t language) {
     return {};
 }
 
+// The first line of the message that tells the author the script was not saved.
+String notSavedMessage(int32_t language, const String& path) {
+    if (language == scrFrench)
+        return u"Le script n'a pas pu être enregistré dans " + path + u" :";
+    return u"The script could not be saved to " + path + u":";
+}
+
+// Why a file that is there was left as it was: its previous version could not be kept.
+String backupNotMadeMessage(int32_t language, const String& path) {
+    const String backup = common::backupName(path);
+    if (language == scrFrench)
+        return u"La copie de sauvegarde " + backup +
+               u" n'a pas pu être faite ; le fichier est resté tel quel.";
+    return u"Its backup " + backup + u" could not be made, so the file was left as it was.";
+}
+
 } // namespace
 
 bool frmTagScript::vbScriptChosen() {
@@ -49,19 +66,26 @@ void frmTagScript::CSrc_Change() {
     UpdateControls();
 }
 
+// A failing link builder leaves the source as it was, quietly; the pointer is the default
+// again whether or not the link builder showed a dialog.
 void frmTagScript::cmdSrc_Click() {
-    Screen::setMousePointer(vbHourglass);
-    const ObjectRef builder = ZoUrlBdr1->object();
-    Args filter{Variant(vbScriptChosen() ? urlFtrVBScript : urlFtrJavaScript)};
-    invokeId(builder, idFilter, MemberKind::PropertyPut, filter);
-    const ControlSettings& s = controlSettings();
-    if (s.HtmlLocalLink) {
-        Args args{Variant(s.HtmlBasePath), Variant(s.HtmlFileName), Variant(true),
-                  Variant(false),          Variant(CSrc->text()),   Variant::missing()};
-        invokeId(builder, idCreateLocalLink, MemberKind::Method, args);
-    } else {
-        Args args{Variant(true), Variant(false), Variant(CSrc->text()), Variant::missing()};
-        invokeId(builder, idCreateExternalLink, MemberKind::Method, args);
+    {
+        DialogGuard pointer;
+        try {
+            const ObjectRef builder = ZoUrlBdr1->object();
+            Args filter{Variant(vbScriptChosen() ? urlFtrVBScript : urlFtrJavaScript)};
+            invokeId(builder, idFilter, MemberKind::PropertyPut, filter);
+            const ControlSettings& s = controlSettings();
+            if (s.HtmlLocalLink) {
+                Args args{Variant(s.HtmlBasePath), Variant(s.HtmlFileName), Variant(true),
+                          Variant(false),          Variant(CSrc->text()),   Variant::missing()};
+                invokeId(builder, idCreateLocalLink, MemberKind::Method, args);
+            } else {
+                Args args{Variant(true), Variant(false), Variant(CSrc->text()), Variant::missing()};
+                invokeId(builder, idCreateExternalLink, MemberKind::Method, args);
+            }
+        } catch (const AutomationError&) {
+        }
     }
     CSrc->setFocus();
 }
@@ -73,9 +97,14 @@ void frmTagScript::ZoUrlBdr1_NewLinkCreated(const String& Url) {
 void frmTagScript::CmdSave_Click() {
     const ControlSettings& s = controlSettings();
     if (s.HtmlLocalLink) {
-        Screen::setMousePointer(vbHourglass);
-        Args args{Variant(s.HtmlBasePath), Variant(vbScriptChosen() ? urlFileVbs : urlFileJs)};
-        invokeId(ZoUrlBdr1->object(), idSaveFile, MemberKind::Method, args);
+        // The link builder's save dialog writes through FileSaved; a failing link builder
+        // saves nothing, quietly.
+        DialogGuard pointer;
+        try {
+            Args args{Variant(s.HtmlBasePath), Variant(vbScriptChosen() ? urlFileVbs : urlFileJs)};
+            invokeId(ZoUrlBdr1->object(), idSaveFile, MemberKind::Method, args);
+        } catch (const AutomationError&) {
+        }
         return;
     }
     String path;
@@ -108,7 +137,7 @@ void frmTagScript::ZoUrlBdr1_FileSaved(const String& Path) {
 void frmTagScript::SaveScriptFile(const String& path) {
     if (path.empty())
         return;
-    Screen::setMousePointer(vbHourglass);
+    DialogGuard pointer;
     const ControlSettings& s = controlSettings();
     String text = headerLine(s.Language) + u"\r\n" + ScriptText->text();
     if (s.SaveFormat != sfDos)
@@ -116,13 +145,15 @@ void frmTagScript::SaveScriptFile(const String& path) {
     try {
         common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"),
                                   common::KeepPrevious::OrFail);
+    } catch (const win32::BackupError&) {
+        pointer.finish();
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + backupNotMadeMessage(s.Language, path),
+               vbExclamation, outside::moduleApplicationTitle());
     } catch (const AutomationError& e) {
-        Screen::setMousePointer(vbDefault);
-        MsgBox(u"The script could not be saved.\r\n" + e.description(), vbExclamation,
-               outside::moduleApplicationTitle());
-        return;
+        pointer.finish();
+        MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + standardErrorText(e.number()),
+               vbExclamation, outside::moduleApplicationTitle());
     }
-    Screen::setMousePointer(vbDefault);
 }
 
 } // namespace zova::scrpad

@@ -12,6 +12,8 @@
 // the default mouse pointer back, so no later call finds a stale dialog.
 #pragma once
 
+#include "DialogGuard.h"
+
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/Screen.h"
 
@@ -53,18 +55,9 @@ void applyDialogFont(forms::Form& dialog, const String& fontName);
 template <class Dialog> class WizardCall {
 public:
     // Takes the dialog's single instance (creating it), then sets the hourglass.
-    WizardCall() : dialog_(forms::SingleInstance<Dialog>::get()) {
-        forms::Screen::setMousePointer(forms::vbHourglass);
-    }
+    WizardCall() : dialog_(forms::SingleInstance<Dialog>::get()) {}
     WizardCall(const WizardCall&) = delete;
     WizardCall& operator=(const WizardCall&) = delete;
-    ~WizardCall() {
-        try {
-            finish();
-        } catch (...) {
-            // Already leaving with an error, or nothing left to report it to.
-        }
-    }
 
     Dialog& operator*() const { return *dialog_; }
     Dialog* operator->() const { return dialog_.get(); }
@@ -75,19 +68,17 @@ public:
         return dialog_->HitOk;
     }
 
-    // CanUnload, the unload, the default pointer. Run by the destructor on every path;
-    // call it to see a failure of the unload itself.
-    void finish() {
-        if (!dialog_)
-            return;
-        auto dialog = std::move(dialog_);
-        forms::Screen::setMousePointer(forms::vbDefault);
-        dialog->CanUnload = true;
-        dialog->unload();
-    }
+    // The default pointer, CanUnload, the unload. Run by the guard on every path; call it
+    // to see a failure of the unload itself.
+    void finish() { guard_.finish(); }
 
 private:
     std::shared_ptr<Dialog> dialog_;
+    DialogGuard guard_{[this] {
+        auto dialog = std::move(dialog_);
+        dialog->CanUnload = true;
+        dialog->unload();
+    }};
 };
 
 } // namespace zova

@@ -10,10 +10,11 @@ namespace zova::linkmoor {
 // beneath it, depth first, each folder a node with the key "<folder>\<name>Dir", its name
 // as text and the pictures given; hidden folders count, files never do. Each parent's
 // children are then kept sorted by text. A folder that cannot be searched adds nothing.
-// Each folder is walked once, told apart by its device and inode: a folder reached again
-// through a link (one that leads back up, or several that lead to one folder) is shown
-// but not walked a second time. A failure of the tree (a key already there) goes to the
-// caller; the nodes added so far stay.
+// Each folder is walked once, told apart by its device and inode, and links to folders
+// are followed after the folders themselves: a folder reached again (a link that leads
+// back up, several links that lead to one folder, a link to a folder shown in its own
+// place) is shown but not walked a second time. A failure of the tree (a key already
+// there) goes to the caller; the nodes added so far stay.
 void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
                     const Variant& selectedPicture);
 

@@ -19,6 +19,11 @@ namespace zova::linkmoor {
 namespace {
 
 constexpr size_t kProfileBuffer = 2048;
+
+// A value as the profile reader's buffer of 2048 characters holds it.
+String asReadIntoBuffer(StringView value) {
+    return String(value.substr(0, kProfileBuffer - 1));
+}
 constexpr char16_t kSection[] = u"Url";
 
 String keyOf(int32_t entry) {
@@ -53,16 +58,6 @@ void saveCount(int16_t count) {
     }
 }
 
-} // namespace
-
-String ReadIniString(StringView key, StringView defaultValue, StringView section,
-                     const win32::ProfileText& profile) {
-    String value = profile.get(section, key).value_or(String(defaultValue));
-    if (value.size() > kProfileBuffer - 1)
-        value.resize(kProfileBuffer - 1);
-    return value;
-}
-
 // The entry number of a key "Url" followed by a number without leading zeros, from 1 to
 // `count`; 0 for any other key.
 int32_t entryOf(StringView key, int32_t count) {
@@ -78,6 +73,13 @@ int32_t entryOf(StringView key, int32_t count) {
     return entry <= count ? entry : 0;
 }
 
+} // namespace
+
+String ReadIniString(StringView key, StringView defaultValue, StringView section,
+                     const win32::ProfileText& profile) {
+    return asReadIntoBuffer(profile.get(section, key).value_or(String(defaultValue)));
+}
+
 void LoadUrlHistory(forms::ComboBox& urlBox) {
     int16_t& count = linkmoorSettings().UrlHistoryCount;
     count = storedCount();
@@ -87,7 +89,7 @@ void LoadUrlHistory(forms::ComboBox& urlBox) {
     const auto profile = win32::readProfileFile(controlSettings().UrlFileName);
     profile.forEachKey(kSection, [&](StringView key, StringView value) {
         if (const int32_t entry = entryOf(key, count); entry > 0 && !values[entry])
-            values[entry] = String(value.substr(0, kProfileBuffer - 1));
+            values[entry] = asReadIntoBuffer(value);
     });
     std::vector<forms::ItemList::NewItem> items;
     for (int32_t entry = 1; entry <= count; ++entry)

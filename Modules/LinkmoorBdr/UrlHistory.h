@@ -25,12 +25,14 @@ String ReadIniString(StringView key, StringView defaultValue, StringView section
 
 // Reads the stored count into UrlHistoryCount (below 0 as 0, above 32767 as 32767) and
 // adds every non-empty entry from 1 to the count to the box, without its blanks at either
-// end, with the entry number as its item data. A stored count that is not a number fails
-// with 13 and is left as it is.
+// end, with the entry number as its item data (the file is read once, the box filled at
+// once). A stored count that is not a number fails with 13 and is left as it is.
 void LoadUrlHistory(forms::ComboBox& urlBox);
 
-// Adds the text of the dialog's URL box as the next entry, unless the history is full:
-// the count first, then the entry. Every step that fails is skipped.
+// Adds the text of the dialog's URL box as the next entry, unless the history is full or
+// the text holds a line break (it then takes no number): the count first, then the entry,
+// both under the settings store's lock, so that wizards of other processes number their
+// entries after it. Every step that fails is skipped.
 void SaveUrlHistory(const forms::ComboBox& CUrl);
 
 } // namespace zova::linkmoor

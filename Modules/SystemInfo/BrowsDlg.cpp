@@ -7,6 +7,8 @@
 #include "Platform/Win32/DriveMap.h"
 #include "Platform/Win32/SystemFacts.h"
 
+#include <filesystem>
+
 namespace zova::sysinfo {
 
 String QuerySpecialFolder(int32_t csidl) {
@@ -18,8 +20,13 @@ String QuerySpecialFolder(int32_t csidl) {
 String BrowseForFolder(int32_t /*dwHwnd*/) {
     String title = byLanguage(u"Sélectionnez le nouveau dossier:", u"Select the new folder:");
     auto chosen = forms::presenter().pickFolder(title, u"");
-    // Cancelled, or an item that is no folder of the file system.
-    if (!chosen || !win32::toNativePath(*chosen))
+    if (!chosen)
+        return {};
+    // Only a folder that exists is chosen: a file, a missing path or a path off the drive
+    // map gives nothing, as Cancel does.
+    const auto native = win32::toNativePath(*chosen);
+    std::error_code ec;
+    if (!native || !std::filesystem::is_directory(*native, ec))
         return {};
     return *chosen;
 }

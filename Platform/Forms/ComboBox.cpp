@@ -154,6 +154,12 @@ void ComboBox::selectText(int32_t start, int32_t length) {
     setSelLength(length);
 }
 
+// The text part of a combo box that takes typing, as a one-line text box.
+void ComboBox::selectForKeyboardFocus() {
+    if (style_ != vbComboDropdownList)
+        selectText(0, static_cast<int32_t>(edit_.text().size()));
+}
+
 void ComboBox::pick(const Variant& textOrIndex) {
     int32_t i = itemIndexFor(items_, textOrIndex, displayName());
     takeFocusForAuthor();

@@ -65,6 +65,7 @@ public:
     void typeChar(char16_t ch) override;
     void pressKey(int16_t keyCode) override;
     void selectText(int32_t start, int32_t length) override;
+    void selectForKeyboardFocus() override;
     void pick(const Variant& textOrIndex) override;
     void dblClick() override;
 

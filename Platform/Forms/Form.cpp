@@ -125,11 +125,8 @@ void Form::giveInitialFocus() {
 }
 
 void Form::moveFocusByKeyboard(FormControl* to) {
-    // A one-line text box reached from the keyboard shows its whole text selected, so
-    // that what the author types replaces it.
-    if (active_ != to)
-        if (auto* box = dynamic_cast<TextBox*>(to); box && !box->multiLine())
-            box->selectText(0, static_cast<int32_t>(box->model().text().size()));
+    if (to && active_ != to)
+        to->selectForKeyboardFocus();
     moveFocus(to);
 }
 

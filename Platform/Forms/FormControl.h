@@ -110,6 +110,10 @@ public:
 
     // Gives the control the focus: 5 when the control or its form cannot take it.
     void setFocus();
+    // The focus is about to reach the control from the keyboard (the Tab key, or typing
+    // into it from another control): a text part shows its whole text selected, so that
+    // what the author types replaces it.
+    virtual void selectForKeyboardFocus() {}
     bool hasFocus() const;
 
     std::function<void()> onGotFocus;

@@ -157,15 +157,29 @@ bool ScriptedPresenter::check() {
 void ScriptedPresenter::runModal(Form& form) {
     emit("form " + form.name());
     auto& steps = forms_[formKey(form.name())];
-    if (steps.empty())
+    if (steps.empty() && !live_)
         fail("the form " + form.name() + " was shown, with no action queued for it");
     ActionOutput out;
     out.printed = [&](const std::string& path, const Variant& value) {
         emit(form.name() + "." + path + " = " + fmt(value));
     };
     out.focused = [&](const std::string& name) { emit(form.name() + ".ActiveControl = " + name); };
+    struct Shown {
+        LiveView* live;
+        Form& form;
+        ~Shown() {
+            if (live)
+                live->closed(form);
+        }
+    } shown{live_, form};
+    if (live_)
+        live_->opened(form);
     while (form.visible()) {
         if (steps.empty()) {
+            if (live_) {
+                live_->takeOver(form);
+                return;
+            }
             emit("unanswered " + form.name());
             runHandler([&] { form.close(); });
             if (form.visible())
@@ -186,6 +200,8 @@ void ScriptedPresenter::runModal(Form& form) {
         } catch (const std::exception& e) {
             reportHandlerFailure(e);
         }
+        if (live_ && form.visible())
+            live_->acted(form);
     }
 }
 
@@ -194,6 +210,8 @@ int16_t ScriptedPresenter::messageBox(StringView title, StringView text, int32_t
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
+    } else if (live_) {
+        answer = live_->person().messageBox(title, text, style);
     } else {
         fail("a message box nobody expected: \"" + toUtf8(text) + "\"");
         answer = firstButton(style);
@@ -203,11 +221,14 @@ int16_t ScriptedPresenter::messageBox(StringView title, StringView text, int32_t
     return answer;
 }
 
-std::optional<String> ScriptedPresenter::inputBox(StringView title, StringView prompt, StringView) {
+std::optional<String> ScriptedPresenter::inputBox(StringView title, StringView prompt,
+                                                  StringView defaultText) {
     std::optional<String> answer;
     if (!inputs_.empty()) {
         answer = inputs_.front();
         inputs_.pop_front();
+    } else if (live_) {
+        answer = live_->person().inputBox(title, prompt, defaultText);
     } else {
         fail("an input box nobody expected: \"" + toUtf8(prompt) + "\"");
     }
@@ -233,17 +254,23 @@ std::optional<ScriptedPresenter::Pick> ScriptedPresenter::nextPick(PickKind want
     return p;
 }
 
-std::optional<String> ScriptedPresenter::pickFile(const FileRequest&) {
+std::optional<String> ScriptedPresenter::pickFile(const FileRequest& request) {
+    if (live_ && picks_.empty())
+        return live_->person().pickFile(request);
     auto p = nextPick(PickKind::File, "file");
     return p ? std::optional<String>(p->answer.toString()) : std::nullopt;
 }
 
-std::optional<int32_t> ScriptedPresenter::pickColor(int32_t, int32_t) {
+std::optional<int32_t> ScriptedPresenter::pickColor(int32_t initial, int32_t flags) {
+    if (live_ && picks_.empty())
+        return live_->person().pickColor(initial, flags);
     auto p = nextPick(PickKind::Color, "colour");
     return p ? std::optional<int32_t>(p->answer.toLong()) : std::nullopt;
 }
 
-std::optional<String> ScriptedPresenter::pickFolder(StringView, StringView) {
+std::optional<String> ScriptedPresenter::pickFolder(StringView title, StringView initial) {
+    if (live_ && picks_.empty())
+        return live_->person().pickFolder(title, initial);
     auto p = nextPick(PickKind::Folder, "folder");
     return p ? std::optional<String>(p->answer.toString()) : std::nullopt;
 }

@@ -14,6 +14,21 @@
 
 namespace zova::forms {
 
+// Windows that show what a script does as it does it, and let a person take over where the
+// script's answers run out (`zova run --gui`).
+class LiveView {
+public:
+    virtual ~LiveView() = default;
+    // The form is shown; then after each action the window shows the model again.
+    virtual void opened(Form& form) = 0;
+    virtual void acted(Form& form) = 0;
+    // No action is left for the form: the person works it until it hides.
+    virtual void takeOver(Form& form) = 0;
+    virtual void closed(Form& form) = 0;
+    // Asks the person the questions the script left unanswered.
+    virtual Presenter& person() = 0;
+};
+
 class ScriptedPresenter : public Presenter {
 public:
     struct Output {
@@ -30,6 +45,8 @@ public:
 
     // Unit tests: what went wrong, for the test to fail with.
     void setFailureHook(std::function<void(const std::string&)> fail) { fail_ = std::move(fail); }
+    // Shows the forms and asks the person what the queues do not answer; none: nobody.
+    void setLiveView(LiveView* live) { live_ = live; }
 
     // Queues for the next modal show of the form class.
     void queue(const std::string& form, AuthorAction action);
@@ -100,6 +117,7 @@ private:
     std::deque<int16_t> answers_;
     std::deque<std::optional<String>> inputs_;
     std::deque<Pick> picks_;
+    LiveView* live_ = nullptr;
 };
 
 } // namespace zova::forms

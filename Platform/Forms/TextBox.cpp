@@ -40,6 +40,8 @@ Variant TextBox::property(StringView name, const Variant& index) const {
         return Variant(passwordChar_);
     if (is(name, "MultiLine"))
         return Variant(multiLine_);
+    if (is(name, "ScrollBars"))
+        return Variant(scrollBars_);
     return FormControl::property(name, index);
 }
 
@@ -54,7 +56,9 @@ void TextBox::design(StringView setting, const Variant& value) {
         passwordChar_ = value.toString().substr(0, 1);
     else if (is(setting, "MultiLine"))
         multiLine_ = value.toBool();
-    else if (is(setting, "ScrollBars") || is(setting, "HideSelection"))
+    else if (is(setting, "ScrollBars"))
+        scrollBars_ = value.toInteger();
+    else if (is(setting, "HideSelection"))
         ; // how the box looks
     else
         FormControl::design(setting, value);
@@ -79,6 +83,11 @@ void TextBox::pressKey(int16_t keyCode) {
 void TextBox::selectText(int32_t start, int32_t length) {
     setSelStart(start);
     setSelLength(length);
+}
+
+// One line or several, as the Tab key selects in an edit box.
+void TextBox::selectForKeyboardFocus() {
+    selectText(0, static_cast<int32_t>(model_->text().size()));
 }
 
 } // namespace zova::forms

@@ -34,6 +34,8 @@ public:
     void setPasswordChar(String c) { passwordChar_ = std::move(c); }
     // Fixed by the design.
     bool multiLine() const { return multiLine_; }
+    // 0 none, 1 horizontal, 2 vertical, 3 both; fixed by the design.
+    int16_t scrollBars() const { return scrollBars_; }
 
     TextBoxModel& model() { return *model_; }
     // The box reached late-bound (Text, SelStart, SelLength, SelText), as a dialog lends
@@ -52,6 +54,7 @@ public:
     void typeChar(char16_t ch) override;
     void pressKey(int16_t keyCode) override;
     void selectText(int32_t start, int32_t length) override;
+    void selectForKeyboardFocus() override;
     bool masksText() const override { return !passwordChar_.empty(); }
 
 private:
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<TextDocument> document_;
     bool locked_ = false;
     bool multiLine_ = false;
+    int16_t scrollBars_ = 0;
     String passwordChar_;
 };
 

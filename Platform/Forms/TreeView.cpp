@@ -15,7 +15,11 @@ bool is(StringView a, const char* b) {
 
 // The tree orders texts without regard to case.
 bool textBefore(const Node* a, const Node* b) {
-    return toLowerAscii(a->text()) < toLowerAscii(b->text());
+    const String& x = a->text();
+    const String& y = b->text();
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](char16_t l, char16_t r) { return toLowerAscii(l) < toLowerAscii(r); });
 }
 
 const PropertyHolder* orNothing(const Node* node) {
@@ -268,8 +272,16 @@ Node& TreeView::nodeAtPath(const std::vector<String>& path) const {
 }
 
 void TreeView::selectNodePath(const std::vector<String>& path) {
+    clickNode(nodeAtPath(path));
+}
+
+void TreeView::dblClickNode(const std::vector<String>& path) {
+    dblClickNode(nodeAtPath(path));
+}
+
+void TreeView::clickNode(Node& clicked) {
     // Held, so that a handler that removes the node leaves nothing dangling.
-    std::shared_ptr<Node> node = nodes_.at(Variant(nodeAtPath(path).index()));
+    std::shared_ptr<Node> node = nodes_.at(Variant(clicked.index()));
     takeFocusForAuthor();
     std::vector<Node*> above;
     for (Node* n = node->parent_; n; n = n->parent_)
@@ -291,9 +303,9 @@ void TreeView::selectNodePath(const std::vector<String>& path) {
         onClick();
 }
 
-void TreeView::dblClickNode(const std::vector<String>& path) {
-    std::shared_ptr<Node> node = nodes_.at(Variant(nodeAtPath(path).index()));
-    selectNodePath(path);
+void TreeView::dblClickNode(Node& clicked) {
+    std::shared_ptr<Node> node = nodes_.at(Variant(clicked.index()));
+    clickNode(*node);
     if (onDblClick)
         onDblClick();
     if (node->index() != 0)

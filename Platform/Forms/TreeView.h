@@ -124,6 +124,9 @@ public:
     // opens or closes the node when it has children.
     void selectNodePath(const std::vector<String>& path) override;
     void dblClickNode(const std::vector<String>& path) override;
+    // The same on a node itself, as a click on its row does.
+    void clickNode(Node& node);
+    void dblClickNode(Node& node);
 
 private:
     friend class Node;

@@ -130,6 +130,8 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
     const fs::path linkName = freshName(folder, backup.filename());
     if (::link(real.c_str(), linkName.c_str()) == 0) {
         if (::rename(linkName.c_str(), backup.c_str()) == 0) {
+            // A backup that was the same file already leaves the new name standing.
+            ::unlink(linkName.c_str());
             made.outcome = BackupOutcome::Kept;
             return made;
         }
@@ -212,10 +214,12 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
                                        ? fromUtf8(options.backup->string())
                                        : options.shownBackupName;
         backup = makeBackup(target, real, old, *options.backup, shownBackup);
-        if (backup.outcome != BackupOutcome::Kept && options.backupRequired)
-            throw fileError(backup.error, u"the backup " + shownBackup +
-                                              u" could not be made, so " + shown +
-                                              u" was not replaced");
+        if (backup.outcome != BackupOutcome::Kept && options.backupRequired) {
+            const AutomationError e =
+                fileError(backup.error, u"the backup " + shownBackup + u" could not be made, so " +
+                                            shown + u" was not replaced");
+            throw BackupError(e.number(), e.description());
+        }
     }
 
     if (::rename(fresh.path.c_str(), real.c_str()) != 0) {

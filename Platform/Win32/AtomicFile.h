@@ -2,6 +2,7 @@
 // as the backup, and on any failure the previous file back under its own name.
 #pragma once
 
+#include "../Automation/AutomationError.h"
 #include "../Automation/Strings.h"
 
 #include <filesystem>
@@ -23,6 +24,13 @@ struct RewriteOptions {
     String shownBackupName;
 };
 
+// The error of a rewrite that stopped, with backupRequired, because the previous version
+// could not become the backup; the file is as it was.
+class BackupError : public AutomationError {
+public:
+    using AutomationError::AutomationError;
+};
+
 enum class BackupOutcome {
     NoPreviousFile, // there was no file: nothing to keep
     Kept,           // the previous version is now the backup
@@ -41,7 +49,8 @@ enum class BackupOutcome {
 // A symbolic link is written through: its target is replaced, the link stays. The folder
 // is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
 // never interleave. Any failure throws AutomationError (see throwFileError) and leaves the
-// previous file under its own name, its bytes as they were; the new file is removed.
+// previous file under its own name, its bytes as they were; the new file is removed. A
+// backup that was required and could not be made throws BackupError.
 BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
                           const RewriteOptions& options = {});
 

@@ -142,7 +142,9 @@ struct DrivePath {
 };
 
 std::optional<DrivePath> parse(StringView p) {
-    if (p.empty() || (p.size() >= 2 && isSeparator(p[0]) && isSeparator(p[1])))
+    // A NUL would end the name early in the file system: such a path names no file.
+    if (p.empty() || (p.size() >= 2 && isSeparator(p[0]) && isSeparator(p[1])) ||
+        p.find(u'\0') != StringView::npos)
         return std::nullopt;
     DrivePath out;
     StringView rest = p;

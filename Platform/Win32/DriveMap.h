@@ -39,8 +39,8 @@ String CurDir();
 // A path as the system may give it, as a full drive path: "C:\w\s.js" as it stands,
 // "s.js" and "..\s.js" from the current folder, "\w\s.js" from the current drive's root,
 // "C:s.js" from the current folder of C:. "." and ".." are resolved, never above the
-// drive's root; "/" counts as "\". None for a UNC path, a drive that is not a letter, or
-// a relative path while no drive is current.
+// drive's root; "/" counts as "\". None for a UNC path, a drive that is not a letter, a
+// path holding a NUL, or a relative path while no drive is current.
 std::optional<String> fullDrivePath(StringView path);
 
 // The file-system path of a path as fullDrivePath takes it; none when its drive is not

@@ -75,15 +75,25 @@ std::vector<SubFolder> OpenFolder::subFolders() const {
         std::string_view native = entry->d_name;
         if (native == "." || native == "..")
             continue;
-        if (entry->d_type != DT_DIR) {
-            if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+        bool link = entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN) {
+            // A file system that does not say: the entry itself first, then a link's target.
+            struct stat st {};
+            if (::fstatat(fd_, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
+            link = S_ISLNK(st.st_mode);
+            if (!link && !S_ISDIR(st.st_mode))
+                continue;
+        } else if (entry->d_type != DT_DIR && !link) {
+            continue;
+        }
+        if (link) {
             struct stat st {};
             if (::fstatat(fd_, entry->d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
                 continue;
         }
         if (auto name = windowsName(native))
-            found.push_back({std::move(*name), std::string(native)});
+            found.push_back({std::move(*name), std::string(native), link});
     }
     std::sort(found.begin(), found.end(),
               [](const SubFolder& a, const SubFolder& b) { return searchOrder(a.name, b.name); });

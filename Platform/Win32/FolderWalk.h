@@ -1,7 +1,7 @@
 // A folder held open to walk down its hierarchy of sub-folders: each sub-folder is opened
 // relative to its parent, its identity read from the open folder, and only entries that
-// the file system does not already mark as folder or file are stat'ed, so a walk reads
-// each folder's entries once and never stats a plain file or folder.
+// the file system does not already mark as folder or file (links, mostly) are stat'ed, so
+// a walk reads each folder's entries once and never stats a plain file or folder.
 #pragma once
 
 #include "../Automation/Strings.h"
@@ -28,10 +28,12 @@ struct FolderIdentityHash {
     }
 };
 
-// One sub-folder as found: its Windows name and its name in the file system.
+// One sub-folder as found: its Windows name, its name in the file system, and whether it
+// is a link to a folder rather than the folder itself.
 struct SubFolder {
     String name;
     std::string native;
+    bool link = false;
 };
 
 class OpenFolder {

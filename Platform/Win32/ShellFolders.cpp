@@ -1,5 +1,6 @@
-// Shell folders on Linux: the XDG user directories ($XDG_CONFIG_HOME/user-dirs.dirs) and
-// folders of the per-user data directory ($XDG_DATA_HOME).
+// Shell folders on Linux: the XDG user directories ($XDG_CONFIG_HOME/user-dirs.dirs), the
+// autostart folder of $XDG_CONFIG_HOME and folders of the per-user data directory
+// ($XDG_DATA_HOME).
 #include "SystemFacts.h"
 
 #include "../Automation/ClassRegistry.h"
@@ -38,7 +39,10 @@ std::optional<std::filesystem::path> userDir(const std::string& key) {
             path = value;
         else
             continue;
+        // "$HOME/Desktop/" names the folder "$HOME/Desktop", closing "/" or not.
         path = path.lexically_normal();
+        if (!path.has_filename() && path != path.root_path())
+            path = path.parent_path();
         configured = true;
         if ((path / "").lexically_normal() == (homeFolder() / "").lexically_normal())
             found.reset();
@@ -59,6 +63,8 @@ std::optional<std::filesystem::path> nativeFolder(int32_t csidl) {
         return userDir("XDG_DOCUMENTS_DIR");
     case CSIDL_TEMPLATES:
         return userDir("XDG_TEMPLATES_DIR");
+    case CSIDL_STARTUP:
+        return configHome() / "autostart";
     case CSIDL_PROGRAMS:
     case CSIDL_STARTMENU:
         return dataHome() / "applications";

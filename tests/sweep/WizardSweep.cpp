@@ -109,8 +109,8 @@ String printedString(const std::string& line) {
     return s;
 }
 
-// The row as the run printed it.
-std::string draftRow(const SweepTable& table, const SweepRow& row, const std::string& out) {
+// The row as the run printed it; a line that no field holds is kept after "??".
+std::string draftRow(const SweepRow& row, const std::string& out) {
     std::string dialogs, text, selection = "? ?", tag = "-";
     std::string start;
     std::istringstream in(out);
@@ -140,7 +140,6 @@ std::string draftRow(const SweepTable& table, const SweepRow& row, const std::st
             dialogs += " ?? " + line;
         }
     }
-    (void)table;
     return row.call + " | " + std::to_string(row.language) + " | " +
            (dialogs.empty() ? "-" : dialogs) + " | " + text + " | " + selection + " | " + tag;
 }
@@ -148,7 +147,7 @@ std::string draftRow(const SweepTable& table, const SweepRow& row, const std::st
 int draft() {
     const SweepTable table = readSweepTable(tablePath);
     for (const auto& row : table.rows)
-        std::cout << draftRow(table, row, runScript(rowScript(table, row))) << "\n";
+        std::cout << draftRow(row, runScript(rowScript(table, row))) << "\n";
     return 0;
 }
 

@@ -1,9 +1,11 @@
-// The line ends of a saved script and the catalogue dispatcher's numbers without action.
+// The line ends of a saved script, the catalogue dispatcher's numbers without action and
+// the mouse pointer on the ways out of the script pad.
 #include "Modules/CodellePad/Catalogue/CatalogueActions.h"
 #include "Modules/CodellePad/ModCodelle.h"
 #include "Modules/CodellePad/ModConvert.h"
 #include "Modules/CodellePad/ZoScrPad.h"
 #include "Modules/CodellePad/frmTagScript.h"
+#include "Platform/Forms/Screen.h"
 #include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Forms/TextDocument.h"
 
@@ -170,6 +172,39 @@ TEST(frmTagScript, FormTableIsSound) {
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
     EXPECT_TRUE(found);
+}
+
+} // namespace zova::scrpad
+
+namespace zova::scrpad {
+
+// The pointer is the default again right after the source-link button, also when the link
+// builder shows no dialog to put it back, and after a call that fails before the dialog is
+// shown; the failed call's dialog is let go.
+TEST(ScriptPadPointer, DefaultAgainOnEveryWayOut) {
+    forms::ScriptedPresenter presenter;
+    forms::PresenterScope scope{presenter};
+    auto pad = std::make_shared<ZoScrPad>();
+    pad->initProperties();
+    auto doc = std::make_shared<forms::TextDocument>();
+    Args document{Variant(ObjectRef(doc))};
+    pad->invoke(pad->memberId(u"HtmlDocument"), MemberKind::PropertyPutRef, document);
+    int16_t afterSourceLink = -1;
+    presenter.author("frmTagScript")
+        .click("cmdSrc")
+        .run([&](forms::Form&) { afterSourceLink = forms::Screen::mousePointer(); })
+        .click("cmdCancel");
+    Args none;
+    pad->invoke(ZoScrPad::idCreateScript, MemberKind::Method, none);
+    EXPECT_EQ(afterSourceLink, forms::vbDefault);
+    EXPECT_EQ(forms::Screen::mousePointer(), forms::vbDefault);
+
+    Args unconvertible{Variant(ObjectRef(doc))};
+    EXPECT_THROW(pad->invoke(ZoScrPad::idCreateScript, MemberKind::Method, unconvertible),
+                 AutomationError);
+    EXPECT_EQ(forms::Screen::mousePointer(), forms::vbDefault);
+    EXPECT_FALSE(forms::SingleInstance<frmTagScript>::exists());
+    presenter.check();
 }
 
 } // namespace zova::scrpad

@@ -126,21 +126,29 @@ TEST_F(FolderScan, SeveralHundredFoldersEachGetANode) {
 TEST_F(FolderScan, EachFolderIsWalkedOnceHoweverManyLinksLeadToIt) {
     fx.folder("site/a/b");
     fx.folder("site/z/deep");
+    fx.folder("other/inner");
     namespace fs = std::filesystem;
     fs::create_directory_symlink(fx.root() / "site", fx.root() / "site/a/b/up");
-    // Links that fan out: three ways into z, and each of z's sub-folders links back to z.
+    // Links that fan out: three ways into z, one of z's sub-folders links back to z, and a
+    // link leads out of the base folder to a folder that links back in.
     for (const char* name : {"site/a/toz", "site/a/b/toz", "site/side"})
         fs::create_directory_symlink(fx.root() / "site/z", fx.root() / name);
     fs::create_directory_symlink(fx.root() / "site/z", fx.root() / "site/z/deep/again");
+    fs::create_directory_symlink(fx.root() / "other", fx.root() / "site/ext");
+    fs::create_directory_symlink(fx.root() / "site", fx.root() / "other/back");
     fx.file("site/z/deep/page.htm");
     Node& r = root();
     FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
-    EXPECT_EQ(addOrder(),
-              (std::vector<std::string>{"C:\\site", "C:\\site\\a", "C:\\site\\a\\b",
-                                        "C:\\site\\a\\b\\toz", "C:\\site\\a\\b\\toz\\deep",
-                                        "C:\\site\\a\\b\\toz\\deep\\again", "C:\\site\\a\\b\\up",
-                                        "C:\\site\\a\\toz", "C:\\site\\side", "C:\\site\\z"}))
-        << "the first way into a folder walks it; every other way shows the link alone";
+    EXPECT_EQ(addOrder(), (std::vector<std::string>{"C:\\site", "C:\\site\\a", "C:\\site\\a\\b",
+                                                    "C:\\site\\a\\b\\toz", "C:\\site\\a\\b\\up",
+                                                    "C:\\site\\a\\toz", "C:\\site\\ext",
+                                                    "C:\\site\\side", "C:\\site\\z",
+                                                    "C:\\site\\z\\deep", "C:\\site\\z\\deep\\again",
+                                                    "C:\\site\\ext\\back", "C:\\site\\ext\\inner"}))
+        << "folders are walked in their own place; a link is walked only to a folder not "
+           "shown yet, after the folders";
+    for (const auto& n : tree.nodes().items())
+        EXPECT_TRUE(n->sorted()) << toUtf8(n->fullPath());
 }
 
 TEST_F(FolderScan, AnUnreadableFolderIsShownButNotWalked) {

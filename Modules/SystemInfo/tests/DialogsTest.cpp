@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace zova::sysinfo {
 namespace {
 
@@ -78,11 +82,18 @@ TEST_F(Dialogs, AboutBoxClosedByItsCloseBoxIsDroppedToo) {
 }
 
 TEST_F(Dialogs, FolderPicker) {
-    win32::mapDrive(u'C', ::testing::TempDir());
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("zova-picker-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Sites" / "web");
+    std::ofstream(root / "Sites" / "page.htm") << "x";
+    win32::mapDrive(u'C', root.string());
     p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"C:\\Sites\\web"));
     p.queuePick(ScriptedPresenter::PickKind::Cancel);
     p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"Q:\\not mapped"));
     p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"C:\\"));
+    // Only a folder that exists is chosen: a file or a missing folder is not.
+    p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"C:\\Sites\\page.htm"));
+    p.queuePick(ScriptedPresenter::PickKind::Folder, Variant(u"C:\\Sites\\gone"));
     controlSettings().Language = 1;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"C:\\Sites\\web");
     controlSettings().Language = 2;
@@ -91,8 +102,11 @@ TEST_F(Dialogs, FolderPicker) {
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"");
     controlSettings().Language = 3;
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"C:\\");
+    EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"");
+    EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"");
     EXPECT_EQ(p.titles, (std::vector<String>{u"Sélectionnez le nouveau dossier:",
-                                             u"Select the new folder:", u"", u""}));
+                                             u"Select the new folder:", u"", u"", u"", u""}));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Dialogs, BlankDriveLetterIsWarnedAboutOnce) {

@@ -214,7 +214,7 @@ TEST_F(SpecialFolders, XdgUserDirectoriesAndDataFolders) {
     EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_TEMPLATES), u""); // configured, not made
     EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_FONTS), u"");
     for (int32_t csidl : {win32::CSIDL_FAVORITES, win32::CSIDL_STARTUP, win32::CSIDL_RECENT,
-                          win32::CSIDL_SENDTO, 99})
+                          win32::CSIDL_SENDTO, 99}) // the autostart folder is not made yet
         EXPECT_EQ(QuerySpecialFolder(csidl), u"") << csidl;
     fs::create_directories(root_ / "home" / "Modeles");
     fs::create_directories(root_ / "data" / "fonts");
@@ -229,6 +229,22 @@ TEST_F(SpecialFolders, DesktopDefaultAndTurnedOffFolders) {
     userDirs("XDG_DESKTOP_DIR=\"$HOME/\"\nXDG_DOCUMENTS_DIR=\"$HOME\"\n");
     EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_DESKTOP), u"");
     EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_PERSONAL), u"");
+}
+
+TEST_F(SpecialFolders, AClosingSlashAndTheAutostartFolder) {
+    userDirs("XDG_DOCUMENTS_DIR=\"$HOME/Docs/\"\nXDG_TEMPLATES_DIR=\"" +
+             (root_ / "models").string() + "//\"\n");
+    fs::create_directories(root_ / "home" / "Docs");
+    fs::create_directories(root_ / "models");
+    EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_PERSONAL), windows(root_ / "home" / "Docs"));
+    EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_TEMPLATES), windows(root_ / "models"));
+    EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_STARTUP), u"");
+    fs::create_directories(root_ / "config" / "autostart");
+    EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_STARTUP), windows(root_ / "config" / "autostart"));
+    // A file of that name is no folder.
+    fs::remove(root_ / "config" / "autostart");
+    std::ofstream(root_ / "config" / "autostart") << "x";
+    EXPECT_EQ(QuerySpecialFolder(win32::CSIDL_STARTUP), u"");
 }
 
 TEST_F(SpecialFolders, ReadingAFolderLoadsTheAboutForm) {

@@ -343,6 +343,37 @@ TEST_F(Contract, ALabelKeepsItsAlignmentAndBackStyle) {
     EXPECT_TRUE(ev.empty()) << "neither raises an event";
 }
 
+// Typing into a box that does not have the focus reaches it as the Tab key does: text
+// boxes of one line or several and editable combo boxes select their whole text first;
+// the box that has the focus takes the characters at its caret.
+TEST_F(Contract, TypingFromAnotherControlReplacesTheWholeTextOfEveryKindOfBox) {
+    f->ensureLoaded();
+    f->CText->setText(u"abc");
+    f->CMulti->setText(u"one\r\ntwo");
+    f->CCombo->setText(u"JScript");
+    auto type = [&](const char* box, const char16_t* chars) {
+        author({K::Type, box, {Variant(String(chars))}});
+    };
+    type("CText", u"x");
+    type("CMulti", u"y");
+    type("CCombo", u"z");
+    EXPECT_EQ(f->CText->text(), u"x");
+    EXPECT_EQ(f->CMulti->text(), u"y");
+    EXPECT_EQ(f->CCombo->text(), u"z");
+    type("CCombo", u"2");
+    EXPECT_EQ(f->CCombo->text(), u"z2");
+    author({K::Select, "CText", {Variant(int32_t(0)), Variant(int32_t(0))}});
+    type("CText", u"w");
+    EXPECT_EQ(f->CText->text(), u"wx");
+    author({K::Key, "CCombo", {Variant(vbKeyEnd)}});
+    type("CCombo", u"3");
+    EXPECT_EQ(f->CCombo->text(), u"z23");
+    // A combo box without a text part has nothing to select or type into.
+    f->CList->setListIndex(0);
+    type("CList", u"x");
+    EXPECT_EQ(f->CList->text(), u"ON");
+}
+
 TEST_F(Contract, FocusMovesWithGotAndLostFocusAndRefusesADisabledControl) {
     f->ensureLoaded();
     EXPECT_THROW(f->CText->setFocus(), AutomationError) << "the form is not shown";

@@ -41,6 +41,7 @@ TEST_F(DriveMap, PathsStayInsideTheDrivesFolder) {
     EXPECT_EQ(toNativePath(u"D:\\x"), std::nullopt);
     EXPECT_EQ(toNativePath(u"\\\\server\\x"), std::nullopt);
     EXPECT_EQ(toNativePath(u"1:\\x"), std::nullopt);
+    EXPECT_EQ(toNativePath(String(u"C:\\a.txt\0.htm", 13)), std::nullopt);
 }
 
 TEST_F(DriveMap, RelativePathsTakeTheCurrentDriveAndFolder) {

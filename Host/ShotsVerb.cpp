@@ -1,0 +1,133 @@
+// `zova shots DIR`: renders every form of every registered control to a PNG file named for
+// the form, offscreen. Each control's methods are called on a scratch document so that
+// its dialogs show as they load (lists filled, trees built); a form that no method shows
+// is drawn from its table. Message boxes take their last button, pickers are cancelled,
+// and settings go to a scratch folder, so nothing of the person's changes.
+#include "GuiLoader.h"
+#include "HostSite.h"
+#include "Verbs.h"
+
+#include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/TextDocument.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace zova::host {
+
+namespace {
+
+Variant blankArgument(const ParamInfo& p) {
+    if (p.optional)
+        return Variant::missing();
+    switch (p.type) {
+    case VarType::Integer:
+        return Variant(int16_t(0));
+    case VarType::Long:
+        return Variant(int32_t(0));
+    case VarType::Double:
+        return Variant(0.0);
+    case VarType::Boolean:
+        return Variant(false);
+    default:
+        return Variant(String());
+    }
+}
+
+std::vector<std::string> registeredProgIds() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec))
+        if (f.path().extension() == ".class")
+            if (auto entry = findClass(f.path().stem().string()))
+                out.push_back(entry->progId);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Calls every method of the class once, so that each dialog it has shows.
+void showDialogsOf(const std::string& progId) {
+    const String font = u"MS Sans Serif";
+    std::shared_ptr<Control> control;
+    try {
+        const ClassInfo& info = loadClass(progId);
+        control = createControl(progId);
+        control->setSite(std::make_shared<HostSite>(font));
+        control->initProperties();
+        ObjectRef obj = control;
+        auto doc = std::make_shared<forms::TextDocument>();
+        doc->model().setTextSilently(u"<html>\r\n<body>\r\n</body>\r\n</html>\r\n");
+        if (info.dispatchTable().findName(u"HtmlDocument"))
+            putRefProperty(obj, u"HtmlDocument", doc);
+        for (const auto& m : info.dispatchTable().members()) {
+            if (m.kind != MemberKind::Method)
+                continue;
+            Args args;
+            for (const auto& p : m.params)
+                args.push_back(blankArgument(p));
+            try {
+                invokeId(obj, m.id, MemberKind::Method, args);
+            } catch (const std::exception&) {
+                // Methods that need more than blanks have shown what they can.
+            }
+        }
+        control->terminate();
+    } catch (const std::exception& e) {
+        std::cerr << "zova shots: " << progId << ": " << e.what() << "\n";
+        if (control)
+            control->terminate();
+    }
+}
+
+} // namespace
+
+int renderShots(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        std::cerr << "zova shots: cannot make the folder " << folder << "\n";
+        return 1;
+    }
+    // Settings the dialogs write (recent lists, counts) go to a scratch folder.
+    auto scratch =
+        std::filesystem::temp_directory_path() / ("zova-shots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch / "config", ec);
+    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    std::string why;
+    auto gui = loadGuiPresenter(true, why);
+    if (!gui) {
+        std::cerr << "zova shots: " << why << "\n";
+        std::filesystem::remove_all(scratch, ec);
+        return 1;
+    }
+    forms::GuiPresenter& windows = gui->presenter();
+    windows.setShotFolder(std::filesystem::path(folder));
+    int written = 0;
+    {
+        forms::PresenterScope scope(windows);
+        for (const auto& progId : registeredProgIds())
+            showDialogsOf(progId);
+        written = static_cast<int>(windows.shotForms().size());
+        for (const forms::FormDesign* design : forms::registeredForms()) {
+            if (windows.shotForms().contains(design->name))
+                continue;
+            try {
+                auto form = std::make_shared<forms::Form>(*design);
+                auto png = std::filesystem::path(folder) / (design->name + ".png");
+                if (windows.renderForm(*form, png, why))
+                    ++written;
+                else
+                    std::cerr << "zova shots: " << why << "\n";
+            } catch (const std::exception& e) {
+                std::cerr << "zova shots: " << design->name << ": " << e.what() << "\n";
+            }
+        }
+    }
+    std::filesystem::remove_all(scratch, ec);
+    std::cout << "zova shots: " << written << " forms drawn in " << folder << "\n";
+    return 0;
+}
+
+} // namespace zova::host

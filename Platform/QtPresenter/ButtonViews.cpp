@@ -1,0 +1,194 @@
+// Command buttons, option buttons, check boxes, labels, frames and picture boxes.
+#include "ControlView.h"
+#include "Looks.h"
+
+#include "Platform/Forms/Buttons.h"
+#include "Platform/Forms/StaticControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zova::forms {
+
+namespace {
+
+// A setting that only some builds of a control keep (the label's Alignment and BackStyle):
+// its value, or the fallback when the control has none.
+int32_t settingOr(const FormControl& c, const char16_t* name, int32_t fallback) {
+    try {
+        return c.property(name, Variant::missing()).toLong();
+    } catch (const AutomationError&) {
+        return fallback;
+    }
+}
+
+template <class B> void showCaption(B* button, const FormControl& c) {
+    QString caption = qs(c.caption());
+    if (button->text() != caption)
+        button->setText(caption);
+}
+
+class CommandButtonView : public ControlView {
+public:
+    CommandButtonView(FormWindow& w, CommandButton& b, QWidget* parent)
+        : ControlView(w, b), button_(b), widget_(new QPushButton(parent)) {
+        widget_->setAutoDefault(false);
+        QObject::connect(widget_, &QPushButton::clicked, [this] {
+            if (!syncing())
+                act([this] { button_.click(); });
+        });
+    }
+    QWidget* widget() const override { return widget_; }
+    QString shownText() const override { return widget_->text(); }
+    void sync() override {
+        showCaption(widget_, button_);
+        widget_->setDefault(button_.isDefault());
+    }
+
+private:
+    CommandButton& button_;
+    QPushButton* widget_;
+};
+
+class OptionView : public ControlView {
+public:
+    OptionView(FormWindow& w, OptionButton& o, QWidget* parent)
+        : ControlView(w, o), option_(o), widget_(new QRadioButton(parent)) {
+        // The model keeps one chosen per container.
+        widget_->setAutoExclusive(false);
+        QObject::connect(widget_, &QRadioButton::clicked, [this] {
+            if (!syncing())
+                act([this] { option_.click(); });
+        });
+    }
+    QWidget* widget() const override { return widget_; }
+    QString shownText() const override { return widget_->text(); }
+    void sync() override {
+        showCaption(widget_, option_);
+        if (widget_->isChecked() != option_.value())
+            widget_->setChecked(option_.value());
+    }
+
+private:
+    OptionButton& option_;
+    QRadioButton* widget_;
+};
+
+class CheckView : public ControlView {
+public:
+    CheckView(FormWindow& w, CheckBox& c, QWidget* parent)
+        : ControlView(w, c), check_(c), widget_(new QCheckBox(parent)) {
+        widget_->setTristate(true);
+        QObject::connect(widget_, &QCheckBox::clicked, [this] {
+            if (!syncing())
+                act([this] { check_.click(); });
+        });
+    }
+    QWidget* widget() const override { return widget_; }
+    QString shownText() const override { return widget_->text(); }
+    void sync() override {
+        showCaption(widget_, check_);
+        auto state = check_.value() == vbChecked  ? Qt::Checked
+                     : check_.value() == vbGrayed ? Qt::PartiallyChecked
+                                                  : Qt::Unchecked;
+        if (widget_->checkState() != state)
+            widget_->setCheckState(state);
+    }
+
+private:
+    CheckBox& check_;
+    QCheckBox* widget_;
+};
+
+class LabelView : public ControlView {
+public:
+    LabelView(FormWindow& w, Label& l, QWidget* parent)
+        : ControlView(w, l), label_(l), widget_(new QLabel(parent)) {
+        widget_->setWordWrap(true);
+    }
+    QWidget* widget() const override { return widget_; }
+    QWidget* focusWidget() const override { return nullptr; }
+    QString shownText() const override { return withoutMnemonic(widget_->text()); }
+    void sync() override {
+        QString caption = qs(label_.caption());
+        if (!widget_->buddy())
+            caption = withoutMnemonic(caption);
+        if (widget_->text() != caption)
+            widget_->setText(caption);
+        Qt::Alignment horizontal;
+        switch (settingOr(label_, u"Alignment", 0)) {
+        case 1:
+            horizontal = Qt::AlignRight;
+            break;
+        case 2:
+            horizontal = Qt::AlignHCenter;
+            break;
+        default:
+            horizontal = Qt::AlignLeft;
+        }
+        widget_->setAlignment(horizontal | Qt::AlignTop);
+        // BackStyle 0 is transparent; 1, opaque, fills with BackColor. The system's face
+        // colour is the face of what holds the label, which shows through.
+        widget_->setAutoFillBackground(settingOr(label_, u"BackStyle", 1) != 0 &&
+                                       explicitColour(label_.backColor()));
+    }
+
+private:
+    Label& label_;
+    QLabel* widget_;
+};
+
+class FrameView : public ControlView {
+public:
+    FrameView(FormWindow& w, Frame& f, QWidget* parent)
+        : ControlView(w, f), frame_(f), widget_(new QGroupBox(parent)) {}
+    QWidget* widget() const override { return widget_; }
+    QWidget* focusWidget() const override { return nullptr; }
+    QString shownText() const override { return widget_->title(); }
+    void sync() override {
+        QString caption = qs(frame_.caption());
+        if (widget_->title() != caption)
+            widget_->setTitle(caption);
+    }
+
+private:
+    Frame& frame_;
+    QGroupBox* widget_;
+};
+
+class PictureView : public ControlView {
+public:
+    PictureView(FormWindow& w, PictureBox& p, QWidget* parent)
+        : ControlView(w, p), widget_(new QFrame(parent)) {
+        widget_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
+    QWidget* widget() const override { return widget_; }
+    QWidget* focusWidget() const override { return nullptr; }
+    void sync() override {}
+
+private:
+    QFrame* widget_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlView> makeButtonView(FormWindow& w, FormControl& c, QWidget* parent) {
+    if (auto* b = dynamic_cast<CommandButton*>(&c))
+        return std::make_unique<CommandButtonView>(w, *b, parent);
+    if (auto* o = dynamic_cast<OptionButton*>(&c))
+        return std::make_unique<OptionView>(w, *o, parent);
+    if (auto* k = dynamic_cast<CheckBox*>(&c))
+        return std::make_unique<CheckView>(w, *k, parent);
+    if (auto* l = dynamic_cast<Label*>(&c))
+        return std::make_unique<LabelView>(w, *l, parent);
+    if (auto* f = dynamic_cast<Frame*>(&c))
+        return std::make_unique<FrameView>(w, *f, parent);
+    if (auto* p = dynamic_cast<PictureBox*>(&c))
+        return std::make_unique<PictureView>(w, *p, parent);
+    return nullptr;
+}
+
+} // namespace zova::forms

@@ -1,0 +1,310 @@
+#include "FormWindow.h"
+
+#include "Looks.h"
+#include "QtPresenter.h"
+
+#include "Platform/Forms/Buttons.h"
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/SSTab.h"
+#include "Platform/Forms/StaticControls.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace zova::forms {
+
+namespace {
+
+struct Syncing {
+    bool& flag;
+    bool was;
+    explicit Syncing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Syncing() { flag = was; }
+};
+
+Qt::WindowFlags flagsOf(const FormDesign& d) {
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (d.border == BorderStyle::None)
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    if (d.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+void ControlView::act(const std::function<void()>& action) const {
+    window_.act(action);
+}
+
+bool ControlView::syncing() const {
+    return window_.syncing();
+}
+
+std::unique_ptr<ControlView> makeControlView(FormWindow& window, FormControl& control,
+                                             QWidget* parent) {
+    for (auto make : {makeTextView, makeButtonView, makeListView, makeTreeView, makeTabView})
+        if (auto view = make(window, control, parent))
+            return view;
+    return nullptr;
+}
+
+FormWindow::FormWindow(Form& form, QtPresenter& presenter, QWidget* owner)
+    : QDialog(owner), form_(form), presenter_(presenter) {
+    const FormDesign& d = form.formDesign();
+    setObjectName(QString::fromStdString(d.name));
+    setWindowFlags(flagsOf(d));
+    setFont(qtFont(form.font()));
+    setFixedSize(pixels(d.width), pixels(d.height));
+    build();
+    orderTabs();
+}
+
+FormWindow::~FormWindow() {
+    // The widgets go before the views that their signals reach; whatever they signal on
+    // the way out is not the person's doing.
+    syncing_ = true;
+    byFocusWidget_.clear();
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void FormWindow::build() {
+    std::function<ControlView*(FormControl&)> create = [&](FormControl& c) -> ControlView* {
+        if (auto it = byControl_.find(&c); it != byControl_.end())
+            return it->second;
+        QWidget* parent = this;
+        if (FormControl* holder = c.container()) {
+            ControlView* holderView = create(*holder);
+            if (holderView)
+                parent = holderView->widget();
+        }
+        auto view = makeControlView(*this, c, parent);
+        byControl_[&c] = view.get();
+        if (!view)
+            return nullptr;
+        QWidget* w = view->widget();
+        w->setObjectName(QString::fromStdString(c.displayName()));
+        if (QWidget* f = view->focusWidget()) {
+            byFocusWidget_[f] = view.get();
+            f->installEventFilter(this);
+            if (!c.canTakeFocus())
+                f->setFocusPolicy(Qt::NoFocus);
+        }
+        views_.push_back(std::move(view));
+        return views_.back().get();
+    };
+    for (const auto& c : form_.controls())
+        create(*c);
+    for (const auto& holder : form_.controls()) {
+        auto* tabs = dynamic_cast<const SSTab*>(holder.get());
+        if (!tabs)
+            continue;
+        std::vector<const FormControl*> held;
+        for (const auto& c : form_.controls())
+            if (c->container() == tabs)
+                held.push_back(c.get());
+        if (static_cast<int16_t>(held.size()) == tabs->tabs())
+            for (size_t i = 0; i < held.size(); ++i)
+                pages_[held[i]] = {tabs, static_cast<int16_t>(i)};
+    }
+}
+
+bool FormWindow::onCurrentPage(const FormControl& control) const {
+    auto it = pages_.find(&control);
+    return it == pages_.end() || it->second.first->tab() == it->second.second;
+}
+
+ControlView* FormWindow::view(const FormControl& control) const {
+    auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+QWidget* FormWindow::widgetOf(std::string_view written) const {
+    FormControl* c = form_.findWritten(written);
+    ControlView* v = c ? view(*c) : nullptr;
+    return v ? v->widget() : nullptr;
+}
+
+void FormWindow::orderTabs() {
+    std::vector<ControlView*> order;
+    for (const auto& c : form_.controls())
+        if (ControlView* v = view(*c))
+            order.push_back(v);
+    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
+        int32_t x = a->control().tabIndex(), y = b->control().tabIndex();
+        return x >= 0 && (y < 0 || x < y);
+    });
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < order.size(); ++i) {
+        ControlView* v = order[i];
+        // A label's mnemonic reaches the next control of the tab order that takes the focus.
+        if (auto* label = qobject_cast<QLabel*>(v->widget())) {
+            for (size_t j = i + 1; j < order.size(); ++j)
+                if (order[j]->control().canTakeFocus()) {
+                    label->setBuddy(order[j]->focusWidget());
+                    break;
+                }
+        }
+        if (!v->control().canTakeFocus())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, v->focusWidget());
+        previous = v->focusWidget();
+    }
+}
+
+void FormWindow::syncPlace(ControlView& v) {
+    FormControl& c = v.control();
+    QWidget* w = v.widget();
+    QRect place = pixels(c.place());
+    if (w->geometry() != place)
+        w->setGeometry(place);
+    if (w->isEnabled() != c.enabled() || w->isEnabledTo(w->parentWidget()) != c.enabled())
+        w->setEnabled(c.enabled());
+    bool shown = c.visible() && onCurrentPage(c);
+    if (w->isHidden() == shown)
+        w->setHidden(!shown);
+    const FontSpec& f = c.font();
+    if (!v.shownFont || v.shownFont->name != f.name || v.shownFont->size != f.size ||
+        v.shownFont->bold != f.bold || v.shownFont->italic != f.italic) {
+        w->setFont(qtFont(f));
+        v.shownFont = f;
+    }
+    std::pair<int32_t, int32_t> colours{c.foreColor(), c.backColor()};
+    if (colours == v.shownColours)
+        return;
+    v.shownColours = colours;
+    QPalette palette = w->palette();
+    if (auto fore = explicitColour(c.foreColor())) {
+        palette.setColor(QPalette::WindowText, *fore);
+        palette.setColor(QPalette::Text, *fore);
+        palette.setColor(QPalette::ButtonText, *fore);
+    }
+    if (auto back = explicitColour(c.backColor())) {
+        palette.setColor(QPalette::Window, *back);
+        palette.setColor(QPalette::Base, *back);
+        palette.setColor(QPalette::Button, *back);
+    }
+    w->setPalette(palette);
+}
+
+void FormWindow::sync() {
+    Syncing guard(syncing_);
+    QString title = qs(form_.property(u"Caption", Variant::missing()).toString());
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    QFont font = qtFont(form_.font());
+    if (this->font().family() != font.family() || this->font().pointSizeF() != font.pointSizeF())
+        setFont(font);
+    for (auto& v : views_) {
+        syncPlace(*v);
+        v->sync();
+    }
+    syncFocus();
+}
+
+void FormWindow::syncFocus() {
+    FormControl* active = form_.activeControl();
+    ControlView* v = active ? view(*active) : nullptr;
+    if (!v || !v->focusWidget())
+        return;
+    QWidget* f = v->focusWidget();
+    if (focusWidget() != f && !f->isAncestorOf(focusWidget()))
+        f->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::act(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const AuthorError&) {
+        // What the person cannot do does nothing, as a click on a disabled control.
+    } catch (const std::exception& e) {
+        reportHandlerFailure(e);
+    }
+    presenter_.syncAll();
+}
+
+void FormWindow::present() {
+    const FormDesign& d = form_.formDesign();
+    QRect area;
+    if (d.startUp == StartUpPosition::CenterOwner && parentWidget())
+        area = parentWidget()->window()->frameGeometry();
+    else if (auto* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (!area.isEmpty() && d.startUp != StartUpPosition::Manual)
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    syncFocus();
+}
+
+void FormWindow::runUntilHidden() {
+    QEventLoop loop;
+    loop_ = &loop;
+    if (form_.visible())
+        loop.exec();
+    loop_ = nullptr;
+    hide();
+}
+
+void FormWindow::checkHidden() {
+    if (!form_.visible() && loop_)
+        loop_->quit();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (form_.visible())
+        act([this] { form_.close(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        bool cancel = key == Qt::Key_Escape;
+        FormControl* button = nullptr;
+        if (!cancel)
+            if (auto* pressed = qobject_cast<QPushButton*>(focusWidget()))
+                if (auto it = byFocusWidget_.find(pressed); it != byFocusWidget_.end())
+                    button = &it->second->control();
+        if (!button)
+            button = form_.defaultButton(cancel);
+        if (button)
+            act([button] { button->click(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !syncing_) {
+        auto it = byFocusWidget_.find(watched);
+        if (it != byFocusWidget_.end() && form_.visible()) {
+            FormControl* c = &it->second->control();
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            bool keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+            if (form_.activeControl() != c && c->canTakeFocus() && c->usable())
+                act([this, c, keyboard] {
+                    if (keyboard)
+                        form_.moveFocusByKeyboard(c);
+                    else
+                        form_.moveFocus(c);
+                });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zova::forms

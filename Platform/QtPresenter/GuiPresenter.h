@@ -1,0 +1,36 @@
+// The presenter that draws forms as windows, as the host sees it: no Qt in this header, so
+// that the host can load the library that implements it only when windows are wanted.
+#pragma once
+
+#include "Platform/Forms/ScriptedPresenter.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace zova::forms {
+
+class GuiPresenter : public Presenter, public LiveView {
+public:
+    // Renders the form as its window shows it (with a drawn title bar) into a PNG file;
+    // false with the reason.
+    virtual bool renderForm(Form& form, const std::filesystem::path& png, std::string& why) = 0;
+    // Picture mode: every form shown modally is rendered once into the folder (FORM.png),
+    // then closed; message boxes take their last button, input boxes and pickers are
+    // cancelled. None: windows for a person.
+    virtual void setShotFolder(std::optional<std::filesystem::path> folder) = 0;
+    // The forms rendered in picture mode so far.
+    virtual const std::set<std::string>& shotForms() const = 0;
+    // The pause after each action a script plays on a window, in milliseconds.
+    virtual void setPace(int milliseconds) = 0;
+};
+
+} // namespace zova::forms
+
+extern "C" {
+// Opens the windows' presenter on the display, or on Qt's offscreen platform when asked
+// (or when no display is set). Null with the reason when no window can be opened.
+zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why);
+void zovaCloseGuiPresenter(zova::forms::GuiPresenter* presenter);
+}

@@ -1,0 +1,262 @@
+#include "QtPresenter.h"
+
+#include "FormWindow.h"
+#include "Looks.h"
+
+#include "Platform/Forms/Form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace zova::forms {
+
+namespace {
+
+std::unique_ptr<QApplication>& application() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+} // namespace
+
+namespace {
+
+bool socketAnswers(const std::string& path) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ::close(fd);
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Qt ends the process when its platform cannot open, so the display is tried first: a
+// Wayland socket, or a local X display's socket (a remote X display is taken on trust).
+bool displayReachable(std::string& why) {
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
+        return true;
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        std::string path = wayland;
+        if (path.front() != '/')
+            if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+                path = std::string(runtime) + "/" + path;
+        if (socketAnswers(path))
+            return true;
+    }
+    if (const char* x = std::getenv("DISPLAY"); x && *x) {
+        std::string display = x;
+        if (display.front() != ':')
+            return true;
+        std::string number = display.substr(1, display.find('.') - 1);
+        if (socketAnswers("/tmp/.X11-unix/X" + number))
+            return true;
+        why = "the display " + display + " does not answer";
+        return false;
+    }
+    if (why.empty())
+        why = "no display (DISPLAY or WAYLAND_DISPLAY) is set";
+    return false;
+}
+
+} // namespace
+
+bool ensureApplication(bool offscreen, std::string& why) {
+    if (qApp)
+        return true;
+    if (offscreen)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if (!displayReachable(why))
+        return false;
+    static int argc = 1;
+    static char name[] = "zova";
+    static char* argv[] = {name, nullptr};
+    application() = std::make_unique<QApplication>(argc, argv);
+    if (!QGuiApplication::primaryScreen()) {
+        why = "no screen";
+        return false;
+    }
+    installFontSubstitutes();
+    QApplication::setQuitOnLastWindowClosed(false);
+    return true;
+}
+
+void endApplication() {
+    forgetPictures();
+    application().reset();
+}
+
+QtPresenter::QtPresenter() = default;
+
+QtPresenter::~QtPresenter() = default;
+
+FormWindow* QtPresenter::topWindow() const {
+    return windows_.empty() ? nullptr : windows_.back();
+}
+
+FormWindow* QtPresenter::windowOf(const Form& form) const {
+    for (auto* w : windows_)
+        if (&w->form() == &form)
+            return w;
+    return nullptr;
+}
+
+QWidget* QtPresenter::owner() const {
+    return topWindow();
+}
+
+std::unique_ptr<FormWindow> QtPresenter::openWindow(Form& form) {
+    auto window = std::make_unique<FormWindow>(form, *this, owner());
+    windows_.push_back(window.get());
+    window->sync();
+    window->present();
+    if (onShown_) {
+        FormWindow* w = window.get();
+        QTimer::singleShot(0, w, [this, w] {
+            if (auto hook = onShown_)
+                hook(*w);
+        });
+    }
+    return window;
+}
+
+void QtPresenter::syncAll() {
+    for (auto* w : windows_)
+        w->sync();
+    for (auto* w : windows_)
+        w->checkHidden();
+}
+
+void QtPresenter::runModal(Form& form) {
+    if (shotFolder_) {
+        shoot(form);
+        return;
+    }
+    auto window = openWindow(form);
+    struct Close {
+        QtPresenter& p;
+        FormWindow* w;
+        ~Close() { std::erase(p.windows_, w); }
+    } close{*this, window.get()};
+    window->runUntilHidden();
+}
+
+void QtPresenter::opened(Form& form) {
+    live_.push_back(openWindow(form));
+    QCoreApplication::processEvents();
+}
+
+void QtPresenter::acted(Form& form) {
+    syncAll();
+    if (windowOf(form)) {
+        QEventLoop pause;
+        QTimer::singleShot(pace_, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+}
+
+void QtPresenter::takeOver(Form& form) {
+    if (auto* w = windowOf(form))
+        w->runUntilHidden();
+}
+
+void QtPresenter::closed(Form& form) {
+    FormWindow* w = windowOf(form);
+    std::erase(windows_, w);
+    std::erase_if(live_, [w](const auto& owned) { return owned.get() == w; });
+}
+
+ScreenMetrics QtPresenter::screen() const {
+    ScreenMetrics m;
+    if (auto* s = QGuiApplication::primaryScreen()) {
+        m.width = s->geometry().width();
+        m.height = s->geometry().height();
+        m.bitsPerPixel = s->depth();
+    }
+    return m;
+}
+
+void QtPresenter::setShotFolder(std::optional<std::filesystem::path> folder) {
+    shotFolder_ = std::move(folder);
+}
+
+bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::string& why) {
+    FormWindow* shown = windowOf(form);
+    std::unique_ptr<FormWindow> made;
+    if (!shown) {
+        made = std::make_unique<FormWindow>(form, *this, nullptr);
+        made->sync();
+        made->setAttribute(Qt::WA_DontShowOnScreen);
+        made->show();
+        shown = made.get();
+    }
+    QCoreApplication::processEvents();
+    QPixmap client = shown->grab();
+    // The window's frame as a person sees it: a border and a title bar with the caption.
+    const int bar = 24;
+    QPixmap framed(client.width() + 2, client.height() + bar + 2);
+    framed.fill(QColor(90, 90, 90));
+    QPainter p(&framed);
+    QRect title(1, 1, client.width(), bar);
+    p.fillRect(title, QColor(52, 101, 164));
+    QFont f = shown->font();
+    f.setBold(true);
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(title.adjusted(8, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               shown->windowTitle());
+    p.drawText(QRect(title.right() - 24, title.top(), 24, bar), Qt::AlignCenter,
+               QString::fromUtf8("\u2715"));
+    p.drawPixmap(1, bar + 1, client);
+    p.end();
+    if (!framed.save(QString::fromStdString(png.string()), "PNG")) {
+        why = "cannot write " + png.string();
+        return false;
+    }
+    return true;
+}
+
+void QtPresenter::shoot(Form& form) {
+    if (!shot_.contains(form.name())) {
+        std::string why;
+        if (renderForm(form, *shotFolder_ / (form.name() + ".png"), why))
+            shot_.insert(form.name());
+    }
+    runHandler([&] { form.close(); });
+    if (form.visible())
+        form.hide();
+}
+
+} // namespace zova::forms
+
+extern "C" zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why) {
+    std::string reason;
+    if (!zova::forms::ensureApplication(offscreen, reason)) {
+        if (why)
+            *why = reason;
+        return nullptr;
+    }
+    return new zova::forms::QtPresenter();
+}
+
+extern "C" void zovaCloseGuiPresenter(zova::forms::GuiPresenter* presenter) {
+    delete presenter;
+    zova::forms::endApplication();
+}

@@ -1,0 +1,235 @@
+// The system's dialogs: message boxes with the style's buttons, icon and default button
+// answered with the runtime's numbers; input boxes; the file, colour and folder dialogs,
+// which show the person Linux folders and give the controls drive paths.
+#include "FormWindow.h"
+#include "Looks.h"
+#include "QtPresenter.h"
+
+#include "Platform/Win32/DriveMap.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace zova::forms {
+
+namespace {
+
+// The style's buttons, in the order the runtime shows them.
+std::vector<int16_t> buttonsOf(int32_t style) {
+    switch (style & 7) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+QMessageBox::StandardButton qtButton(int16_t answer) {
+    switch (answer) {
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconOf(int32_t style) {
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString lines(StringView text) {
+    QString s = qs(text);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+// "Scripts (*.js)|*.js|All files|*.*" as the dialog's name filters.
+QStringList nameFilters(const QString& filter) {
+    QStringList parts = filter.split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << parts[i].trimmed() + " (" + patterns.trimmed() + ")";
+    }
+    return out;
+}
+
+// The folder of the file system that a drive path names, when it is there.
+std::optional<QString> nativeFolder(StringView windowsPath) {
+    if (windowsPath.empty())
+        return std::nullopt;
+    auto native = win32::toNativePath(windowsPath);
+    std::error_code ec;
+    if (native && std::filesystem::is_directory(*native, ec))
+        return QString::fromStdString(native->string());
+    return std::nullopt;
+}
+
+String leafOf(StringView windowsPath) {
+    auto cut = windowsPath.find_last_of(u"\\/:");
+    return String(cut == StringView::npos ? windowsPath : windowsPath.substr(cut + 1));
+}
+
+} // namespace
+
+template <class D> int QtPresenter::runDialog(D& dialog) {
+    syncAll();
+    if (onDialog_)
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            if (auto hook = onDialog_)
+                hook(dialog);
+        });
+    return dialog.exec();
+}
+
+int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
+    auto buttons = buttonsOf(style);
+    if (shotFolder_)
+        return buttons.back();
+    QMessageBox box(iconOf(style), qs(title), lines(text), QMessageBox::NoButton, owner());
+    std::vector<QAbstractButton*> made;
+    for (int16_t answer : buttons)
+        made.push_back(box.addButton(qtButton(answer)));
+    size_t chosen = static_cast<size_t>((style >> 8) & 3);
+    box.setDefaultButton(static_cast<QPushButton*>(made[chosen < made.size() ? chosen : 0]));
+    // Escape and the close box answer Cancel, or OK where OK is the only answer.
+    std::optional<int16_t> escape;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == vbCancel || buttons.size() == 1) {
+            box.setEscapeButton(made[i]);
+            escape = buttons[i];
+        }
+    runDialog(box);
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return buttons[i];
+    return escape.value_or(firstButton(style));
+}
+
+std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
+                                            StringView defaultText) {
+    if (shotFolder_)
+        return std::nullopt;
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(lines(prompt));
+    dialog.setTextValue(qs(defaultText));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return zs(dialog.textValue());
+}
+
+std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
+    if (shotFolder_)
+        return std::nullopt;
+    constexpr int32_t overwritePrompt = 0x2;
+    constexpr int32_t fileMustExist = 0x1000;
+    QFileDialog dialog(owner());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(request.title.empty() ? (request.save ? "Save As" : "Open")
+                                                : qs(request.title));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!request.save && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
+                                                                        : QFileDialog::AnyFile);
+    if (request.save && !(request.flags & overwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters = nameFilters(qs(request.filter));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        qsizetype index = std::clamp<qsizetype>(request.filterIndex, 1, filters.size()) - 1;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.defaultExt.empty())
+        dialog.setDefaultSuffix(qs(request.defaultExt));
+    // The folder: the request's initial folder, else the folder of the file it names.
+    String fileName = request.fileName;
+    auto folder = nativeFolder(request.initDir);
+    if (!folder && !fileName.empty()) {
+        auto cut = fileName.find_last_of(u"\\");
+        if (cut != String::npos)
+            folder = nativeFolder(StringView(fileName).substr(0, cut));
+    }
+    if (folder)
+        dialog.setDirectory(*folder);
+    if (!fileName.empty())
+        dialog.selectFile(qs(leafOf(fileName)));
+    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
+        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
+            return windows;
+        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
+                   vbExclamation);
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
+    if (shotFolder_)
+        return std::nullopt;
+    QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return modelColour(dialog.selectedColor());
+}
+
+std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial) {
+    if (shotFolder_)
+        return std::nullopt;
+    QFileDialog dialog(owner());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setWindowTitle(title.empty() ? QString("Browse for Folder") : lines(title));
+    if (auto folder = nativeFolder(initial))
+        dialog.setDirectory(*folder);
+    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
+        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
+            return windows;
+        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
+                   vbExclamation);
+    }
+    return std::nullopt;
+}
+
+} // namespace zova::forms

@@ -1,0 +1,396 @@
+// Text boxes and combo boxes: every key the person types goes to the model as the author's
+// typing (KeyPress, then the edit and Change), selections made with the mouse or the
+// shifted arrows become the model's selection, and the widget shows the model's text.
+#include "ControlView.h"
+#include "Looks.h"
+
+#include "Platform/Forms/ComboBox.h"
+#include "Platform/Forms/TextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace zova::forms {
+
+namespace {
+
+// Positions of the model count CR LF as two units; a multi-line widget holds one LF.
+QString shownText(const String& text, bool multiLine) {
+    QString s = qs(text);
+    if (multiLine)
+        s.replace("\r\n", "\n");
+    return s;
+}
+
+int32_t toShown(const String& text, int32_t pos, bool multiLine) {
+    if (!multiLine)
+        return pos;
+    int32_t out = pos;
+    for (int32_t i = 0; i + 1 < static_cast<int32_t>(text.size()) && i + 1 < pos; ++i)
+        if (text[i] == u'\r' && text[i + 1] == u'\n')
+            --out;
+    return out;
+}
+
+int32_t toModel(const String& text, int32_t shown, bool multiLine) {
+    if (!multiLine)
+        return shown;
+    int32_t pos = 0;
+    for (int32_t seen = 0; seen < shown && pos < static_cast<int32_t>(text.size()); ++seen)
+        pos += (text[pos] == u'\r' && pos + 1 < static_cast<int32_t>(text.size()) &&
+                text[pos + 1] == u'\n')
+                   ? 2
+                   : 1;
+    return pos;
+}
+
+bool navigation(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The model side of an edit box: a text box or the text part of a combo box.
+struct EditModel {
+    std::function<const String&()> text;
+    std::function<int32_t()> selStart;
+    std::function<int32_t()> selLength;
+    bool multiLine = false;
+};
+
+// Takes the keys of an edit widget to the model as the author's actions.
+class KeyRouter : public QObject {
+public:
+    KeyRouter(ControlView& view, EditModel model, std::function<void(std::function<void()>)> act,
+              std::function<std::pair<int, int>()> shownSelection)
+        : view_(view), model_(std::move(model)), act_(std::move(act)),
+          shownSelection_(std::move(shownSelection)) {}
+
+    void type(const QString& text) {
+        FormControl& c = view_.control();
+        String chars = zs(text);
+        act_([&c, chars] {
+            for (size_t i = 0; i < chars.size(); ++i) {
+                if (chars[i] == u'\r' && i + 1 < chars.size() && chars[i + 1] == u'\n')
+                    ++i;
+                c.typeChar(chars[i] == u'\n' ? u'\r' : chars[i]);
+            }
+        });
+    }
+    void key(int16_t code) {
+        FormControl& c = view_.control();
+        act_([&c, code] { c.pressKey(code); });
+    }
+    void copy() {
+        auto [start, length] = shownSelection_();
+        if (length > 0 && !view_.control().masksText()) {
+            QString shown = shownText(model_.text(), model_.multiLine);
+            QApplication::clipboard()->setText(shown.mid(start, length));
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            if (!im->commitString().isEmpty())
+                type(im->commitString());
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes past the model.
+            return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        case QEvent::Drop:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool keyPress(QKeyEvent* k) {
+        if (k->matches(QKeySequence::Copy)) {
+            copy();
+            return true;
+        }
+        if (k->matches(QKeySequence::Cut)) {
+            copy();
+            key(vbKeyDelete);
+            return true;
+        }
+        if (k->matches(QKeySequence::Paste)) {
+            type(QApplication::clipboard()->text());
+            return true;
+        }
+        if (k->matches(QKeySequence::SelectAll)) {
+            FormControl& c = view_.control();
+            auto length = static_cast<int32_t>(model_.text().size());
+            act_([&c, length] { c.selectText(0, length); });
+            return true;
+        }
+        auto mods = k->modifiers() & ~Qt::KeypadModifier;
+        switch (k->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            type("\r");
+            return true;
+        case Qt::Key_Escape:
+            key(vbKeyEscape);
+            return true;
+        case Qt::Key_Backspace:
+            key(vbKeyBack);
+            return true;
+        case Qt::Key_Delete:
+            key(vbKeyDelete);
+            return true;
+        default:
+            break;
+        }
+        if (navigation(k->key())) {
+            // Shifted keys select and a multi-line box moves by lines: the widget moves,
+            // and the selection it makes goes to the model.
+            if (mods != Qt::NoModifier || model_.multiLine)
+                return false;
+            static const std::map<int, int16_t> codes = {{Qt::Key_Left, vbKeyLeft},
+                                                         {Qt::Key_Right, vbKeyRight},
+                                                         {Qt::Key_Home, vbKeyHome},
+                                                         {Qt::Key_End, vbKeyEnd}};
+            if (auto it = codes.find(k->key()); it != codes.end())
+                key(it->second);
+            return true;
+        }
+        QString text = k->text();
+        bool printable = !text.isEmpty() && !(mods & (Qt::ControlModifier | Qt::MetaModifier));
+        for (QChar ch : text)
+            printable = printable && ch.unicode() >= 0x20 && ch.unicode() != 0x7F;
+        if (printable)
+            type(text);
+        return true;
+    }
+
+    ControlView& view_;
+    EditModel model_;
+    std::function<void(std::function<void()>)> act_;
+    std::function<std::pair<int, int>()> shownSelection_;
+};
+
+class TextBoxView : public ControlView {
+public:
+    TextBoxView(FormWindow& w, TextBox& box, QWidget* parent) : ControlView(w, box), box_(box) {
+        EditModel model{[this]() -> const String& { return box_.text(); },
+                        [this] { return box_.selStart(); }, [this] { return box_.selLength(); },
+                        box.multiLine()};
+        auto act = [this](std::function<void()> a) { ControlView::act(a); };
+        if (box.multiLine()) {
+            multi_ = new QPlainTextEdit(parent);
+            multi_->setTabChangesFocus(true);
+            int16_t bars = box.scrollBars();
+            multi_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap
+                                             : QPlainTextEdit::WidgetWidth);
+            multi_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAlwaysOff);
+            multi_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+            edit_ = multi_;
+            router_ = new KeyRouter(*this, model, act, [this] { return shownSelection(); });
+            multi_->installEventFilter(router_);
+            multi_->viewport()->installEventFilter(router_);
+            QObject::connect(multi_, &QPlainTextEdit::cursorPositionChanged,
+                             [this] { pushSelection(); });
+            QObject::connect(multi_, &QPlainTextEdit::selectionChanged,
+                             [this] { pushSelection(); });
+        } else {
+            line_ = new QLineEdit(parent);
+            edit_ = line_;
+            router_ = new KeyRouter(*this, model, act, [this] { return shownSelection(); });
+            line_->installEventFilter(router_);
+            QObject::connect(line_, &QLineEdit::cursorPositionChanged, [this] { pushSelection(); });
+            QObject::connect(line_, &QLineEdit::selectionChanged, [this] { pushSelection(); });
+        }
+        router_->setParent(edit_);
+        edit_->setContextMenuPolicy(Qt::NoContextMenu);
+        edit_->setAcceptDrops(false);
+    }
+
+    QWidget* widget() const override { return edit_; }
+    QString shownText() const override { return line_ ? line_->text() : multi_->toPlainText(); }
+
+    void sync() override {
+        const String& text = box_.text();
+        bool multiLine = box_.multiLine();
+        QString shown = forms::shownText(text, multiLine);
+        int32_t start = toShown(text, box_.selStart(), multiLine);
+        int32_t end = toShown(text, box_.selStart() + box_.selLength(), multiLine);
+        if (line_) {
+            line_->setReadOnly(box_.locked());
+            bool masked = box_.masksText();
+            line_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+            if (masked)
+                line_->setStyleSheet(QString("lineedit-password-character: %1")
+                                         .arg(static_cast<int>(box_.passwordChar()[0])));
+            if (line_->text() != shown)
+                line_->setText(shown);
+            if (shownSelection() != std::pair<int, int>(start, end - start)) {
+                if (end > start)
+                    line_->setSelection(start, end - start);
+                else
+                    line_->setCursorPosition(start);
+            }
+        } else {
+            multi_->setReadOnly(box_.locked());
+            if (multi_->toPlainText() != shown)
+                multi_->setPlainText(shown);
+            if (shownSelection() != std::pair<int, int>(start, end - start)) {
+                QTextCursor cursor = multi_->textCursor();
+                cursor.setPosition(start);
+                cursor.setPosition(end, QTextCursor::KeepAnchor);
+                multi_->setTextCursor(cursor);
+            }
+        }
+    }
+
+private:
+    std::pair<int, int> shownSelection() const {
+        if (line_) {
+            if (line_->hasSelectedText())
+                return {line_->selectionStart(), line_->selectionLength()};
+            return {line_->cursorPosition(), 0};
+        }
+        QTextCursor cursor = multi_->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    }
+
+    void pushSelection() {
+        if (syncing())
+            return;
+        auto [start, length] = shownSelection();
+        const String& text = box_.text();
+        int32_t s = toModel(text, start, box_.multiLine());
+        int32_t e = toModel(text, start + length, box_.multiLine());
+        if (s == box_.selStart() && e - s == box_.selLength())
+            return;
+        act([this, s, e] { box_.selectText(s, e - s); });
+    }
+
+    TextBox& box_;
+    QWidget* edit_ = nullptr;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    KeyRouter* router_ = nullptr;
+};
+
+class ComboView : public ControlView {
+public:
+    ComboView(FormWindow& w, ComboBox& combo, QWidget* parent)
+        : ControlView(w, combo), combo_(combo), widget_(new QComboBox(parent)) {
+        widget_->setMaxVisibleItems(12);
+        if (combo.style() != vbComboDropdownList) {
+            widget_->setEditable(true);
+            widget_->setInsertPolicy(QComboBox::NoInsert);
+            widget_->setCompleter(nullptr);
+            QLineEdit* line = widget_->lineEdit();
+            EditModel model{[this]() -> const String& { return combo_.text(); },
+                            [this] { return combo_.selStart(); },
+                            [this] { return combo_.selLength(); }, false};
+            auto router = new KeyRouter(
+                *this, model, [this](std::function<void()> a) { act(a); },
+                [line]() -> std::pair<int, int> {
+                    if (line->hasSelectedText())
+                        return {line->selectionStart(), line->selectionLength()};
+                    return {line->cursorPosition(), 0};
+                });
+            router->setParent(line);
+            line->installEventFilter(router);
+            line->setContextMenuPolicy(Qt::NoContextMenu);
+            line->setAcceptDrops(false);
+            QObject::connect(line, &QLineEdit::cursorPositionChanged, [this] { pushSelection(); });
+            QObject::connect(line, &QLineEdit::selectionChanged, [this] { pushSelection(); });
+        }
+        QObject::connect(widget_, &QComboBox::activated, [this](int index) {
+            if (!syncing() && index >= 0)
+                act([this, index] { combo_.pick(Variant(index)); });
+        });
+    }
+
+    QWidget* widget() const override { return widget_; }
+    QString shownText() const override { return widget_->currentText(); }
+
+    void sync() override {
+        bool same = widget_->count() == combo_.listCount();
+        for (int i = 0; same && i < widget_->count(); ++i)
+            same = widget_->itemText(i) == qs(combo_.list(i));
+        if (!same) {
+            widget_->clear();
+            QStringList items;
+            for (int32_t i = 0; i < combo_.listCount(); ++i)
+                items << qs(combo_.list(i));
+            widget_->addItems(items);
+        }
+        if (widget_->currentIndex() != combo_.listIndex())
+            widget_->setCurrentIndex(combo_.listIndex());
+        if (QLineEdit* line = widget_->lineEdit()) {
+            line->setReadOnly(combo_.locked());
+            QString text = qs(combo_.text());
+            if (line->text() != text)
+                line->setText(text);
+            int start = combo_.selStart(), length = combo_.selLength();
+            if (length > 0)
+                line->setSelection(start, length);
+            else if (line->hasSelectedText() || line->cursorPosition() != start)
+                line->setCursorPosition(start);
+        }
+    }
+
+private:
+    void pushSelection() {
+        QLineEdit* line = widget_->lineEdit();
+        if (syncing() || !line)
+            return;
+        int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        int length = line->hasSelectedText() ? line->selectionLength() : 0;
+        if (start == combo_.selStart() && length == combo_.selLength())
+            return;
+        act([this, start, length] { combo_.selectText(start, length); });
+    }
+
+    ComboBox& combo_;
+    QComboBox* widget_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlView> makeTextView(FormWindow& w, FormControl& c, QWidget* parent) {
+    if (auto* box = dynamic_cast<TextBox*>(&c))
+        return std::make_unique<TextBoxView>(w, *box, parent);
+    if (auto* combo = dynamic_cast<ComboBox*>(&c))
+        return std::make_unique<ComboView>(w, *combo, parent);
+    return nullptr;
+}
+
+} // namespace zova::forms

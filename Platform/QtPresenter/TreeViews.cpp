@@ -1,0 +1,171 @@
+// The tree view: the model's nodes level by level (a level is built again only when its
+// nodes changed), their pictures, expansion and the selected node. A click on a node, a
+// double-click, and opening or closing a node are the author's.
+#include "ControlView.h"
+#include "Looks.h"
+
+#include "Platform/Forms/ImageList.h"
+#include "Platform/Forms/TreeView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace zova::forms {
+
+namespace {
+
+Node* nodeOf(const QTreeWidgetItem* item) {
+    return item ? reinterpret_cast<Node*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+class TreeViewView : public ControlView {
+public:
+    TreeViewView(FormWindow& w, TreeView& tree, QWidget* parent)
+        : ControlView(w, tree), tree_(tree), widget_(new QTreeWidget(parent)) {
+        widget_->setHeaderHidden(true);
+        widget_->setExpandsOnDoubleClick(false);
+        widget_->setUniformRowHeights(true);
+        widget_->setIndentation(pixels(static_cast<int32_t>(TreeView::indent)));
+        // The keyboard moves to a node: a click on it. The mouse clicks once it has
+        // pressed, so that its double-click is a double-click on the same node.
+        QObject::connect(widget_, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* item) {
+            if (!syncing() && item && QApplication::mouseButtons() == Qt::NoButton)
+                click(nodeOf(item));
+        });
+        QObject::connect(widget_, &QTreeWidget::itemPressed, [this](QTreeWidgetItem* item) {
+            if (!syncing())
+                click(nodeOf(item));
+        });
+        QObject::connect(widget_, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem* item) {
+            Node* node = nodeOf(item);
+            if (!syncing() && node)
+                act([this, node] {
+                    if (alive(node))
+                        tree_.dblClickNode(*node);
+                });
+        });
+        auto expansion = [this](QTreeWidgetItem* item, bool open) {
+            Node* node = nodeOf(item);
+            if (!syncing() && node)
+                act([this, node, open] {
+                    if (alive(node))
+                        node->setExpanded(open);
+                });
+        };
+        QObject::connect(widget_, &QTreeWidget::itemExpanded,
+                         [expansion](QTreeWidgetItem* i) { expansion(i, true); });
+        QObject::connect(widget_, &QTreeWidget::itemCollapsed,
+                         [expansion](QTreeWidgetItem* i) { expansion(i, false); });
+    }
+    QWidget* widget() const override { return widget_; }
+
+    void sync() override {
+        images_ = tree_.imageList();
+        syncLevel(nullptr, tree_.roots());
+        QTreeWidgetItem* current = nullptr;
+        if (Node* selected = tree_.selectedItem())
+            current = itemOf(selected);
+        if (widget_->currentItem() != current) {
+            if (current)
+                widget_->setCurrentItem(current);
+            else
+                widget_->setCurrentItem(nullptr);
+        }
+    }
+
+private:
+    bool alive(const Node* node) const {
+        for (const auto& n : tree_.nodes().items())
+            if (n.get() == node)
+                return true;
+        return false;
+    }
+
+    void click(Node* node) {
+        if (node)
+            act([this, node] {
+                if (alive(node))
+                    tree_.clickNode(*node);
+            });
+    }
+
+    QTreeWidgetItem* itemOf(const Node* node) const {
+        auto it = items_.find(node);
+        return it == items_.end() ? nullptr : it->second;
+    }
+
+    int childCount(QTreeWidgetItem* parent) const {
+        return parent ? parent->childCount() : widget_->topLevelItemCount();
+    }
+    QTreeWidgetItem* childAt(QTreeWidgetItem* parent, int i) const {
+        return parent ? parent->child(i) : widget_->topLevelItem(i);
+    }
+
+    void forget(QTreeWidgetItem* item) {
+        items_.erase(nodeOf(item));
+        for (int i = 0; i < item->childCount(); ++i)
+            forget(item->child(i));
+    }
+
+    void syncLevel(QTreeWidgetItem* parent, const std::vector<Node*>& nodes) {
+        bool same = childCount(parent) == static_cast<int>(nodes.size());
+        for (int i = 0; same && i < childCount(parent); ++i)
+            same = nodeOf(childAt(parent, i)) == nodes[static_cast<size_t>(i)];
+        if (!same) {
+            QList<QTreeWidgetItem*> gone =
+                parent ? parent->takeChildren() : QList<QTreeWidgetItem*>();
+            if (!parent) {
+                while (widget_->topLevelItemCount())
+                    gone << widget_->takeTopLevelItem(0);
+            }
+            for (auto* item : gone)
+                forget(item);
+            qDeleteAll(gone);
+            QList<QTreeWidgetItem*> made;
+            for (Node* node : nodes) {
+                auto* item = new QTreeWidgetItem();
+                item->setData(0, Qt::UserRole, reinterpret_cast<quintptr>(node));
+                items_[node] = item;
+                made << item;
+            }
+            if (parent)
+                parent->addChildren(made);
+            else
+                widget_->addTopLevelItems(made);
+        }
+        for (int i = 0; i < childCount(parent); ++i) {
+            QTreeWidgetItem* item = childAt(parent, i);
+            Node* node = nodes[static_cast<size_t>(i)];
+            QString text = qs(node->text());
+            if (item->text(0) != text)
+                item->setText(0, text);
+            const Variant& picture = node->selected() && !node->selectedImage().isEmpty()
+                                         ? node->selectedImage()
+                                         : node->image();
+            String key = picture.isEmpty() ? String() : picture.toString();
+            if (item->data(0, Qt::UserRole + 1).toString() != qs(key)) {
+                item->setData(0, Qt::UserRole + 1, qs(key));
+                item->setIcon(0, pictureIcon(images_, picture));
+            }
+            syncLevel(item, node->children());
+            if (item->isExpanded() != node->expanded())
+                item->setExpanded(node->expanded());
+        }
+    }
+
+    TreeView& tree_;
+    QTreeWidget* widget_;
+    const ImageList* images_ = nullptr;
+    std::unordered_map<const Node*, QTreeWidgetItem*> items_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlView> makeTreeView(FormWindow& w, FormControl& c, QWidget* parent) {
+    if (auto* tree = dynamic_cast<TreeView*>(&c))
+        return std::make_unique<TreeViewView>(w, *tree, parent);
+    return nullptr;
+}
+
+} // namespace zova::forms

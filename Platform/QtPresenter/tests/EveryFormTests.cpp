@@ -1,0 +1,154 @@
+// Every form of every registered control, drawn as a window: each control has the widget
+// of its kind at its design place inside its container's widget, with its caption and its
+// enabled and visible state.
+#include "QtTestSupport.h"
+
+#include "Platform/QtPresenter/Looks.h"
+
+#include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/SSTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <set>
+
+namespace zova::forms::testing {
+
+namespace {
+
+// Loading every registered deliverable registers its forms.
+void loadEveryDeliverable() {
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec))
+        if (auto entry = findClass(f.path().stem().string()))
+            try {
+                loadClass(entry->progId);
+            } catch (const AutomationError&) {
+            }
+}
+
+// The widget's class for the control's kind ("QTabBar" and "QToolButton" name what a tab
+// control's and a spin button's widget holds); empty for a control drawn without one.
+std::string expectedWidget(const FormControl& c) {
+    std::string kind = c.kindName();
+    if (kind == "TextBox")
+        return c.property(u"MultiLine", Variant::missing()).toBool() ? "QPlainTextEdit"
+                                                                     : "QLineEdit";
+    if (kind == "ListView")
+        return c.property(u"View", Variant::missing()).toLong() == 3 ? "QTreeWidget"
+                                                                     : "QListWidget";
+    static const std::map<std::string, std::string> kinds = {{"Label", "QLabel"},
+                                                             {"ComboBox", "QComboBox"},
+                                                             {"ListBox", "QListWidget"},
+                                                             {"CheckBox", "QCheckBox"},
+                                                             {"OptionButton", "QRadioButton"},
+                                                             {"CommandButton", "QPushButton"},
+                                                             {"Frame", "QGroupBox"},
+                                                             {"PictureBox", "QFrame"},
+                                                             {"TreeView", "QTreeWidget"},
+                                                             {"TabStrip", "QTabBar"},
+                                                             {"SSTab", "QTabBar"},
+                                                             {"UpDown", "QToolButton"}};
+    auto it = kinds.find(kind);
+    return it == kinds.end() ? "" : it->second;
+}
+
+bool isOfKind(QWidget* w, const std::string& expected) {
+    if (expected == "QTabBar")
+        return w->findChild<QTabBar*>() != nullptr;
+    if (expected == "QToolButton")
+        return w->findChildren<QToolButton*>().size() == 2;
+    return w->inherits(expected.c_str());
+}
+
+QString shownCaption(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    return {};
+}
+
+class EveryForm : public QtTest {};
+
+TEST_F(EveryForm, EachControlHasTheWidgetOfItsKindAtItsDesignPlace) {
+    loadEveryDeliverable();
+    std::set<std::string> seen;
+    int controls = 0;
+    for (const FormDesign* design : registeredForms()) {
+        if (!seen.insert(design->name).second)
+            continue;
+        SCOPED_TRACE(design->name);
+        auto form = std::make_shared<Form>(*design);
+        FormWindow window(*form, presenter, nullptr);
+        window.sync();
+        EXPECT_EQ(window.size(), QSize(pixels(design->width), pixels(design->height)));
+        EXPECT_EQ(window.windowTitle(), qs(design->caption));
+        for (const auto& c : form->controls()) {
+            SCOPED_TRACE(c->displayName());
+            ControlView* view = window.view(*c);
+            std::string expected = expectedWidget(*c);
+            if (expected.empty()) {
+                EXPECT_EQ(view, nullptr);
+                continue;
+            }
+            ASSERT_NE(view, nullptr);
+            ++controls;
+            QWidget* w = view->widget();
+            EXPECT_TRUE(isOfKind(w, expected))
+                << expected << " is " << w->metaObject()->className();
+            EXPECT_EQ(w->geometry(), pixels(c->place()));
+            QWidget* holder = c->container() ? window.view(*c->container())->widget() : &window;
+            EXPECT_EQ(w->parentWidget(), holder);
+            EXPECT_EQ(w->isEnabledTo(w->parentWidget()), c->enabled());
+            EXPECT_EQ(w->isHidden(), !(c->visible() && window.onCurrentPage(*c)));
+            if (c->hasCaption()) {
+                QString caption = qs(c->caption());
+                auto* label = qobject_cast<QLabel*>(w);
+                EXPECT_EQ(shownCaption(w),
+                          label && !label->buddy() ? withoutMnemonic(caption) : caption);
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 50u);
+    EXPECT_GT(controls, 400);
+}
+
+TEST_F(EveryForm, ATabbedDialogShowsThePageOfItsCurrentTabOnly) {
+    loadEveryDeliverable();
+    const FormDesign* design = nullptr;
+    for (const FormDesign* d : registeredForms())
+        if (d->name == "frmWizUrlBuilder")
+            design = d;
+    ASSERT_NE(design, nullptr);
+    auto form = std::make_shared<Form>(*design);
+    FormWindow window(*form, presenter, nullptr);
+    auto* tabs = dynamic_cast<SSTab*>(form->findControl("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    for (int16_t tab : {0, 1, 0}) {
+        tabs->setTab(tab);
+        window.sync();
+        EXPECT_EQ(window.widgetOf("PicExternal")->isHidden(), tab != 0);
+        EXPECT_EQ(window.widgetOf("PicInternal")->isHidden(), tab != 1);
+        EXPECT_EQ(window.widgetOf("SSTab1")->findChild<QTabBar*>()->currentIndex(), tab);
+    }
+}
+
+} // namespace
+
+} // namespace zova::forms::testing

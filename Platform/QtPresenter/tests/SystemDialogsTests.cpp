@@ -1,0 +1,184 @@
+// The system's dialogs answered through the real Qt dialogs: message boxes with the
+// style's buttons, icon and default button give the runtime's numbers; input boxes; and
+// the file, colour and folder pickers, which show Linux folders and give drive paths.
+#include "QtTestSupport.h"
+
+#include "Platform/Win32/DriveMap.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zova::forms::testing {
+
+namespace {
+
+class SystemDialogs : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        folder =
+            std::filesystem::temp_directory_path() / ("zova-dialogs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "sub");
+        std::ofstream(folder / "page.htm") << "<html>";
+        win32::mapDrive(u'C', folder);
+    }
+    void TearDown() override {
+        win32::resetDriveMap();
+        std::filesystem::remove_all(folder);
+        QtTest::TearDown();
+    }
+    // Runs the steps on the next system dialog.
+    template <class D> void onDialog(std::function<void(D&)> steps) {
+        presenter.setOnDialog([steps](QWidget& w) {
+            auto* d = qobject_cast<D*>(&w);
+            ASSERT_NE(d, nullptr);
+            steps(*d);
+        });
+    }
+    std::filesystem::path folder;
+};
+
+QAbstractButton* buttonNamed(QMessageBox& box, const QString& text) {
+    for (auto* b : box.buttons())
+        if (b->text().remove('&') == text)
+            return b;
+    return nullptr;
+}
+
+TEST_F(SystemDialogs, AMessageBoxShowsTheStylesButtonsAndGivesTheRuntimesNumber) {
+    struct Case {
+        int32_t style;
+        QStringList buttons;
+        QMessageBox::Icon icon;
+        QString defaultButton;
+        QString pressed;
+        int16_t answer;
+    };
+    const std::vector<Case> cases = {
+        {vbOKOnly, {"OK"}, QMessageBox::NoIcon, "OK", "OK", vbOK},
+        {vbYesNo + vbQuestion, {"Yes", "No"}, QMessageBox::Question, "Yes", "No", vbNo},
+        {vbYesNoCancel + vbExclamation + 256,
+         {"Yes", "No", "Cancel"},
+         QMessageBox::Warning,
+         "No",
+         "Cancel",
+         vbCancel},
+        {vbAbortRetryIgnore + vbCritical + 512,
+         {"Abort", "Retry", "Ignore"},
+         QMessageBox::Critical,
+         "Ignore",
+         "Retry",
+         vbRetry},
+        {vbRetryCancel + vbInformation,
+         {"Retry", "Cancel"},
+         QMessageBox::Information,
+         "Retry",
+         "Retry",
+         vbRetry},
+        {vbOKCancel, {"OK", "Cancel"}, QMessageBox::NoIcon, "OK", "Cancel", vbCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        onDialog<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), "Title");
+            EXPECT_EQ(box.text(), "line one\nline two");
+            EXPECT_EQ(box.icon(), c.icon);
+            QStringList shown;
+            for (const auto* b : box.buttons())
+                shown << b->text().remove('&');
+            for (const auto& b : c.buttons)
+                EXPECT_TRUE(shown.contains(b)) << b.toStdString();
+            EXPECT_EQ(shown.size(), c.buttons.size());
+            ASSERT_NE(box.defaultButton(), nullptr);
+            EXPECT_EQ(box.defaultButton()->text().remove('&'), c.defaultButton);
+            buttonNamed(box, c.pressed)->click();
+        });
+        EXPECT_EQ(presenter.messageBox(u"Title", u"line one\r\nline two", c.style), c.answer);
+    }
+    // Escape is Cancel where the style has it.
+    onDialog<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(presenter.messageBox(u"T", u"x", vbYesNoCancel), vbCancel);
+}
+
+TEST_F(SystemDialogs, AnInputBoxGivesTheTextOrNothingWhenCancelled) {
+    onDialog<QInputDialog>([](QInputDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "New Folder");
+        EXPECT_EQ(d.labelText(), "Name:");
+        EXPECT_EQ(d.textValue(), "untitled");
+        d.setTextValue(QString::fromUtf8("Dossier é"));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(presenter.inputBox(u"New Folder", u"Name:", u"untitled"), String(u"Dossier é"));
+    onDialog<QInputDialog>([](QInputDialog& d) { d.reject(); });
+    EXPECT_EQ(presenter.inputBox(u"New Folder", u"Name:", u""), std::nullopt);
+}
+
+TEST_F(SystemDialogs, TheFileDialogShowsTheRequestAndGivesADrivePath) {
+    FileRequest open;
+    open.title = u"Open a page";
+    open.filter = u"Pages (*.htm)|*.htm;*.html|All files|*.*";
+    open.filterIndex = 2;
+    open.initDir = u"C:\\";
+    open.flags = 0x1000;
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Open a page");
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(d.nameFilters(),
+                  (QStringList{"Pages (*.htm) (*.htm *.html)", "All files (*.*)"}));
+        EXPECT_EQ(d.selectedNameFilter(), "All files (*.*)");
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.selectFile(QString::fromStdString((folder / "page.htm").string()));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(presenter.pickFile(open), String(u"C:\\page.htm"));
+
+    FileRequest save;
+    save.save = true;
+    save.fileName = u"C:\\sub\\new.js";
+    save.defaultExt = u"js";
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(d.defaultSuffix(), "js");
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder / "sub"));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(presenter.pickFile(save), String(u"C:\\sub\\new.js"));
+
+    onDialog<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(presenter.pickFile(open), std::nullopt);
+}
+
+TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
+    onDialog<QColorDialog>([](QColorDialog& d) {
+        EXPECT_EQ(d.currentColor(), QColor(0x11, 0x22, 0x33));
+        d.setCurrentColor(QColor(1, 2, 3));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(presenter.pickColor(0x332211, 0), 0x030201);
+    onDialog<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    EXPECT_EQ(presenter.pickColor(0, 0), std::nullopt);
+
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Choose a folder");
+        EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.selectFile(QString::fromStdString((folder / "sub").string()));
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
+}
+
+} // namespace
+
+} // namespace zova::forms::testing

@@ -39,10 +39,12 @@ constexpr Verb verbs[] = {
 members, answers the dialogs from queued author actions and prints every event,
 dialog, message box and error on standard output, one line each.
 
-  --gui   also show the windows the script opens, as it works them
+  --gui   show each form the script opens as a window while the script works it;
+          where the script's answers run out, the person at the display takes over
 
 Exit status: 0 when the script ran to its end (even with error lines), 2 when the
-script cannot be read or parsed (the message names the line).
+script cannot be read or parsed (the message names the line) or when --gui finds no
+display.
 )",
      1, 2, runVerb},
     {"register", "register [LIB...]",

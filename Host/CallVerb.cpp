@@ -110,9 +110,9 @@ bool hasMember(const ObjectRef& obj, StringView name) {
 } // namespace
 
 int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-               std::ostream& err, int terminal) {
+               std::ostream& err, int terminal, PresenterChoice byDefault) {
     std::vector<std::string> written = arguments;
-    PresenterChoice choice = takePresenterChoice(written);
+    PresenterChoice choice = takePresenterChoice(written, byDefault);
     CallRequest r;
     std::string why;
     if (!parseRequest(written, r, why)) {
@@ -195,7 +195,7 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
 
 int callOnFile(const std::vector<std::string>& arguments) {
     return callOnFile(arguments, std::cin, std::cout, std::cerr,
-                      ::isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
+                      ::isatty(STDIN_FILENO) ? STDIN_FILENO : -1, PresenterChoice::ByDisplay);
 }
 
 } // namespace zova::host

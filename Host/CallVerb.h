@@ -2,6 +2,8 @@
 // the terminal, the file written back when the member changed it.
 #pragma once
 
+#include "GuiLoader.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@ inline constexpr int callUnchanged = 3; // the member left the document as it wa
 
 // Runs `zova call` with its arguments after the verb; the terminal presenter reads the
 // person's lines from `in` and writes to `out`, and what became of the file goes to `err`.
-// `terminal` is the descriptor whose echo a password box turns off (-1: none).
+// `terminal` is the descriptor whose echo a password box turns off (-1: none). `--tty` and
+// `--gui` choose the terminal or windows; without either, `byDefault` chooses.
 int callOnFile(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err, int terminal = -1);
+               std::ostream& err, int terminal = -1,
+               PresenterChoice byDefault = PresenterChoice::Terminal);
 
 } // namespace zova::host

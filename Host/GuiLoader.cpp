@@ -30,8 +30,8 @@ std::vector<std::string> candidates() {
 
 } // namespace
 
-PresenterChoice takePresenterChoice(std::vector<std::string>& args) {
-    PresenterChoice choice = PresenterChoice::ByDisplay;
+PresenterChoice takePresenterChoice(std::vector<std::string>& args, PresenterChoice fallback) {
+    PresenterChoice choice = fallback;
     std::erase_if(args, [&](const std::string& a) {
         if (a == "--tty")
             choice = PresenterChoice::Terminal;

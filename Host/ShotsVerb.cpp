@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace zova::host {
 
@@ -104,30 +105,36 @@ int renderShots(const std::string& folder) {
     }
     forms::GuiPresenter& windows = gui->presenter();
     windows.setShotFolder(std::filesystem::path(folder));
-    int written = 0;
+    std::set<std::string> drawn;
+    int failed = 0;
     {
         forms::PresenterScope scope(windows);
         for (const auto& progId : registeredProgIds())
             showDialogsOf(progId);
-        written = static_cast<int>(windows.shotForms().size());
+        drawn = windows.shotForms();
+        // Forms that no method showed, drawn from their tables (a form that several
+        // deliverables hold, once).
         for (const forms::FormDesign* design : forms::registeredForms()) {
-            if (windows.shotForms().contains(design->name))
+            if (!drawn.insert(design->name).second)
                 continue;
             try {
                 auto form = std::make_shared<forms::Form>(*design);
                 auto png = std::filesystem::path(folder) / (design->name + ".png");
-                if (windows.renderForm(*form, png, why))
-                    ++written;
-                else
+                if (!windows.renderForm(*form, png, why)) {
                     std::cerr << "zova shots: " << why << "\n";
+                    drawn.erase(design->name);
+                    ++failed;
+                }
             } catch (const std::exception& e) {
                 std::cerr << "zova shots: " << design->name << ": " << e.what() << "\n";
+                drawn.erase(design->name);
+                ++failed;
             }
         }
     }
     std::filesystem::remove_all(scratch, ec);
-    std::cout << "zova shots: " << written << " forms drawn in " << folder << "\n";
-    return 0;
+    std::cout << "zova shots: " << drawn.size() << " forms drawn in " << folder << "\n";
+    return failed ? 1 : 0;
 }
 
 } // namespace zova::host

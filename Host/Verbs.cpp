@@ -68,7 +68,7 @@ int runScriptFile(const std::string& path, bool windows) {
         std::string why;
         gui = loadGuiPresenter(false, why);
         if (!gui) {
-            std::cerr << "zova: no windows: " << why << "\n";
+            std::cerr << "zova run: no windows: " << why << "\n";
             return 2;
         }
     }

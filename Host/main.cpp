@@ -40,10 +40,12 @@ constexpr Verb verbs[] = {
 members, answers the dialogs from queued author actions and prints every event,
 dialog, message box and error on standard output, one line each.
 
-  --gui   also show the windows the script opens, as it works them
+  --gui   show each form the script opens as a window while the script works it;
+          where the script's answers run out, the person at the display takes over
 
 Exit status: 0 when the script ran to its end (even with error lines), 2 when the
-script cannot be read or parsed (the message names the line).
+script cannot be read or parsed (the message names the line) or when --gui finds no
+display.
 )",
      1, 2, runVerb},
     {"register", "register [LIB...]",
@@ -72,9 +74,12 @@ Exit status: 0, or 1 when the class cannot be loaded.
      1, 1, [](const VerbArgs& a) { return zova::host::printMembers(a[0]); }},
     {"shots", "shots DIR", "draw every form of every control into PNG files",
      R"(Renders every form of every registered control offscreen, with no display needed,
-into DIR: one PNG file per form, named for it.
+into DIR: one PNG file per form, named for it. The forms are opened by calling each
+control's methods on a scratch document; message boxes take their last button, pickers
+are cancelled, and the settings the dialogs write go to a scratch folder.
 
-Exit status: 0 when every form was drawn, 1 otherwise.
+Exit status: 0 when every form was drawn, 1 otherwise (DIR cannot be made, a picture
+cannot be written, or the windows' library cannot be loaded).
 )",
      1, 1, [](const VerbArgs& a) { return zova::host::renderShots(a[0]); }},
     {"call",

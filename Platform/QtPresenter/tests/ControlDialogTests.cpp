@@ -4,11 +4,16 @@
 
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
+#include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextDocument.h"
+#include "Platform/Forms/TreeView.h"
+#include "Platform/QtPresenter/Looks.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace zova::forms::testing {
 
@@ -65,6 +70,46 @@ TEST_F(ControlDialog, TheCloseBoxEndsTheWizardWithNothingWritten) {
     onShown([](FormWindow& w) { w.close(); });
     callMethod(obj, u"jscFor");
     EXPECT_EQ(doc->model().text(), u"keep");
+    control->terminate();
+}
+
+TEST_F(ControlDialog, SwitchingTheScriptLanguageShowsTheNewCatalogueAtOnce) {
+    auto control = createControl("ZovaScript.ZoScrPad");
+    control->setSite(std::make_shared<Site>());
+    control->initProperties();
+    ObjectRef obj = control;
+    putRefProperty(obj, u"HtmlDocument", std::make_shared<TextDocument>());
+    onShown([&](FormWindow& w) {
+        auto* language = qobject_cast<QComboBox*>(w.widgetOf("CLanguage"));
+        auto* tree = qobject_cast<QTreeWidget*>(w.widgetOf("ScriptView"));
+        ASSERT_TRUE(language && tree);
+        auto roots = [tree] {
+            QStringList out;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                out << tree->topLevelItem(i)->text(0);
+            return out;
+        };
+        QStringList before = roots();
+        for (const char* choice : {"VBScript", "JavaScript1.2", "JavaScript", "VBScript"}) {
+            language->setFocus(Qt::MouseFocusReason);
+            language->activated(language->findText(choice));
+            EXPECT_EQ(language->currentText(), choice);
+            EXPECT_EQ(toUtf8(w.form()
+                                 .findControl("CLanguage")
+                                 ->property(u"Text", Variant::missing())
+                                 .toString()),
+                      choice);
+        }
+        EXPECT_NE(roots(), before);
+        int rows = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            ++rows;
+        auto* model = dynamic_cast<TreeView*>(w.form().findControl("ScriptView"));
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(rows, model->nodes().count());
+        qobject_cast<QPushButton*>(w.widgetOf("cmdCancel"))->click();
+    });
+    callMethod(obj, u"CreateScript");
     control->terminate();
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/ListBox.h"
 #include "Platform/Forms/ListView.h"
+#include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Forms/StaticControls.h"
 #include "Platform/Forms/TabStrip.h"
 #include "Platform/Forms/TextBox.h"
@@ -20,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -374,6 +377,48 @@ TEST_F(WindowActions, TheKeyboardMovesTheFocusInTabIndexOrderAndSelectsABoxsText
     });
     form->showModal();
     EXPECT_EQ(form->log.back(), "cmdOk_Click");
+}
+
+// `zova run --gui`: the windows show what the script does, and the person takes over where
+// the script's actions run out; what the script left unanswered is asked in windows.
+TEST_F(WindowActions, AScriptPlaysOnTheWindowAndThePersonTakesOver) {
+    std::vector<std::string> transcript;
+    ScriptedPresenter script({[&](const std::string& l) { transcript.push_back(l); }, nullptr});
+    script.setLiveView(&presenter);
+    presenter.setPace(0);
+    setPresenter(&script);
+    auto form = std::make_shared<frmWindowActions>();
+    script.author("frmWindowActions").type("CName", u"ab").print("CName.Text");
+    // Once the script has played its actions, the person finishes the form: the window
+    // shows the script's typing.
+    std::function<void(FormWindow*)> person = [&](FormWindow* w) {
+        if (transcript.size() < 2) {
+            QTimer::singleShot(5, w, [&, w] { person(w); });
+            return;
+        }
+        EXPECT_EQ(qobject_cast<QLineEdit*>(w->widgetOf("CName"))->text(), "ab");
+        QTest::mouseClick(w->widgetOf("cmdOk"), Qt::LeftButton);
+    };
+    presenter.setOnShown([&](FormWindow& w) {
+        presenter.setOnShown(nullptr);
+        person(&w);
+    });
+    form->showModal();
+    EXPECT_EQ(transcript, (std::vector<std::string>{"form frmWindowActions",
+                                                    "frmWindowActions.CName.Text = \"ab\""}));
+    EXPECT_EQ(form->log.back(), "cmdOk_Click");
+    EXPECT_EQ(presenter.topWindow(), nullptr);
+
+    presenter.setOnDialog([](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        ASSERT_NE(box, nullptr);
+        for (auto* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::NoRole)
+                b->click();
+    });
+    EXPECT_EQ(MsgBox(u"Go on?", vbYesNo), vbNo);
+    EXPECT_EQ(transcript.back(), "msgbox \"Zova\" \"Go on?\" 4 -> no");
+    EXPECT_TRUE(script.check());
 }
 
 } // namespace

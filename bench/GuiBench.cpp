@@ -1,0 +1,135 @@
+// The windows: opening the script dialog as a window (its catalogue of 828 rows, its
+// hosted controls) and closing it, and a switch of its script language with the window
+// open; the process's peak memory with the dialog open is reported as peak_MB.
+#include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Automation/Dispatch.h"
+#include "Platform/Forms/Form.h"
+#include "Platform/Forms/TextDocument.h"
+#include "Platform/QtPresenter/FormWindow.h"
+#include "Platform/QtPresenter/QtPresenter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace zova;
+using namespace zova::forms;
+
+class Site : public ContainerSite {
+public:
+    String ambientFontName() const override { return u"MS Sans Serif"; }
+    void propertyChanged(StringView, int32_t) override {}
+};
+
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The deliverables registered in a scratch registry, the application offscreen, the
+// presenter current and a script pad with a document.
+struct World {
+    World() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("zova-guibench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "data");
+        std::filesystem::create_directories(folder / "config");
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        for (const auto& f : std::filesystem::directory_iterator(ZOVA_DELIVERABLES))
+            if (f.path().extension() == ".so" && f.path().filename().string().rfind("lib", 0))
+                registerLibrary(f.path(), true);
+        std::string why;
+        if (!ensureApplication(true, why))
+            std::abort();
+        setPresenter(&presenter);
+        control = createControl("ZovaScript.ZoScrPad");
+        control->setSite(std::make_shared<Site>());
+        control->initProperties();
+        obj = control;
+        putRefProperty(obj, u"HtmlDocument", std::make_shared<TextDocument>());
+    }
+    ~World() {
+        control->terminate();
+        setPresenter(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    QtPresenter presenter;
+    std::shared_ptr<Control> control;
+    ObjectRef obj;
+};
+
+// Ended in main, before the deliverables' per-thread data goes at exit.
+std::unique_ptr<World>& theWorld() {
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+World& world() {
+    if (!theWorld())
+        theWorld() = std::make_unique<World>();
+    return *theWorld();
+}
+
+void pressCancel(FormWindow& w) {
+    static_cast<QPushButton*>(w.widgetOf("cmdCancel"))->click();
+}
+
+void BM_OpenScriptDialog(benchmark::State& state) {
+    World& w = world();
+    int rows = 0;
+    w.presenter.setOnShown([&](FormWindow& window) {
+        auto* tree = static_cast<QTreeWidget*>(window.widgetOf("ScriptView"));
+        rows = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            ++rows;
+        pressCancel(window);
+    });
+    for (auto _ : state)
+        callMethod(w.obj, u"CreateScript");
+    w.presenter.setOnShown(nullptr);
+    state.counters["tree_rows"] = rows;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_OpenScriptDialog)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchScriptLanguage(benchmark::State& state) {
+    World& w = world();
+    w.presenter.setOnShown([&](FormWindow& window) {
+        auto* language = static_cast<QComboBox*>(window.widgetOf("CLanguage"));
+        int a = language->findText("JavaScript1.2"), b = language->findText("JavaScript");
+        bool flip = false;
+        for (auto _ : state) {
+            language->activated((flip = !flip) ? a : b);
+        }
+        state.counters["peak_MB"] = peakMegabytes();
+        pressCancel(window);
+    });
+    callMethod(w.obj, u"CreateScript");
+    w.presenter.setOnShown(nullptr);
+}
+BENCHMARK(BM_SwitchScriptLanguage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theWorld().reset();
+    endApplication();
+    return 0;
+}

@@ -10,15 +10,21 @@ cmake -S . -B build -DZOVA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The installed tree stands on its own: installed from the build above, which is then moved
-# out of reach while the installed tree registers and runs its controls and the embedding
+# The installed tree stands on its own: with the build folder moved away (and put back
+# afterwards, whatever happens), it registers and runs its controls and the embedding
 # example builds against it.
 install_tmp=$(mktemp -d)
+restore() {
+  if [ -d build.moved-away ]; then mv build.moved-away build; fi
+  rm -rf "$install_tmp"
+}
+trap restore EXIT
 cmake --install build --prefix "$install_tmp/prefix" >/dev/null
-mv build "$install_tmp/build-away"
-trap 'mv "$install_tmp/build-away" build 2>/dev/null; rm -rf "$install_tmp"' EXIT
+mv build build.moved-away
 bash scripts/check-install.sh "$install_tmp/prefix" "$install_tmp/check"
-mv "$install_tmp/build-away" build
+restore
+trap - EXIT
+
 if [ "${ZOVA_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-sanitize -DZOVA_WERROR=ON -DZOVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-sanitize -j"$jobs"

@@ -41,6 +41,27 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& err
     return true;
 }
 
+// A word of the script as an error line shows it: bytes outside printable ASCII as \xHH, so
+// a hostile script cannot send control sequences to the terminal, and cut after 40 bytes.
+std::string shownWord(std::string_view word) {
+    constexpr size_t most = 40;
+    std::string shown;
+    for (size_t i = 0; i < word.size() && i < most; ++i) {
+        auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            constexpr char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 15];
+        }
+    }
+    if (word.size() > most)
+        shown += "...";
+    return shown;
+}
+
 } // namespace
 
 bool parseScript(const std::string& text, const CommandTable& table, std::vector<Line>& lines,
@@ -70,13 +91,14 @@ bool parseScript(const std::string& text, const CommandTable& table, std::vector
         }
         auto it = table.find(tokens[0].text);
         if (it == table.end()) {
-            error = "line " + std::to_string(number) + ": unknown command '" + tokens[0].text + "'";
+            error = "line " + std::to_string(number) + ": unknown command '" +
+                    shownWord(tokens[0].text) + "'";
             return false;
         }
         size_t n = tokens.size() - 1;
         if (n < it->second.minArgs || n > it->second.maxArgs) {
             error = "line " + std::to_string(number) + ": wrong number of arguments for '" +
-                    tokens[0].text + "'";
+                    shownWord(tokens[0].text) + "'";
             return false;
         }
         Line l;

@@ -48,7 +48,7 @@ TEST_F(ScriptParser, SkipsTheByteOrderMarkOfTheFirstLineOnly) {
 }
 
 TEST_F(ScriptParser, ErrorsNameTheLine) {
-    const std::pair<const char*, const char*> rows[] = {
+    const std::pair<std::string, std::string> rows[] = {
         {"doc D\n\nfrobnicate D\n", "line 3: unknown command 'frobnicate'"},
         {"doc D\ntext D \"open\n", "line 2: unterminated string or bad escape"},
         {"text D \"bad \\q\"\n", "line 1: unterminated string or bad escape"},
@@ -60,8 +60,9 @@ TEST_F(ScriptParser, ErrorsNameTheLine) {
          "line 1: the script is UTF-16 text; save it as UTF-8"},
         {"\xEF\xBB\xBF\xEF\xBB\xBF"
          "doc D\n",
-         "line 1: unknown command '\xEF\xBB\xBF"
-         "doc'"},
+         "line 1: unknown command '\\xEF\\xBB\\xBFdoc'"},
+        {"\x1B]0;title\x07 x\n", "line 1: unknown command '\\x1B]0;title\\x07'"},
+        {std::string(60, 'w') + "\n", "line 1: unknown command '" + std::string(40, 'w') + "...'"},
     };
     for (const auto& [script, message] : rows) {
         SCOPED_TRACE(script);

@@ -7,6 +7,7 @@
 #include "Modules/LinkmoorBdr/FolderScan.h"
 #include "Modules/LinkmoorBdr/RelativeLinks.h"
 #include "Modules/LinkmoorBdr/frmWizUrlBuilderTree.h"
+#include "Modules/LinkmoorBdr/tests/ScanTreeForm.h"
 #include "Platform/Forms/CommonControls.h"
 #include "Platform/Win32/DriveMap.h"
 
@@ -70,22 +71,6 @@ GeneratedTree& generated() {
     return tree;
 }
 
-const FormDesign& treeDesign() {
-    static const FormDesign d{
-        "frmScanBench",
-        u"Scan",
-        3000,
-        3000,
-        {{make<TreeView>,
-          "FolderView",
-          "",
-          {120, 120, 2000, 2000},
-          u"",
-          {{u"ImageList", u"FilesImages"}, {u"PathSeparator", u"\\"}}},
-         {make<ImageList>, "FilesImages", "", {}, u"", linkmoor::filesImagesDesign()}}};
-    return d;
-}
-
 double findSeconds(const fs::path& root) {
     std::string folder = root.string();
     char* argv[] = {const_cast<char*>("find"), folder.data(), const_cast<char*>("-type"),
@@ -108,7 +93,7 @@ void BM_FolderScanAgainstFind(benchmark::State& state) {
     size_t nodes = 0;
     for (auto _ : state) {
         found += findSeconds(tree.root);
-        Form form{treeDesign()};
+        Form form{linkmoor::scanTreeDesign()};
         auto& view = dynamic_cast<TreeView&>(*form.findControl("FolderView"));
         auto start = std::chrono::steady_clock::now();
         Node& root = linkmoor::AddFolderRoot(view, u"S:\\");

@@ -47,11 +47,11 @@ void installFontSubstitutes() {
     QFont::insertSubstitutions("Courier", {"Nimbus Mono PS", "DejaVu Sans Mono"});
 }
 
-QFont qtFont(const FontSpec& spec) {
-    QFont font(qs(spec.name));
-    font.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont qtFont(const FontSpec& face) {
+    QFont font(qs(face.name));
+    font.setPointSizeF(face.size > 0 ? face.size : 8.25);
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
     return font;
 }
 

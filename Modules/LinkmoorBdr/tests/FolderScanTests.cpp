@@ -1,5 +1,6 @@
 // The folder scan that fills the dialogs' folder trees, over a temporary folder as C:.
 #include "DialogFixture.h"
+#include "ScanTreeForm.h"
 
 #include "Modules/LinkmoorBdr/FolderScan.h"
 #include "Modules/LinkmoorBdr/frmWizUrlBuilderTree.h"
@@ -16,24 +17,9 @@ using namespace zova::linkmoor;
 
 namespace {
 
-const FormDesign& treeDesign() {
-    static const FormDesign d{"frmScanTest",
-                              u"Scan",
-                              3000,
-                              3000,
-                              {{make<TreeView>,
-                                "FolderView",
-                                "",
-                                {120, 120, 2000, 2000},
-                                u"",
-                                {{u"ImageList", u"FilesImages"}, {u"PathSeparator", u"\\"}}},
-                               {make<ImageList>, "FilesImages", "", {}, u"", filesImagesDesign()}}};
-    return d;
-}
-
 struct FolderScan : ::testing::Test {
     fixtures::FolderFixture fx;
-    Form form{treeDesign()};
+    Form form{scanTreeDesign()};
     TreeView& tree = dynamic_cast<TreeView&>(*form.findControl("FolderView"));
 
     Node& root(const String& text = u"C:\\site") { return AddFolderRoot(tree, text); }

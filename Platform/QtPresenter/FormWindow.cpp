@@ -282,6 +282,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
             button = form_.defaultButton(cancel);
         if (button)
             act([button] { button->click(); });
+        else if (cancel && form_.visible())
+            // Escape is the close box where no button cancels.
+            act([this] { form_.close(); });
         return;
     }
     QWidget::keyPressEvent(event);

@@ -152,7 +152,12 @@ void QtPresenter::runModal(Form& form) {
     struct Close {
         QtPresenter& p;
         FormWindow* w;
-        ~Close() { std::erase(p.windows_, w); }
+        ~Close() {
+            std::erase(p.windows_, w);
+            // The keyboard goes back to the window below, with or without a window manager.
+            if (FormWindow* below = p.topWindow())
+                below->activateWindow();
+        }
     } close{*this, window.get()};
     window->runUntilHidden();
 }

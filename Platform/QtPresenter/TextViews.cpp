@@ -5,6 +5,7 @@
 #include "Looks.h"
 
 #include "Platform/Forms/ComboBox.h"
+#include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextBox.h"
 
 #include <QApplication>
@@ -98,6 +99,8 @@ public:
         FormControl& c = view_.control();
         act_([&c, code] { c.pressKey(code); });
     }
+    // The keys that move in a combo box's list or open it go to the combo box.
+    void keepListKeys() { listKeys_ = true; }
     void copy() {
         auto [start, length] = shownSelection_();
         if (length > 0 && !view_.control().masksText()) {
@@ -152,6 +155,8 @@ private:
             return true;
         }
         auto mods = k->modifiers() & ~Qt::KeypadModifier;
+        if (listKeys_ && listKey(k->key(), mods))
+            return false;
         switch (k->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -160,9 +165,12 @@ private:
         case Qt::Key_Enter:
             type("\r");
             return true;
-        case Qt::Key_Escape:
+        case Qt::Key_Escape: {
+            // Without a cancel button, Escape goes on to the window, as its close box.
             key(vbKeyEscape);
-            return true;
+            Form* form = view_.control().form();
+            return !form || form->defaultButton(true) || !form->visible();
+        }
         case Qt::Key_Backspace:
             key(vbKeyBack);
             return true;
@@ -194,8 +202,23 @@ private:
         return true;
     }
 
+    static bool listKey(int key, Qt::KeyboardModifiers mods) {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return mods == Qt::NoModifier || mods == Qt::AltModifier;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_F4:
+            return mods == Qt::NoModifier;
+        default:
+            return false;
+        }
+    }
+
     ControlView& view_;
     EditModel model_;
+    bool listKeys_ = false;
     std::function<void(std::function<void()>)> act_;
     std::function<std::pair<int, int>()> shownSelection_;
 };
@@ -326,7 +349,11 @@ public:
                     return {line->cursorPosition(), 0};
                 });
             router->setParent(line);
+            // The person's keys reach the combo box, which hands them to its line edit past
+            // any filter: both are watched. The keys of the list stay the combo box's.
+            router->keepListKeys();
             line->installEventFilter(router);
+            widget_->installEventFilter(router);
             line->setContextMenuPolicy(Qt::NoContextMenu);
             line->setAcceptDrops(false);
             QObject::connect(line, &QLineEdit::cursorPositionChanged, [this] { pushSelection(); });
@@ -370,7 +397,9 @@ public:
 private:
     void pushSelection() {
         QLineEdit* line = widget_->lineEdit();
-        if (syncing() || !line)
+        // A pick from the list moves the caret while the combo box puts the item's text in,
+        // before it reports the pick: the model learns of it then.
+        if (syncing() || !line || line->text() != qs(combo_.text()))
             return;
         int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
         int length = line->hasSelectedText() ? line->selectionLength() : 0;

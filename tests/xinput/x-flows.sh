@@ -134,7 +134,7 @@ for flow in "${flows[@]}"; do
     keys Escape
     ends 3 'kept' ;;
   catalogue-enter-nested-busy) # Enter on a catalogue leaf opens its wizard over the
-    # script dialog, drawn at once although every core is busy.
+    # script dialog, drawn at once although every core is busy, and typed into at once.
     load
     start ZovaScript.ZoScrPad CreateScript '' 0
     window "Zova Codelle Pad"
@@ -144,7 +144,6 @@ for flow in "${flows[@]}"; do
     keys Return
     window "For..."
     painted
-    keys alt+e
     type_text "i = 0"
     keys alt+o
     type_text "i < 3"

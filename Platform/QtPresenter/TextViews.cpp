@@ -7,6 +7,7 @@
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextBox.h"
+#include "Platform/Forms/UpDown.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,6 +75,9 @@ struct EditModel {
     std::function<int32_t()> selStart;
     std::function<int32_t()> selLength;
     bool multiLine = false;
+    // Up or Down steps a spin button bound to the box (the focus stays in the box): true
+    // when one is.
+    std::function<bool(bool up)> step = [](bool) { return false; };
 };
 
 // Takes the keys of an edit widget to the model as the author's actions.
@@ -185,6 +189,9 @@ private:
             // and the selection it makes goes to the model.
             if (mods != Qt::NoModifier || model_.multiLine)
                 return false;
+            if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
+                model_.step(k->key() == Qt::Key_Up))
+                return true;
             static const std::map<int, int16_t> codes = {{Qt::Key_Left, vbKeyLeft},
                                                          {Qt::Key_Right, vbKeyRight},
                                                          {Qt::Key_Home, vbKeyHome},
@@ -229,6 +236,12 @@ public:
         EditModel model{[this]() -> const String& { return box_.text(); },
                         [this] { return box_.selStart(); }, [this] { return box_.selLength(); },
                         box.multiLine()};
+        model.step = [this](bool up) {
+            UpDown* spin = boundSpin();
+            if (spin)
+                ControlView::act([spin, up] { spin->clickArrow(up); });
+            return spin != nullptr;
+        };
         auto act = [this](std::function<void()> a) { ControlView::act(a); };
         if (box.multiLine()) {
             multi_ = new QPlainTextEdit(parent);
@@ -307,6 +320,15 @@ private:
         }
         QTextCursor cursor = multi_->textCursor();
         return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    }
+
+    // The spin button whose buddy the box is, if any.
+    UpDown* boundSpin() const {
+        if (Form* form = box_.form())
+            for (const auto& c : form->controls())
+                if (auto* spin = dynamic_cast<UpDown*>(c.get()); spin && spin->buddy() == &box_)
+                    return spin;
+        return nullptr;
     }
 
     void pushSelection() {

@@ -102,7 +102,7 @@ load() {
   done
 }
 
-flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes
+flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes spin-arrow-keys
   catalogue-enter-nested-busy)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
@@ -133,6 +133,12 @@ for flow in "${flows[@]}"; do
     type_text DATE
     keys Escape
     ends 3 'kept' ;;
+  spin-arrow-keys) # Up and Down in a box bound to a spin button step it.
+    start ZovaJScript.ZoJScript jscMathAbs 'y' 0
+    window "Math.abs()"
+    keys Up Up Up Down
+    keys alt+i
+    ends 0 'Math.abs(2)y' ;;
   catalogue-enter-nested-busy) # Enter on a catalogue leaf opens its wizard over the
     # script dialog, drawn at once although every core is busy, and typed into at once.
     load

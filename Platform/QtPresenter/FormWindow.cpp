@@ -184,12 +184,18 @@ void FormWindow::syncPlace(ControlView& v) {
         return;
     v.shownColours = colours;
     QPalette palette = w->palette();
-    if (auto fore = explicitColour(c.foreColor())) {
+    auto fore = explicitColour(c.foreColor());
+    auto back = explicitColour(c.backColor());
+    // A fixed background keeps a text colour that reads on it, whatever the desktop's
+    // palette: black on a light background, white on a dark one.
+    if (back && !fore)
+        fore = back->lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    if (fore) {
         palette.setColor(QPalette::WindowText, *fore);
         palette.setColor(QPalette::Text, *fore);
         palette.setColor(QPalette::ButtonText, *fore);
     }
-    if (auto back = explicitColour(c.backColor())) {
+    if (back) {
         palette.setColor(QPalette::Window, *back);
         palette.setColor(QPalette::Base, *back);
         palette.setColor(QPalette::Button, *back);

@@ -89,6 +89,8 @@ bool ensureApplication(bool offscreen, std::string& why) {
     static char* argv[] = {name, nullptr};
     application() = std::make_unique<QApplication>(argc, argv);
     if (!QGuiApplication::primaryScreen()) {
+        // No application is kept without a screen: a later call starts afresh.
+        application().reset();
         why = "no screen";
         return false;
     }

@@ -8,12 +8,14 @@
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StaticControls.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,6 +43,41 @@ Qt::WindowFlags flagsOf(const FormDesign& d) {
 }
 
 } // namespace
+
+// Watches the display's events for the destruction of the window's X window.
+class FormWindow::OutsideDestruction : public QAbstractNativeEventFilter {
+public:
+    explicit OutsideDestruction(FormWindow& window) : window_(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OutsideDestruction() override {
+        if (auto* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+    OutsideDestruction(const OutsideDestruction&) = delete;
+    OutsideDestruction& operator=(const OutsideDestruction&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        // The X protocol's DestroyNotify event, as the display connection delivers it.
+        struct DestroyNotify {
+            uint8_t responseType;
+            uint8_t pad;
+            uint16_t sequence;
+            uint32_t event;
+            uint32_t window;
+        };
+        constexpr uint8_t destroyNotify = 17;
+        if (type != "xcb_generic_event_t" || !window_.isVisible())
+            return false;
+        const auto* e = static_cast<const DestroyNotify*>(message);
+        if ((e->responseType & 0x7F) == destroyNotify && e->window == window_.winId())
+            QTimer::singleShot(0, &window_, [w = &window_] { w->destroyedOutside(); });
+        return false;
+    }
+
+private:
+    FormWindow& window_;
+};
 
 void ControlView::act(const std::function<void()>& action) const {
     window_.act(action);
@@ -250,6 +287,8 @@ void FormWindow::present() {
         move(area.center() - QPoint(width() / 2, height() / 2));
     setWindowModality(Qt::ApplicationModal);
     show();
+    if (!outside_ && QGuiApplication::platformName() == "xcb")
+        outside_ = std::make_unique<OutsideDestruction>(*this);
     raise();
     activateWindow();
     syncFocus();
@@ -267,6 +306,16 @@ void FormWindow::runUntilHidden() {
 void FormWindow::checkHidden() {
     if (!form_.visible() && loop_)
         loop_->quit();
+}
+
+void FormWindow::destroyedOutside() {
+    if (!form_.visible())
+        return;
+    act([this] { form_.close(); });
+    if (form_.visible()) {
+        form_.hide();
+        presenter_.syncAll();
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -61,6 +61,11 @@ private:
     void orderTabs();
     void syncPlace(ControlView& view);
     void syncFocus();
+    // The window was destroyed from outside (its X window is gone): the form ends as its
+    // close box ends it, and hides if it would stay, since nobody can work it any more.
+    void destroyedOutside();
+
+    class OutsideDestruction;
 
     Form& form_;
     QtPresenter& presenter_;
@@ -68,6 +73,7 @@ private:
     std::map<const FormControl*, ControlView*> byControl_;
     std::map<const QObject*, ControlView*> byFocusWidget_;
     std::map<const FormControl*, std::pair<const SSTab*, int16_t>> pages_;
+    std::unique_ptr<OutsideDestruction> outside_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
 };

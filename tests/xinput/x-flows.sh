@@ -102,8 +102,8 @@ load() {
   done
 }
 
-flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes spin-arrow-keys
-  catalogue-enter-nested-busy)
+flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-outside
+  spin-arrow-keys catalogue-enter-nested-busy)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -132,6 +132,12 @@ for flow in "${flows[@]}"; do
     window "SSI+ : Echo"
     type_text DATE
     keys Escape
+    ends 3 'kept' ;;
+  destroyed-outside) # A window destroyed from outside ends the call as cancelled.
+    start ZovaSsi.ZoSsi SsiEcho 'kept' 0
+    window "SSI+ : Echo"
+    type_text DATE
+    xdotool windowclose "$current"
     ends 3 'kept' ;;
   spin-arrow-keys) # Up and Down in a box bound to a spin button step it.
     start ZovaJScript.ZoJScript jscMathAbs 'y' 0

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -287,6 +288,9 @@ void FormWindow::present() {
         move(area.center() - QPoint(width() / 2, height() / 2));
     setWindowModality(Qt::ApplicationModal);
     show();
+    // Each time the display exposes the window it is drawn whole: a flush of what was
+    // drawn before the window was mapped would leave it black.
+    windowHandle()->installEventFilter(this);
     if (!outside_ && QGuiApplication::platformName() == "xcb")
         outside_ = std::make_unique<OutsideDestruction>(*this);
     raise();
@@ -346,6 +350,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
+        update();
     if (event->type() == QEvent::FocusIn && !syncing_) {
         auto it = byFocusWidget_.find(watched);
         if (it != byFocusWidget_.end() && form_.visible()) {

@@ -2,11 +2,11 @@
 # Works the wizards' windows as a person does: `zova call --gui` on a display of its own
 # (Xvfb), driven with real X input (xdotool), each flow ending with the document's bytes.
 # Usage: x-flows.sh ZOVA WORKDIR [FLOW...]   (no FLOW: every flow of the table below)
-# Exits 77 (skipped) when Xvfb, xdotool, xwd or ImageMagick's convert is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's convert is missing.
 set -u
 zova=$1 work=$2
 shift 2
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool convert; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 rm -rf "$work" && mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
@@ -14,7 +14,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 
 # A display of our own, on a free number; ended with the test.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server keeps its screen in a file: the pixels a person sees.
+mkdir -p "$work/screen"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/screen" \
+  >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 busy=()
 cleanup() {
@@ -31,7 +34,7 @@ export DISPLAY=:$(head -n1 "$work/display")
 fail() {
   echo "FAIL [$flow]: $*"
   [ -f "$work/$flow.err" ] && cat "$work/$flow.err"
-  xwd -silent -root | convert xwd:- "$work/$flow.png" && echo "screen: $work/$flow.png"
+  convert "xwd:$work/screen/Xvfb_screen0" "$work/$flow.png" && echo "screen: $work/$flow.png"
   exit 1
 }
 
@@ -58,12 +61,19 @@ window() {
   current=$(xdotool getwindowfocus)
 }
 
-# Fails unless the current window shows more than a few colours (not left black or blank).
+# Fails unless the screen shows the current window drawn: more than a few colours where
+# it lies (not left black or blank). The screen is read as the server shows it, not
+# through the window, which would give the window's drawing even where it never showed.
 painted() {
-  local colours
-  colours() { colours=$(xwd -silent -id "$current" | convert xwd:- -format %k info:); }
+  local colours= X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$current")"
+  colours() {
+    colours=$(convert "xwd:$work/screen/Xvfb_screen0" -crop "${WIDTH}x${HEIGHT}+$X+$Y" \
+      -format %k info:)
+  }
   drawn() { colours && [ "${colours:-0}" -gt 8 ]; }
   until_true 30 drawn || fail "window left unpainted ($colours colours)"
+  convert "xwd:$work/screen/Xvfb_screen0" -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$work/$flow.png"
 }
 
 keys() { xdotool key --delay 40 "$@"; }

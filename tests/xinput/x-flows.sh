@@ -78,8 +78,6 @@ painted() {
 
 keys() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
-# A click at a place of the current window (from its top left corner).
-click_at() { xdotool mousemove --window "$current" "$1" "$2" click 1; }
 
 # Starts the call on a fresh document holding TEXT (printf format), the caret at SEL.
 start() {
@@ -155,13 +153,14 @@ for flow in "${flows[@]}"; do
     keys Up Up Up Down
     keys alt+i
     ends 0 'Math.abs(2)y' ;;
-  catalogue-enter-nested-busy) # Enter on a catalogue leaf opens its wizard over the
-    # script dialog, drawn at once although every core is busy, and typed into at once.
+  catalogue-enter-nested-busy) # By keyboard alone: Enter on a catalogue leaf opens its
+    # wizard over the script dialog, drawn at once although every core is busy and typed
+    # into at once; its loop goes into the script, the script into the document.
     load
     start ZovaScript.ZoScrPad CreateScript '' 0
     window "Zova Codelle Pad"
     painted
-    click_at 143 420
+    keys Tab Tab Tab Tab Tab Tab Tab
     keys Home Down Down Down Down Down Down Right Down Down Down Down Down Down Down Down
     keys Return
     window "For..."

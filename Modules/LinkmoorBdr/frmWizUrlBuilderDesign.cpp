@@ -79,7 +79,7 @@ const FormDesign& frmWizUrlBuilderDesign() {
              "PicExternal",
              {5640, 1275, 615, 315},
              u"",
-             {{u"Enabled", false}, {u"TabIndex", 10}}},
+             {{u"Enabled", false}, {u"Picture", u"OpenFolder"}, {u"TabIndex", 10}}},
             {make<Label>,
              "Label6",
              "PicExternal",

@@ -2,6 +2,7 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/Form.h"
 

@@ -3,6 +3,7 @@
 // double-click, and opening or closing a node are the author's.
 #include "ControlView.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/TreeView.h"

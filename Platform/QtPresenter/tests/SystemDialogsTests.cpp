@@ -181,6 +181,31 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
     EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
 }
 
+TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
+    win32::mapDrive(u'Z', folder / "sub"); // the temporary folder is on no drive now
+    const auto outside = std::filesystem::canonical(folder.parent_path());
+    std::vector<QString> told;
+    int shown = 0;
+    presenter.setOnDialog([&](QWidget& w) {
+        ++shown;
+        if (auto* box = qobject_cast<QMessageBox*>(&w)) {
+            told.push_back(box->text());
+            box->accept();
+        } else if (auto* d = qobject_cast<QFileDialog*>(&w); d && shown == 1) {
+            d->selectFile(QString::fromStdString(outside.string()));
+            static_cast<QDialog*>(d)->accept();
+        } else if (d) {
+            d->reject();
+        }
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], QString::fromStdString("No mapped drive holds " + outside.string() +
+                                              "; the mapped drives are C: (" + folder.string() +
+                                              "), Z: (" + (folder / "sub").string() + ")"));
+}
+
 } // namespace
 
 } // namespace zova::forms::testing

@@ -30,20 +30,6 @@ std::vector<std::string> candidates() {
 
 } // namespace
 
-PresenterChoice takePresenterChoice(std::vector<std::string>& args, PresenterChoice fallback) {
-    PresenterChoice choice = fallback;
-    std::erase_if(args, [&](const std::string& a) {
-        if (a == "--tty")
-            choice = PresenterChoice::Terminal;
-        else if (a == "--gui")
-            choice = PresenterChoice::Windows;
-        else
-            return false;
-        return true;
-    });
-    return choice;
-}
-
 bool displaySet() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v)

@@ -12,10 +12,6 @@ namespace zova::host {
 
 enum class PresenterChoice { ByDisplay, Terminal, Windows };
 
-// Takes `--tty` and `--gui` out of a verb's arguments; the last one written counts, and
-// without either the fallback.
-PresenterChoice takePresenterChoice(std::vector<std::string>& args,
-                                    PresenterChoice fallback = PresenterChoice::ByDisplay);
 // True when DISPLAY or WAYLAND_DISPLAY is set.
 bool displaySet();
 

@@ -195,6 +195,63 @@ TEST_F(CallOnFile, AFileThatCannotBeReplacedIsRefusedBeforeAnyDialog) {
     EXPECT_EQ(contents(inLockedFolder), "b");
 }
 
+TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
+    // Multi-byte characters before the caret: the line counts characters, the offset bytes.
+    struct Row {
+        std::string bytes;
+        std::vector<std::string> caret;
+        std::string expected;
+    } rows[] = {
+        {"caf\xC3\xA9\r\n\xC3\xA9t\xC3\xA9\r\n",
+         {"--line", "2", "--column", "3"},
+         "caf\xC3\xA9\r\n\xC3\xA9tthis\xC3\xA9\r\n"},
+        {"a\rb\xF0\x9F\x98\x80"
+         "c",
+         {"--line=2", "--column=3"},
+         "a\rb\xF0\x9F\x98\x80thisc"},
+        {"\xC3\xA9\n", {"--line", "2", "--column", "1"}, "\xC3\xA9\nthis"},
+        {"\xC3\xA9\n", {"--line", "1", "--column", "2"}, "\xC3\xA9this\n"},
+        {"caf\xC3\xA9!", {"--byte-offset", "5"}, "caf\xC3\xA9this!"},
+        {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "5"}, "\xEF\xBB\xBF\xC3\xA9this!"},
+        {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "0"}, "\xEF\xBB\xBFthis\xC3\xA9!"},
+        {"caf\xE9!", {"--byte-offset", "4"}, "caf\xE9this!"}, // in the code page
+    };
+    for (const auto& r : rows) {
+        fs::path doc = write("page.js", r.bytes);
+        std::vector<std::string> args{jsc, "jscThis", "--doc", doc.string()};
+        args.insert(args.end(), r.caret.begin(), r.caret.end());
+        EXPECT_EQ(call(args), callWritten) << messages;
+        EXPECT_EQ(contents(doc), r.expected) << r.caret[0];
+    }
+}
+
+TEST_F(CallOnFile, ACaretOutsideTheDocumentIsAWrongCommandLine) {
+    fs::path doc = write("page.js", "caf\xC3\xA9\nab\n");
+    struct Row {
+        std::vector<std::string> caret;
+        std::string why;
+    } rows[] = {
+        {{"--line", "4", "--column", "1"},
+         "line 4 is past the end of the document (it has 3 lines)"},
+        {{"--line", "1", "--column", "6"},
+         "column 6 is past the end of line 1 (it has 4 characters)"},
+        {{"--line", "0", "--column", "1"}, "--line L and --column C go together"},
+        {{"--byte-offset", "4"}, "byte offset 4 falls inside a character"},
+        {{"--byte-offset", "10"},
+         "byte offset 10 is past the end of the document (it has 9 bytes)"},
+        {{"--init-dir", (dir / "none").string()}, "is no folder on a mapped drive"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> args{jsc, "jscThis", "--doc", doc.string()};
+        args.insert(args.end(), r.caret.begin(), r.caret.end());
+        EXPECT_EQ(call(args), callBadUsage) << r.why;
+        EXPECT_NE(messages.find(r.why), std::string::npos) << messages;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+        EXPECT_EQ(transcript, "");
+    }
+    EXPECT_EQ(contents(doc), "caf\xC3\xA9\nab\n");
+}
+
 TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {
     fs::path doc = write("long.js", std::string(500, 'x'));
     ASSERT_EQ(call({jsc, "jscThis", "--doc", doc.string(), "--sel", "0"}), callWritten);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -250,6 +251,73 @@ TEST_F(CallOnFile, ACaretOutsideTheDocumentIsAWrongCommandLine) {
         EXPECT_EQ(transcript, "");
     }
     EXPECT_EQ(contents(doc), "caf\xC3\xA9\nab\n");
+}
+
+TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
+    fs::path doc = write("page.shtml", "x\n");
+    write("other.inc", "");
+    fs::create_directory(dir / "parts");
+    write("parts/head.inc", "");
+    const std::string folder = "Z:" + dir.string();
+    struct Row {
+        std::vector<std::string> options;
+        std::string listed;
+        std::string picked;
+        std::string inserted;
+    } rows[] = {
+        {{}, "   in " + folder + ":  other.inc  page.shtml  parts/\n", "other.inc", "other.inc"},
+        {{"--init-dir", (dir / "parts").string()},
+         "   in " + folder + "/parts:  head.inc\n",
+         "head.inc",
+         "head.inc"},
+    };
+    for (auto& r : rows) {
+        std::replace(r.listed.begin(), r.listed.end(), '/', '\\');
+        r.listed.back() = '\n';
+        if (r.listed.ends_with("\\\n"))
+            r.listed.replace(r.listed.size() - 2, 1, "/");
+        write("page.shtml", "x\n");
+        std::vector<std::string> args{"ZovaSsi.ZoSsi", "SsiIncludeDirect", "--doc", doc.string()};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        ASSERT_EQ(call(args, "click cmdFile\nclick cmdSelect\n" + r.picked +
+                                 "\nclick cmdAnchor\nclick cmdOk\n"),
+                  callWritten)
+            << messages << transcript;
+        EXPECT_NE(transcript.find(r.listed), std::string::npos) << r.listed << transcript;
+        EXPECT_EQ(contents(doc), "<!--#include file=\"" + r.inserted + "\"-->\nx\n");
+    }
+}
+
+// Reads the person's lines; before the first, another program changes the document.
+class ChangedBeforeTheAnswer : public std::streambuf {
+public:
+    ChangedBeforeTheAnswer(fs::path doc, std::string lines)
+        : doc_(std::move(doc)), lines_(std::move(lines)) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() == nullptr) {
+            std::ofstream(doc_, std::ios::app) << "theirs\n";
+            setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+            return traits_type::to_int_type(*gptr());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    fs::path doc_;
+    std::string lines_;
+};
+
+TEST_F(CallOnFile, EventsArePrintedOnlyOnceTheDocumentIsWritten) {
+    fs::path doc = write("a.js", "a\n");
+    ChangedBeforeTheAnswer lines(doc, forLoop);
+    std::istream in(&lines);
+    std::ostringstream out, err;
+    EXPECT_EQ(callOnFile({jsc, "jscFor", "--doc", doc.string()}, in, out, err), callFailed);
+    EXPECT_EQ(out.str().find("event"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("changed on disk"), std::string::npos) << err.str();
+    EXPECT_EQ(contents(doc), "a\ntheirs\n");
 }
 
 TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {

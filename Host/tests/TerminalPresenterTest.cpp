@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -104,6 +105,29 @@ TEST_F(TerminalForm, ListsTheTabThatEachControlOfATabbedDialogLiesOn) {
           "   PicInternal (Frame) \"\" [on tab 1]\n", "   FolderView (TreeView) [on tab 1]\n",
           "   cmdAnchor (CommandButton) \"&Insert\" Value=false\n"})
         EXPECT_NE(screen.find(line), std::string::npos) << line << screen;
+}
+
+TEST_F(TerminalForm, CaptionsShowAsUtf8WhereTheLocaleIsUtf8) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    auto doc = write("a.js", "x");
+    const std::pair<const char*, const char*> rows[] = {
+        {"C.UTF-8", "cmdOk (CommandButton) \"&Ins\xC3\xA9rer\""},
+        {"fr_FR.utf8", "cmdOk (CommandButton) \"&Ins\xC3\xA9rer\""},
+        {"POSIX", "cmdOk (CommandButton) \"&Ins\\u00E9rer\""},
+    };
+    for (const auto& [locale, shown] : rows) {
+        ::setenv("LC_ALL", locale, 1);
+        std::istringstream in("cancel\n");
+        std::ostringstream out, err;
+        callOnFile({"ZovaJScript.ZoJScript", "jscFor", "--doc", doc.string(), "--lang", "1"}, in,
+                   out, err);
+        EXPECT_NE(out.str().find(shown), std::string::npos) << locale << "\n" << out.str();
+    }
+    if (before)
+        ::setenv("LC_ALL", saved.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {

@@ -4,7 +4,7 @@
 
 namespace zova::forms {
 
-PickedPath pickedPath(StringView given) {
+PickedPath pickedPath(StringView given, const std::filesystem::path& base) {
     PickedPath picked;
     if (given.size() >= 2 && given[1] == u':') {
         picked.native = win32::toNativePath(given);
@@ -13,7 +13,7 @@ PickedPath pickedPath(StringView given) {
         return picked;
     }
     std::error_code ec;
-    auto native = std::filesystem::absolute(std::filesystem::path(toUtf8(given)), ec);
+    auto native = std::filesystem::absolute(base / std::filesystem::path(toUtf8(given)), ec);
     if (ec)
         return picked;
     picked.native = native;

@@ -18,8 +18,8 @@ struct PickedPath {
 };
 
 // A drive path ("C:\w\s.js", "C:s.js") is taken as the system takes it; any other text is
-// a path of the file system, relative to the working folder.
-PickedPath pickedPath(StringView given);
+// a path of the file system, relative to `base` (the working folder when it is empty).
+PickedPath pickedPath(StringView given, const std::filesystem::path& base = {});
 
 // "No mapped drive holds PATH; the mapped drives are Z: (/)".
 String unmappedPathMessage(StringView given);

@@ -245,6 +245,11 @@ void QtPresenter::shoot(Form& form) {
 
 } // namespace zova::forms
 
+extern "C" const char* zovaGuiInterfaceKey() {
+    static const std::string key = zova::forms::guiInterfaceKey();
+    return key.c_str();
+}
+
 extern "C" zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why) {
     std::string reason;
     if (!zova::forms::ensureApplication(offscreen, reason)) {

@@ -7,6 +7,7 @@
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/FormControl.h"
 #include "Platform/Forms/ListView.h"
+#include "Platform/Forms/PickedPath.h"
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/TabStrip.h"
 #include "Platform/Forms/TreeView.h"
@@ -68,24 +69,6 @@ std::string usageOf(const ActionHelp& h) {
     if (*h.arguments)
         usage += std::string(" ") + h.arguments;
     return usage;
-}
-
-// The buttons of a message box style, in order.
-std::vector<int16_t> buttonsOf(int32_t style) {
-    switch (style & 7) {
-    case forms::vbOKCancel:
-        return {forms::vbOK, forms::vbCancel};
-    case forms::vbAbortRetryIgnore:
-        return {forms::vbAbort, forms::vbRetry, forms::vbIgnore};
-    case forms::vbYesNoCancel:
-        return {forms::vbYes, forms::vbNo, forms::vbCancel};
-    case forms::vbYesNo:
-        return {forms::vbYes, forms::vbNo};
-    case forms::vbRetryCancel:
-        return {forms::vbRetry, forms::vbCancel};
-    default:
-        return {forms::vbOK};
-    }
 }
 
 std::string lowered(std::string s) {
@@ -329,9 +312,7 @@ void TerminalPresenter::runModal(forms::Form& form) {
     while (form.visible()) {
         auto line = ask(form.name() + "> ");
         if (!line) {
-            forms::runHandler([&] { form.close(); });
-            if (form.visible())
-                form.hide();
+            forms::closeUnattended(form);
             return;
         }
         if (line->find_first_not_of(" \t") != std::string::npos)
@@ -341,21 +322,15 @@ void TerminalPresenter::runModal(forms::Form& form) {
 
 int16_t TerminalPresenter::messageBox(StringView title, StringView text, int32_t style) {
     out_ << "[" << toUtf8(title) << "] " << shown(text) << "\n";
-    const auto buttons = buttonsOf(style);
-    const int16_t defaultButton =
-        buttons[std::min<size_t>(static_cast<size_t>((style >> 8) & 3), buttons.size() - 1)];
+    const auto buttons = forms::styleButtons(style);
+    const int16_t defaultButton = forms::defaultAnswer(style);
     std::string names;
     for (int16_t b : buttons)
         names += (names.empty() ? "" : "/") + std::string(forms::answerName(b));
     while (true) {
         auto line = ask("(" + names + "; Enter: " + forms::answerName(defaultButton) + ") ");
-        if (!line) {
-            // Nobody answers any more: as Escape, or the most cautious button.
-            for (int16_t b : {forms::vbCancel, forms::vbNo, forms::vbAbort})
-                if (forms::styleHasButton(style, b))
-                    return b;
-            return defaultButton;
-        }
+        if (!line)
+            return forms::cautiousAnswer(style); // nobody answers any more
         std::string typed = lowered(*line);
         typed.erase(0, typed.find_first_not_of(" \t"));
         typed.erase(typed.find_last_not_of(" \t") + 1);
@@ -391,36 +366,22 @@ std::optional<String> TerminalPresenter::askPath(const std::string& prompt, Path
         auto line = ask(prompt + " (an empty line cancels) ");
         if (!line || line->empty())
             return {};
-        // A drive path as the system sees it, else a path of the file system.
-        String typed = fromUtf8(*line);
-        std::optional<String> windows;
-        std::optional<std::filesystem::path> native;
-        if (typed.size() >= 2 && typed[1] == u':') {
-            native = win32::toNativePath(typed);
-            if (native)
-                windows = win32::fullDrivePath(typed).value_or(typed);
-        } else {
-            native = std::filesystem::absolute(base / *line);
-            windows = win32::toWindowsPath(*native);
-        }
-        if (!windows) {
-            out_ << "no mapped drive holds " << *line << "; give a path on one of:";
-            for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-                if (auto folder = win32::driveFolder(letter))
-                    out_ << " " << static_cast<char>(letter) << ": (" << folder->string() << ")";
-            out_ << "\n";
+        auto picked = forms::pickedPath(fromUtf8(*line), base);
+        if (!picked.drivePath) {
+            out_ << toUtf8(forms::unmappedPathMessage(fromUtf8(*line))) << "\n";
             continue;
         }
+        const std::filesystem::path& native = *picked.native;
         std::error_code ec;
-        if (kind == PathKind::Folder && !std::filesystem::is_directory(*native, ec)) {
+        if (kind == PathKind::Folder && !std::filesystem::is_directory(native, ec)) {
             out_ << *line << " is not a folder; give an existing folder\n";
             continue;
         }
-        if (kind == PathKind::ExistingFile && !std::filesystem::is_regular_file(*native, ec)) {
+        if (kind == PathKind::ExistingFile && !std::filesystem::is_regular_file(native, ec)) {
             out_ << *line << " is not an existing file; give one that exists\n";
             continue;
         }
-        return windows;
+        return picked.drivePath;
     }
 }
 

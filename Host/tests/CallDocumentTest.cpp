@@ -41,6 +41,22 @@ TEST(DocumentFormat, IsReadFromTheBytes) {
         {"\xED\xA0\x80", E::CodePage, LineEnd::Lf},     // a surrogate
         {"\xF4\x90\x80\x80", E::CodePage, LineEnd::Lf}, // past U+10FFFF
         {"ab\xE2\x82", E::CodePage, LineEnd::Lf},       // cut short
+        {std::string("\xFF\xFE"
+                     "a\0\r\0\n\0",
+                     8),
+         E::Utf16Le, LineEnd::CrLf},
+        {std::string("\xFE\xFF"
+                     "\0a\0\r\xD8\x3D",
+                     8),
+         E::Utf16Be, LineEnd::Cr},
+        {std::string("\xFF\xFE"
+                     "\x0A\x0D",
+                     4),
+         E::Utf16Le, LineEnd::Lf}, // U+0D0A: no line end
+        {std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         E::CodePage, LineEnd::Lf}, // no whole units
     };
     for (const auto& r : rows) {
         DocumentFormat f = formatOf(r.bytes);
@@ -122,6 +138,33 @@ TEST_F(CallOnFile, AFileWithAByteOrderMarkKeepsIt) {
     EXPECT_EQ(contents(doc), "\xEF\xBB\xBF"
                              "\xC3\xA9\r\nfor (i = 0 ; i < 3 ; i++) {\r\n"
                              "Insert statements here\r\n}var a;\r\n");
+}
+
+// The bytes of ASCII text in UTF-16 of either order, its mark first.
+std::string utf16(std::string_view text, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : text) {
+        out += little ? c : '\0';
+        out += little ? '\0' : c;
+    }
+    return out;
+}
+
+TEST_F(CallOnFile, AUtf16FileStaysUtf16InItsByteOrder) {
+    for (bool little : {true, false}) {
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        // A character beyond the 8-bit code page (U+263A) must come back whole too.
+        std::string text = utf16("ab\r\nvar a;\r\n", little);
+        text += little ? std::string("\x3A\x26", 2) : std::string("\x26\x3A", 2);
+        fs::path doc = write(little ? "le.js" : "be.js", text);
+        ASSERT_EQ(call({jsc, "jscFor", "--doc", doc.string(), "--sel", "4"}, forLoop), callWritten)
+            << messages;
+        std::string expected = utf16(
+            "ab\r\nfor (i = 0 ; i < 3 ; i++) {\r\nInsert statements here\r\n}var a;\r\n", little);
+        expected += text.substr(text.size() - 2);
+        EXPECT_EQ(contents(doc), expected);
+        EXPECT_EQ(contents(dir / (little ? "le.bak" : "be.bak")), text);
+    }
 }
 
 TEST_F(CallOnFile, LineEndsAndUtf8AreKept) {

@@ -40,6 +40,8 @@ TEST(TerminalPresenter, AMessageBoxTakesItsButtonsAndListsThemForAnotherAnswer) 
     } rows[] = {
         {"\n", vbYesNo + vbQuestion + 256, vbNo, "(yes/no; Enter: no) "},
         {"\n", vbYesNoCancel, vbYes, "(yes/no/cancel; Enter: yes) "},
+        // A default button the style has not: the first.
+        {"\n", vbYesNo + vbDefaultButton3, vbYes, "(yes/no; Enter: yes) "},
         {"Y\n", vbYesNo, vbYes, "[Zova] Replace?\nSure?\n"},
         {"maybe\nca\n", vbYesNoCancel, vbCancel, "answer yes, no or cancel\n"},
         {"ok\nr\n", vbAbortRetryIgnore, vbRetry, "answer abort, retry or ignore\n"},
@@ -128,7 +130,9 @@ TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
     std::ostringstream out;
     TerminalPresenter terminal(in, out);
     EXPECT_EQ(terminal.pickFolder(u"", u""), std::nullopt);
-    EXPECT_NE(out.str().find("no mapped drive holds Q:\\x"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("No mapped drive holds Q:\\x; the mapped drives are "),
+              std::string::npos)
+        << out.str();
     win32::resetDriveMap();
 }
 

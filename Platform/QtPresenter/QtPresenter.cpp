@@ -239,9 +239,7 @@ void QtPresenter::shoot(Form& form) {
         if (renderForm(form, *shotFolder_ / (form.name() + ".png"), why))
             shot_.insert(form.name());
     }
-    runHandler([&] { form.close(); });
-    if (form.visible())
-        form.hide();
+    closeUnattended(form);
 }
 
 } // namespace zova::forms

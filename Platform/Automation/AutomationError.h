@@ -40,7 +40,6 @@ inline constexpr int32_t NotSupported = 438;
 inline constexpr int32_t NamedArgumentNotFound = 448;
 inline constexpr int32_t ArgumentNotOptional = 449;
 inline constexpr int32_t WrongArguments = 450;
-inline constexpr int32_t NotBuiltYet = 32767;
 } // namespace err
 
 // The runtime's standard text for an error number ("Type mismatch" for 13); a generic

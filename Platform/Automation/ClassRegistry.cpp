@@ -1,7 +1,5 @@
 #include "ClassRegistry.h"
 
-#include "../Win32/AtomicFile.h"
-
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -75,7 +73,17 @@ std::filesystem::path classRegistryFolder() {
     return dataHome() / "zova" / "classes";
 }
 
+namespace {
+ClassEntryWriter entryWriter = nullptr; // set once, while the platform library loads
+} // namespace
+
+void setClassEntryWriter(ClassEntryWriter writer) {
+    entryWriter = writer;
+}
+
 void writeClassEntry(const RegisteredClass& e) {
+    if (!entryWriter)
+        throw std::logic_error("the class registry has no writer for its files");
     std::error_code ec;
     std::filesystem::create_directories(classRegistryFolder(), ec);
     std::ostringstream out;
@@ -84,7 +92,7 @@ void writeClassEntry(const RegisteredClass& e) {
     out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
-    win32::writeFileAtomically(classRegistryFolder() / fileNameFor(e.progId), out.str());
+    entryWriter(classRegistryFolder() / fileNameFor(e.progId), out.str());
 }
 
 void removeClassEntry(std::string_view progId) {

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace zova {
@@ -116,7 +117,10 @@ std::optional<RegisteredClass> findClass(std::string_view id) {
 namespace {
 
 void* openLibrary(const std::string& path) {
-    static std::map<std::string, void*> open; // libraries stay loaded for the process
+    // Libraries stay loaded for the process; controls of any thread may load one.
+    static std::mutex lock;
+    static std::map<std::string, void*> open;
+    std::lock_guard held(lock);
     if (auto it = open.find(path); it != open.end())
         return it->second;
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

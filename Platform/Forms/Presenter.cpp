@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <array>
+#include <atomic>
 
 namespace zova::forms {
 
@@ -28,7 +29,8 @@ public:
 };
 
 QuietPresenter quiet;
-Presenter* current = nullptr;
+// The process's presenter: any thread may make one current.
+std::atomic<Presenter*> current = nullptr;
 
 constexpr std::array<const char*, 8> names = {nullptr, "ok",     "cancel", "abort",
                                               "retry", "ignore", "yes",    "no"};
@@ -80,13 +82,12 @@ std::optional<int16_t> answerFromName(std::string_view name) {
 }
 
 Presenter& presenter() {
-    return current ? *current : quiet;
+    Presenter* p = current;
+    return p ? *p : quiet;
 }
 
 Presenter* setPresenter(Presenter* p) {
-    Presenter* previous = current;
-    current = p;
-    return previous;
+    return current.exchange(p);
 }
 
 int16_t MsgBox(StringView prompt, int32_t buttons, StringView title) {

@@ -82,6 +82,8 @@ TEST_F(SystemDialogs, AMessageBoxShowsTheStylesButtonsAndGivesTheRuntimesNumber)
          "Retry",
          vbRetry},
         {vbOKCancel, {"OK", "Cancel"}, QMessageBox::NoIcon, "OK", "Cancel", vbCancel},
+        // A default button the style has not: the first.
+        {vbYesNo + vbDefaultButton3, {"Yes", "No"}, QMessageBox::NoIcon, "Yes", "Yes", vbYes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);

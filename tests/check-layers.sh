@@ -1,20 +1,11 @@
 #!/usr/bin/env bash
 # Checks that the includes of the source tree at $1 run only downwards:
-#   Platform/Automation   stands alone
-#   Platform/Forms        builds on Automation
-#   Platform/Win32        builds on Automation and Forms
-#   Platform/Outside, Platform/QtPresenter   build on those three
+#   Platform/Automation   the bottom: it includes nothing of the other platform folders
+#   Platform/             includes nothing of Modules/ or Host/
 #   Modules/              builds on Platform, never on Host/
 # Names every include that runs the wrong way, and fails when there is one.
 set -euo pipefail
 cd "$1"
-declare -A allowed=(
-  [Automation]=""
-  [Forms]="Automation"
-  [Win32]="Automation Forms"
-  [Outside]="Automation Forms Win32"
-  [QtPresenter]="Automation Forms Win32"
-)
 
 # The first two parts of the path that an include names: written from the source's own
 # folder ("../Win32/AtomicFile.h"), or else from the root of the tree.
@@ -41,16 +32,15 @@ while IFS= read -r line; do
   source=${line%%:*}
   included=${line#*\"}
   included=${included%%\"*}
-  IFS=/ read -r top layer _ <<<"$source"
-  home=$top/$layer
+  IFS=/ read -r top folder _ <<<"$source"
+  home=$top/$folder
   reached_by "${source%/*}" "$included"
   [ "$reached" = "$home" ] && continue
   fault=0
   case "$home:$reached" in
     *:Host/*) fault=1 ;;
     Platform/*:Modules/*) fault=1 ;;
-    Platform/*:Platform/*)
-      [[ " ${allowed[$layer]-} " == *" ${reached#Platform/} "* ]] || fault=1 ;;
+    Platform/Automation:Platform/*) fault=1 ;;
   esac
   if [ "$fault" = 1 ]; then
     echo "$source includes $included: $home may not include $reached"

@@ -88,7 +88,7 @@ void Form::ensureLoaded() {
 void Form::showModal() {
     ensureLoaded();
     if (visible_)
-        throw AutomationError(400, u"Form already displayed; can't show modally");
+        throw AutomationError(err::FormAlreadyShown, u"Form already displayed; can't show modally");
     auto keep = weak_from_this().lock(); // a handler may unload the form and empty its slot
     Form* parent = modalStack.empty() ? nullptr : modalStack.back();
     visible_ = true;

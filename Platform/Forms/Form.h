@@ -222,8 +222,9 @@ private:
         for (C* c : members_)
             if (c->index() == index)
                 return *c;
-        throw AutomationError(340, u"Control array element '" + fromUtf8(std::to_string(index)) +
-                                       u"' doesn't exist");
+        throw AutomationError(err::ControlArrayElementMissing, u"Control array element '" +
+                                                                   fromUtf8(std::to_string(index)) +
+                                                                   u"' doesn't exist");
     }
     Form* form_;
     std::vector<C*> members_;

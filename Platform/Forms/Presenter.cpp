@@ -3,6 +3,8 @@
 #include "../Automation/AutomationError.h"
 #include "Form.h"
 
+#include <atomic>
+
 namespace zova::forms {
 
 namespace {
@@ -22,18 +24,18 @@ public:
 };
 
 QuietPresenter quiet;
-Presenter* current = nullptr;
+// The process's presenter: any thread may make one current.
+std::atomic<Presenter*> current = nullptr;
 
 } // namespace
 
 Presenter& presenter() {
-    return current ? *current : quiet;
+    Presenter* p = current;
+    return p ? *p : quiet;
 }
 
 Presenter* setPresenter(Presenter* p) {
-    Presenter* previous = current;
-    current = p;
-    return previous;
+    return current.exchange(p);
 }
 
 int16_t MsgBox(StringView prompt, int32_t buttons, StringView title) {

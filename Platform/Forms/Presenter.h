@@ -1,8 +1,9 @@
 // The one way the system meets the person at the keyboard: modal shows of forms, message
 // boxes, input boxes, the common file and colour dialogs and the folder picker. One
-// presenter is current per process: the scripted one (tests and `zova run`), the terminal
-// one (`zova call`), or the quiet default that answers every question with its first
-// answer and closes every form.
+// presenter is current per process, one of four: the scripted one (tests and `zova run`),
+// the terminal one (`zova call`), the windows one (`--gui`, the Qt library that only the
+// host loads), or the quiet default that answers every question with its first answer and
+// closes every form.
 #pragma once
 
 #include "../Automation/Strings.h"

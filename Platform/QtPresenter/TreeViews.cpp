@@ -67,12 +67,8 @@ public:
         QTreeWidgetItem* current = nullptr;
         if (Node* selected = tree_.selectedItem())
             current = itemOf(selected);
-        if (widget_->currentItem() != current) {
-            if (current)
-                widget_->setCurrentItem(current);
-            else
-                widget_->setCurrentItem(nullptr);
-        }
+        if (widget_->currentItem() != current)
+            widget_->setCurrentItem(current);
     }
 
 private:

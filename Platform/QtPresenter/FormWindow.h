@@ -59,12 +59,18 @@ private:
     void orderTabs();
     void syncPlace(ControlView& view);
     void syncFocus();
+    // The window was destroyed from outside (its X window is gone): the form ends as its
+    // close box ends it, and hides if it would stay, since nobody can work it any more.
+    void destroyedOutside();
+
+    class OutsideDestruction;
 
     Form& form_;
     QtPresenter& presenter_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const FormControl*, ControlView*> byControl_;
     std::map<const QObject*, ControlView*> byFocusWidget_;
+    std::unique_ptr<OutsideDestruction> outside_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
 };

@@ -6,8 +6,10 @@
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -134,7 +136,14 @@ TEST_F(SystemDialogs, TheFileDialogShowsTheRequestAndGivesADrivePath) {
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(d.nameFilters(),
                   (QStringList{"Pages (*.htm) (*.htm *.html)", "All files (*.*)"}));
-        EXPECT_EQ(d.selectedNameFilter(), "All files (*.*)");
+        // The person sees each description once, as written.
+        auto* types = d.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->itemText(0), "Pages (*.htm)");
+        EXPECT_EQ(types->currentText(), "All files");
+        auto* name = d.findChild<QLabel*>("fileNameLabel");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "File &name:");
         EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
                   std::filesystem::canonical(folder));
         d.selectFile(QString::fromStdString((folder / "page.htm").string()));
@@ -179,6 +188,16 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
         static_cast<QDialog&>(d).accept();
     });
     EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
+
+    // Without a folder asked for, the picker opens on the current drive, not in the
+    // process's folder.
+    win32::ChDrive(u"C");
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.reject();
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
 }
 
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {

@@ -4,6 +4,7 @@
 #include "Platform/Win32/AtomicFile.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/FileAccess.h"
+#include "Platform/Win32/FolderLock.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LeMark = "\xFF\xFE";
+constexpr std::string_view utf16BeMark = "\xFE\xFF";
 // Room behind the text for what a wizard inserts, in UTF-16 units.
 constexpr size_t insertionRoom = size_t(1) << 16;
 // Texts are converted a piece at a time, so that no second whole copy is made.
@@ -47,10 +50,6 @@ std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
         break;
     }
     fail(shown, std::strerror(read.error));
-}
-
-int64_t modifiedNs(const struct stat& st) {
-    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
 bool isHighSurrogate(char16_t c) {
@@ -105,6 +104,76 @@ const CodePageTable& codePage() {
     return table;
 }
 
+bool isUtf16(const DocumentFormat& format) {
+    return format.encoding == DocumentEncoding::Utf16Le ||
+           format.encoding == DocumentEncoding::Utf16Be;
+}
+
+// The first line end of a text (bytes or UTF-16 units); LF when it has none.
+template <class Unit> LineEnd firstLineEnd(std::basic_string_view<Unit> text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == Unit('\n'))
+            return LineEnd::Lf;
+        if (text[at] == Unit('\r'))
+            return at + 1 < text.size() && text[at + 1] == Unit('\n') ? LineEnd::CrLf : LineEnd::Cr;
+    }
+    return LineEnd::Lf;
+}
+LineEnd firstLineEnd(std::string_view bytes) {
+    return firstLineEnd<char>(bytes);
+}
+LineEnd firstLineEnd(StringView units) {
+    return firstLineEnd<char16_t>(units);
+}
+
+// Turns every line end in text[begin, end) into `lineEnd`, for bytes or UTF-16 units.
+template <class Text> void matchEnds(Text& bytes, size_t begin, size_t end, LineEnd lineEnd) {
+    using Unit = typename Text::value_type;
+    end = std::min(end, bytes.size());
+    if (begin >= end)
+        return;
+    if (begin > 0 && bytes[begin - 1] == '\r' && bytes[begin] == '\n')
+        --begin;
+    if (end < bytes.size() && bytes[end - 1] == '\r' && bytes[end] == '\n')
+        ++end;
+    const Unit crLf[] = {Unit('\r'), Unit('\n'), Unit(0)};
+    const std::basic_string_view<Unit> wanted = lineEnd == LineEnd::CrLf ? crLf
+                                                : lineEnd == LineEnd::Cr
+                                                    ? std::basic_string_view<Unit>(crLf, 1)
+                                                    : std::basic_string_view<Unit>(crLf + 1, 1);
+    Text middle;
+    middle.reserve(end - begin + 64);
+    for (size_t i = begin; i < end; ++i) {
+        const Unit c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
+                ++i;
+            middle += wanted;
+        } else {
+            middle += c;
+        }
+    }
+    if (std::basic_string_view<Unit>(bytes).substr(begin, end - begin) != middle)
+        bytes.replace(begin, end - begin, middle);
+}
+
+// Makes the line ends of what `out` inserts into `previous` the file's; false when `out`
+// is then the same as `previous`.
+template <class Text> bool insertedLineEnds(Text& out, const Text& previous, LineEnd lineEnd) {
+    const size_t prefix = static_cast<size_t>(
+        std::mismatch(out.begin(), out.end(), previous.begin(), previous.end()).first -
+        out.begin());
+    if (prefix == out.size() && prefix == previous.size())
+        return false;
+    const size_t room = std::min(out.size(), previous.size()) - prefix;
+    const size_t suffix = static_cast<size_t>(
+        std::mismatch(out.rbegin(), out.rbegin() + static_cast<ptrdiff_t>(room), previous.rbegin())
+            .first -
+        out.rbegin());
+    matchEnds(out, prefix, out.size() - suffix, lineEnd);
+    return out != previous;
+}
+
 } // namespace
 
 std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
@@ -151,21 +220,38 @@ std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
 
 DocumentFormat formatOf(std::string_view bytes) {
     DocumentFormat format;
+    const bool wholeUnits = bytes.size() % 2 == 0;
     if (bytes.starts_with(byteOrderMark) && utf16LengthOfUtf8(bytes.substr(byteOrderMark.size())))
         format.encoding = DocumentEncoding::Utf8WithBom;
+    else if (wholeUnits && bytes.starts_with(utf16LeMark))
+        format.encoding = DocumentEncoding::Utf16Le;
+    else if (wholeUnits && bytes.starts_with(utf16BeMark))
+        format.encoding = DocumentEncoding::Utf16Be;
     else if (utf16LengthOfUtf8(bytes))
         format.encoding = DocumentEncoding::Utf8;
     else
         format.encoding = DocumentEncoding::CodePage;
-    auto at = bytes.find_first_of("\r\n");
-    if (at != std::string_view::npos && bytes[at] == '\r')
-        format.lineEnd =
-            at + 1 < bytes.size() && bytes[at + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
+    if (isUtf16(format)) {
+        format.lineEnd = firstLineEnd(decodeDocument(bytes, format));
+        return format;
+    }
+    format.lineEnd = firstLineEnd(bytes);
     return format;
 }
 
 String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
     String text;
+    if (isUtf16(format)) {
+        const bool little = format.encoding == DocumentEncoding::Utf16Le;
+        bytes.remove_prefix(utf16LeMark.size());
+        text.reserve(bytes.size() / 2 + insertionRoom);
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            text.push_back(little ? char16_t(first | second << 8) : char16_t(first << 8 | second));
+        }
+        return text;
+    }
     if (format.encoding == DocumentEncoding::CodePage) {
         text.reserve(bytes.size() + insertionRoom);
         codePage().decode(bytes, text);
@@ -188,6 +274,17 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
 
 std::string encodeDocument(StringView text, const DocumentFormat& format) {
     std::string out;
+    if (isUtf16(format)) {
+        const bool little = format.encoding == DocumentEncoding::Utf16Le;
+        out.reserve(2 * text.size() + 2);
+        out += little ? utf16LeMark : utf16BeMark;
+        for (char16_t unit : text) {
+            const auto low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+            out += little ? low : high;
+            out += little ? high : low;
+        }
+        return out;
+    }
     out.reserve(text.size() + byteOrderMark.size());
     if (format.encoding == DocumentEncoding::CodePage) {
         codePage().encode(text, out);
@@ -208,30 +305,11 @@ std::string encodeDocument(StringView text, const DocumentFormat& format) {
 }
 
 void matchLineEnds(std::string& bytes, size_t begin, size_t end, LineEnd lineEnd) {
-    end = std::min(end, bytes.size());
-    if (begin >= end)
-        return;
-    if (begin > 0 && bytes[begin - 1] == '\r' && bytes[begin] == '\n')
-        --begin;
-    if (end < bytes.size() && bytes[end - 1] == '\r' && bytes[end] == '\n')
-        ++end;
-    const std::string_view wanted = lineEnd == LineEnd::CrLf ? "\r\n"
-                                    : lineEnd == LineEnd::Cr ? "\r"
-                                                             : "\n";
-    std::string middle;
-    middle.reserve(end - begin + 64);
-    for (size_t i = begin; i < end; ++i) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < end && bytes[i + 1] == '\n')
-                ++i;
-            middle += wanted;
-        } else {
-            middle += c;
-        }
-    }
-    if (std::string_view(bytes).substr(begin, end - begin) != middle)
-        bytes.replace(begin, end - begin, middle);
+    matchEnds(bytes, begin, end, lineEnd);
+}
+
+void matchLineEnds(String& units, size_t begin, size_t end, LineEnd lineEnd) {
+    matchEnds(units, begin, end, lineEnd);
 }
 
 fs::path backupPathOf(const fs::path& document) {
@@ -249,22 +327,18 @@ fs::path backupPathOf(const fs::path& document) {
 }
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
-    // What identifies this version is taken first: a change while it is read shows later.
     struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0) {
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-        modifiedNs_ = modifiedNs(st);
-        // A text box counts its characters in 32 bits.
-        if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
-            fail(path_, "is too large to edit (more than 2 GiB)");
-    }
+    // A text box counts its characters in 32 bits.
+    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<uint64_t>(st.st_size) > INT32_MAX)
+        fail(path_, "is too large to edit (more than 2 GiB)");
     std::string bytes = readDocumentBytes(path_, path_);
     std::error_code ec;
     target_ = fs::canonical(path_, ec);
     if (ec)
         fail(path_, ec.message());
     size_ = bytes.size();
+    digest_ = std::hash<std::string_view>()(bytes);
     format_ = formatOf(bytes);
     text_ = decodeDocument(bytes, format_);
     if (text_.size() > static_cast<size_t>(INT32_MAX))
@@ -281,27 +355,24 @@ void DocumentFile::checkWritable() const {
 }
 
 DocumentFile::Saved DocumentFile::write(std::string out) const {
-    struct stat st {};
-    if (::stat(target_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_ ||
-        static_cast<uint64_t>(st.st_size) != size_ || modifiedNs(st) != modifiedNs_)
-        fail(path_, "changed on disk while the member ran; it was not written");
+    // Another writer's change cannot come between the check and the rewrite.
+    const win32::FolderLock lock(target_.parent_path());
+    if (!lock.held())
+        fail(path_, "cannot be written: its folder cannot be locked: " +
+                        std::string(std::strerror(lock.error())));
     {
         // What differs from the file is the inserted text: its line ends become the file's.
         const std::string previous = readDocumentBytes(path_, target_);
-        const size_t prefix = static_cast<size_t>(
-            std::mismatch(out.begin(), out.end(), previous.begin(), previous.end()).first -
-            out.begin());
-        if (prefix == out.size() && prefix == previous.size())
+        if (previous.size() != size_ || std::hash<std::string_view>()(previous) != digest_)
+            fail(path_, "changed on disk while the member ran; it was not written");
+        if (isUtf16(format_)) {
+            String units = decodeDocument(out, format_);
+            if (!insertedLineEnds(units, decodeDocument(previous, format_), format_.lineEnd))
+                return {};
+            out = encodeDocument(units, format_);
+        } else if (!insertedLineEnds(out, previous, format_.lineEnd)) {
             return {};
-        const size_t room = std::min(out.size(), previous.size()) - prefix;
-        const size_t suffix = static_cast<size_t>(
-            std::mismatch(out.rbegin(), out.rbegin() + static_cast<ptrdiff_t>(room),
-                          previous.rbegin())
-                .first -
-            out.rbegin());
-        matchLineEnds(out, prefix, out.size() - suffix, format_.lineEnd);
-        if (out == previous)
-            return {};
+        }
     }
     // Beside the file itself, for a document reached through a symbolic link.
     Saved saved{true, backupPathOf(fs::is_symlink(path_) ? target_ : path_)};

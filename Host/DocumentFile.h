@@ -1,7 +1,8 @@
 // The file that `zova call` edits, read and written back as it came: UTF-8 stays UTF-8
-// (with its byte-order mark if it had one), a file that is not valid UTF-8 is taken in the
-// 8-bit code page, every byte outside the inserted text stays as it was, and the inserted
-// text's line ends follow the file's own.
+// (with its byte-order mark if it had one), UTF-16 with its byte-order mark stays UTF-16
+// in its byte order, a file that is not valid UTF-8 is taken in the 8-bit code page, every byte
+// outside the inserted text stays as it was, and the inserted text's line ends follow the file's
+// own.
 #pragma once
 
 #include "Platform/Automation/Strings.h"
@@ -21,7 +22,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class DocumentEncoding { Utf8, Utf8WithBom, CodePage };
+enum class DocumentEncoding { Utf8, Utf8WithBom, Utf16Le, Utf16Be, CodePage };
 enum class LineEnd { Lf, CrLf, Cr };
 
 struct DocumentFormat {
@@ -47,6 +48,7 @@ std::string encodeDocument(StringView text, const DocumentFormat& format);
 // Turns every line end in bytes[begin, end) into `lineEnd`; a CR LF pair that the range
 // cuts is taken whole.
 void matchLineEnds(std::string& bytes, size_t begin, size_t end, LineEnd lineEnd);
+void matchLineEnds(String& units, size_t begin, size_t end, LineEnd lineEnd);
 
 // The previous version's name: the extension replaced by ".bak" ("page.html" gives
 // "page.bak"), or ".bak" added to the whole name where that would name the document
@@ -79,8 +81,10 @@ public:
     };
     // Writes the encoded text back when it differs from the file, the inserted text's line
     // ends made the file's: the previous version becomes the backup, a symbolic link is
-    // written through and the mode is kept. Throws DocumentError when the file changed on
-    // disk since it was read, or cannot be written; the file is then as it was.
+    // written through and the mode is kept. The check that the file's content is still
+    // what was read and the rewrite are one step under the folder's lock. Throws
+    // DocumentError when the file changed on disk since it was read, its folder cannot be
+    // locked, or it cannot be written; the file is then as it was.
     Saved write(std::string bytes) const;
 
 private:
@@ -88,9 +92,9 @@ private:
     std::filesystem::path target_; // the file itself, links followed
     DocumentFormat format_;
     String text_;
-    // What identifies the version that was read.
-    uint64_t device_ = 0, inode_ = 0, size_ = 0;
-    int64_t modifiedNs_ = 0;
+    // What identifies the content that was read.
+    uint64_t size_ = 0;
+    size_t digest_ = 0;
 };
 
 } // namespace zova::host

@@ -1,8 +1,8 @@
 // `zova shots DIR`: renders every form of every registered control to a PNG file named for
 // the form, offscreen. Each control's methods are called on a scratch document so that
 // its dialogs show as they load (lists filled, trees built); a form that no method shows
-// is drawn from its table. Message boxes take their last button, pickers are cancelled,
-// and settings go to a scratch folder, so nothing of the person's changes.
+// is drawn from its table. Message boxes take their most cautious answer, pickers are
+// cancelled, and settings go to a scratch folder, so nothing of the person's changes.
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "Verbs.h"

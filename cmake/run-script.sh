@@ -4,7 +4,8 @@
 # VARIABLE=VALUE line of a file NAME.env beside it is set in zova's environment. When a
 # bash script NAME.sh stands beside it, that script runs in the folder instead, with the
 # host in $ZOVA and the host script in $SCRIPT, and its output is compared: it prepares
-# what files cannot carry (modes, FIFOs, other users), runs the host and shows the files.
+# what files cannot carry (modes, FIFOs, other users), runs the host and shows the files;
+# `bash "$AT_ONCE" COUNT` runs COUNT hosts on the script at the same time.
 set -u
 zova=$1 script=$2 work=$3
 expected=${script%.zova}.expected
@@ -20,7 +21,7 @@ if [ -f "$settings" ]; then
 fi
 driver=${script%.zova}.sh
 if [ -f "$driver" ]; then
-  ZOVA=$zova SCRIPT=$script bash "$driver" >actual.out 2>stderr.out
+  AT_ONCE=$(dirname "$0")/hosts-at-once.sh ZOVA=$zova SCRIPT=$script bash "$driver" >actual.out 2>stderr.out
 else
   "$zova" run "$script" >actual.out 2>stderr.out
 fi

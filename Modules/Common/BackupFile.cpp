@@ -1,10 +1,15 @@
 #include "BackupFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Forms/ComboBox.h"
 #include "Platform/Win32/AtomicFile.h"
+#include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
+#include "Platform/Win32/FileAccess.h"
+#include "Platform/Win32/FolderLock.h"
 
 #include <optional>
+#include <unordered_set>
 
 namespace zova::common {
 
@@ -30,6 +35,14 @@ std::optional<StringView> withoutShortExtension(StringView path) {
     return std::nullopt;
 }
 
+std::filesystem::path nativeOrNotFound(StringView path) {
+    auto target = win32::toNativePath(path);
+    if (!target)
+        throw AutomationError(err::PathNotFound,
+                              standardErrorText(err::PathNotFound) + u": " + String(path));
+    return *target;
+}
+
 } // namespace
 
 String backupName(StringView path) {
@@ -52,17 +65,44 @@ String backupName(StringView path) {
 }
 
 BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes, KeepPrevious keep) {
-    auto target = win32::toNativePath(path);
-    if (!target)
-        throw AutomationError(err::PathNotFound,
-                              standardErrorText(err::PathNotFound) + u": " + String(path));
+    const std::filesystem::path target = nativeOrNotFound(path);
     win32::RewriteOptions options;
     const String backup = backupName(path);
     options.backup = win32::toNativePath(backup);
     options.backupRequired = keep == KeepPrevious::OrFail;
     options.shownName = String(path);
     options.shownBackupName = backup;
-    return win32::rewriteFile(*target, bytes, options);
+    return win32::rewriteFile(target, bytes, options);
+}
+
+void saveListFile(StringView path, forms::ComboBox& box,
+                  const std::function<std::vector<String>(const String&)>& entriesOf) {
+    const std::filesystem::path file = nativeOrNotFound(path);
+    const win32::FolderLock lock = win32::lockFolderOf(file);
+    if (!lock.held())
+        win32::throwFileError(lock.error(), path);
+    // A file that cannot be read has nothing to merge: it becomes the backup whole.
+    const win32::FileBytes read = win32::readRegularFile(file);
+    std::vector<String> onDisk;
+    if (read.result == win32::ReadResult::Read)
+        onDisk = entriesOf(win32::fromCodePage(read.bytes));
+    std::unordered_set<String> inBox;
+    for (int32_t i = 0; i < box.listCount(); ++i)
+        inBox.insert(box.list(i));
+    const std::unordered_set<String> stored(onDisk.begin(), onDisk.end());
+    // A sorted box writes its order, the stored entries sorted in; any other keeps the
+    // file's order and adds the box's new entries after it.
+    String text;
+    for (const String& entry : onDisk) {
+        if (!box.sorted())
+            text += entry + u"\r\n";
+        if (inBox.insert(entry).second)
+            box.addItem(entry);
+    }
+    for (int32_t i = 0; i < box.listCount(); ++i)
+        if (box.sorted() || !stored.contains(box.list(i)))
+            text += box.list(i) + u"\r\n";
+    rewriteWithBackup(path, win32::toCodePage(text));
 }
 
 } // namespace zova::common

@@ -4,7 +4,13 @@
 #include "Platform/Automation/Strings.h"
 #include "Platform/Win32/AtomicFile.h"
 
+#include <functional>
 #include <string_view>
+#include <vector>
+
+namespace zova::forms {
+class ComboBox;
+}
 
 namespace zova::common {
 
@@ -31,5 +37,16 @@ enum class KeepPrevious {
 // path on no mapped drive is 76.
 BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
                                 KeepPrevious keep = KeepPrevious::IfPossible);
+
+// Saves the items of a list box to its list file at a Windows drive path: one item a line,
+// each ended by CR LF, in the 8-bit code page, through rewriteWithBackup. Reading, merging
+// and writing are one step under the folder's lock: the file is read again first and each
+// of its entries that the box lacks (compared with case) is added to the box, so that what
+// other processes saved since the box was filled stays. A sorted box is written in its
+// order; otherwise the file keeps its order and the box's other items follow it. `entriesOf` gives a file text's
+// entries as the list's loader takes them. A file that cannot be read merges nothing (it
+// becomes the backup whole). Throws AutomationError.
+void saveListFile(StringView path, forms::ComboBox& box,
+                  const std::function<std::vector<String>(const String&)>& entriesOf);
 
 } // namespace zova::common

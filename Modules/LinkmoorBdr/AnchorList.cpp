@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace zova::linkmoor {
 
@@ -31,6 +32,25 @@ void createEmpty(const std::filesystem::path& file, StringView fileName) {
         ::close(fd);
 }
 
+// The anchors of the file's text: every line that is not blank, as it stands. A line ends
+// at CR LF or at a lone CR.
+std::vector<String> anchorsOf(const String& text) {
+    std::vector<String> anchors;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(u'\r', start);
+        if (end == String::npos)
+            end = text.size();
+        const StringView line = StringView(text).substr(start, end - start);
+        if (!blank(line))
+            anchors.emplace_back(line);
+        start = end + 1;
+        if (start < text.size() && text[start] == u'\n')
+            ++start;
+    }
+    return anchors;
+}
+
 } // namespace
 
 void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName) {
@@ -42,24 +62,14 @@ void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName) {
         createEmpty(*file, fileName);
     if (read.result != win32::ReadResult::Read)
         return;
-    const String text = win32::fromCodePage(read.bytes);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(u'\r', start);
-        if (end == String::npos)
-            end = text.size();
-        const StringView line = StringView(text).substr(start, end - start);
-        if (!blank(line))
-            anchorBox.addItem(String(line));
-        start = end + 1;
-        if (start < text.size() && text[start] == u'\n')
-            ++start;
-    }
+    for (String& anchor : anchorsOf(win32::fromCodePage(read.bytes)))
+        anchorBox.addItem(std::move(anchor));
 }
 
 void AddAnchor(forms::ComboBox& anchorBox, StringView fileName) {
     const String anchor = anchorBox.text();
-    if (anchor.empty() || HasParentPath(anchor))
+    // A line break would make the anchor several lines of the file, several anchors.
+    if (anchor.empty() || HasParentPath(anchor) || anchor.find_first_of(u"\r\n") != String::npos)
         return;
     anchorBox.setTag(String());
     for (int32_t i = 0; i < anchorBox.listCount(); ++i) {
@@ -74,12 +84,9 @@ void AddAnchor(forms::ComboBox& anchorBox, StringView fileName) {
     SaveAnchorList(fileName, anchorBox);
 }
 
-void SaveAnchorList(StringView fileName, const forms::ComboBox& anchorBox) {
-    String text;
-    for (int32_t i = 0; i < anchorBox.listCount(); ++i)
-        text += anchorBox.list(i) + u"\r\n";
+void SaveAnchorList(StringView fileName, forms::ComboBox& anchorBox) {
     try {
-        common::rewriteWithBackup(fileName, win32::toCodePage(text));
+        common::saveListFile(fileName, anchorBox, anchorsOf);
     } catch (const AutomationError&) {
     }
 }

@@ -17,13 +17,14 @@ namespace zova::linkmoor {
 // nothing.
 void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName);
 
-// Adds the box's text to the box and saves the list, unless the text is empty, climbs to
-// a parent folder ("../") or is listed already (compared with case). The box's Tag is
-// left "found" when it was listed, else empty.
+// Adds the box's text to the box and saves the list, unless the text is empty, holds a
+// line break, climbs to a parent folder ("../") or is listed already (compared with case). The
+// box's Tag is left "found" when it was listed, else empty.
 void AddAnchor(forms::ComboBox& anchorBox, StringView fileName);
 
-// Writes every item of the box to the file, keeping the previous file as the backup;
-// failures are ignored, and the file is never left half-written.
-void SaveAnchorList(StringView fileName, const forms::ComboBox& anchorBox);
+// Writes every item of the box to the file, keeping the previous file as the backup; the
+// anchors that the file holds by then (other wizards' additions) join the box first, all
+// under the folder's lock. Failures are ignored, and the file is never left half-written.
+void SaveAnchorList(StringView fileName, forms::ComboBox& anchorBox);
 
 } // namespace zova::linkmoor

@@ -142,23 +142,11 @@ void FormWindow::build() {
     };
     for (const auto& c : form_.controls())
         create(*c);
-    for (const auto& holder : form_.controls()) {
-        auto* tabs = dynamic_cast<const SSTab*>(holder.get());
-        if (!tabs)
-            continue;
-        std::vector<const FormControl*> held;
-        for (const auto& c : form_.controls())
-            if (c->container() == tabs)
-                held.push_back(c.get());
-        if (static_cast<int16_t>(held.size()) == tabs->tabs())
-            for (size_t i = 0; i < held.size(); ++i)
-                pages_[held[i]] = {tabs, static_cast<int16_t>(i)};
-    }
 }
 
 bool FormWindow::onCurrentPage(const FormControl& control) const {
-    auto it = pages_.find(&control);
-    return it == pages_.end() || it->second.first->tab() == it->second.second;
+    const auto* tabs = dynamic_cast<const SSTab*>(control.container());
+    return !tabs || control.page() < 0 || tabs->tab() == control.page();
 }
 
 ControlView* FormWindow::view(const FormControl& control) const {
@@ -315,11 +303,7 @@ void FormWindow::checkHidden() {
 void FormWindow::destroyedOutside() {
     if (!form_.visible())
         return;
-    act([this] { form_.close(); });
-    if (form_.visible()) {
-        form_.hide();
-        presenter_.syncAll();
-    }
+    act([this] { closeUnattended(form_); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/Form.h"
 
@@ -246,12 +247,15 @@ void QtPresenter::shoot(Form& form) {
         if (renderForm(form, *shotFolder_ / (form.name() + ".png"), why))
             shot_.insert(form.name());
     }
-    runHandler([&] { form.close(); });
-    if (form.visible())
-        form.hide();
+    closeUnattended(form);
 }
 
 } // namespace zova::forms
+
+extern "C" const char* zovaGuiInterfaceKey() {
+    static const std::string key = zova::forms::guiInterfaceKey();
+    return key.c_str();
+}
 
 extern "C" zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why) {
     std::string reason;

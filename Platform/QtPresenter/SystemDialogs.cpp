@@ -5,6 +5,7 @@
 #include "Looks.h"
 #include "QtPresenter.h"
 
+#include "Platform/Forms/PickedPath.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
@@ -14,31 +15,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <array>
 #include <filesystem>
 #include <vector>
 
 namespace zova::forms {
 
 namespace {
-
-// The style's buttons, in the order the runtime shows them.
-std::vector<int16_t> buttonsOf(int32_t style) {
-    switch (style & 7) {
-    case vbOKCancel:
-        return {vbOK, vbCancel};
-    case vbAbortRetryIgnore:
-        return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel:
-        return {vbYes, vbNo, vbCancel};
-    case vbYesNo:
-        return {vbYes, vbNo};
-    case vbRetryCancel:
-        return {vbRetry, vbCancel};
-    default:
-        return {vbOK};
-    }
-}
 
 QMessageBox::StandardButton qtButton(int16_t answer) {
     switch (answer) {
@@ -127,6 +109,16 @@ String leafOf(StringView windowsPath) {
 
 } // namespace
 
+std::optional<String> QtPresenter::pickedDrivePath(QFileDialog& dialog) {
+    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        String chosen = zs(dialog.selectedFiles().first());
+        if (auto picked = pickedPath(chosen); picked.drivePath)
+            return picked.drivePath;
+        messageBox(applicationTitle, unmappedPathMessage(chosen), vbExclamation);
+    }
+    return std::nullopt;
+}
+
 template <class D> int QtPresenter::runDialog(D& dialog) {
     syncAll();
     if (onDialog_)
@@ -138,27 +130,23 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
-    auto buttons = buttonsOf(style);
     if (shotFolder_)
-        return buttons.back();
+        return cautiousAnswer(style);
+    const auto buttons = styleButtons(style);
     QMessageBox box(iconOf(style), qs(title), lines(text), QMessageBox::NoButton, owner());
     std::vector<QAbstractButton*> made;
-    for (int16_t answer : buttons)
+    for (int16_t answer : buttons) {
         made.push_back(box.addButton(qtButton(answer)));
-    size_t chosen = static_cast<size_t>((style >> 8) & 3);
-    box.setDefaultButton(static_cast<QPushButton*>(made[chosen < made.size() ? chosen : 0]));
-    // Escape and the close box answer Cancel, or OK where OK is the only answer.
-    std::optional<int16_t> escape;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i] == vbCancel || buttons.size() == 1) {
-            box.setEscapeButton(made[i]);
-            escape = buttons[i];
-        }
+        if (answer == defaultAnswer(style))
+            box.setDefaultButton(static_cast<QPushButton*>(made.back()));
+        if (answer == dismissAnswer(style))
+            box.setEscapeButton(made.back());
+    }
     runDialog(box);
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])
             return buttons[i];
-    return escape.value_or(firstButton(style));
+    return cautiousAnswer(style); // closed without an answer
 }
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
@@ -214,14 +202,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
     dialog.setLabelText(QFileDialog::FileName, "File &name:");
     if (!fileName.empty())
         dialog.selectFile(qs(leafOf(fileName)));
-    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
-            return windows;
-        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
-                   vbExclamation);
-    }
-    return std::nullopt;
+    return pickedDrivePath(dialog);
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
@@ -244,14 +225,7 @@ std::optional<String> QtPresenter::pickFolder(StringView title, StringView initi
     dialog.setWindowTitle(title.empty() ? QString("Browse for Folder") : lines(title));
     if (auto folder = startFolder(initial))
         dialog.setDirectory(*folder);
-    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
-            return windows;
-        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
-                   vbExclamation);
-    }
-    return std::nullopt;
+    return pickedDrivePath(dialog);
 }
 
 } // namespace zova::forms

@@ -3,6 +3,7 @@
 // double-click, and opening or closing a node are the author's.
 #include "ControlView.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/TreeView.h"
@@ -69,12 +70,8 @@ public:
         QTreeWidgetItem* current = nullptr;
         if (Node* selected = tree_.selectedItem())
             current = itemOf(selected);
-        if (widget_->currentItem() != current) {
-            if (current)
-                widget_->setCurrentItem(current);
-            else
-                widget_->setCurrentItem(nullptr);
-        }
+        if (widget_->currentItem() != current)
+            widget_->setCurrentItem(current);
     }
 
 private:

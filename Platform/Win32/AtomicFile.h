@@ -39,8 +39,10 @@ enum class BackupOutcome {
 
 // Replaces the contents of the file at `target` (a plain file-system path) with `bytes`:
 //  1. The bytes go to a new file in the same folder, which is flushed to disk. It takes
-//     the previous file's mode (and owner, where the process may give it); a new file
-//     gets 0666 less the umask.
+//     the previous file's mode, access list and extended attributes (and owner, where the
+//     process may give it; what cannot be kept leaves no one more access than before); a
+//     new file gets 0666 less the umask. What killed rewrites of the file left in the
+//     folder (their hidden new files) is removed first.
 //  2. With a backup asked for, the previous file becomes the backup whole (same bytes,
 //     mode and times, even when this process cannot read it): by a second link to it, or
 //     by renaming it; when the file is reached through a symbolic link to another folder
@@ -48,9 +50,10 @@ enum class BackupOutcome {
 //  3. The new file is renamed over the previous one.
 // A symbolic link is written through: its target is replaced, the link stays. The folder
 // is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
-// never interleave. Any failure throws AutomationError (see throwFileError) and leaves the
-// previous file under its own name, its bytes as they were; the new file is removed. A
-// backup that was required and could not be made throws BackupError.
+// never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError (see throwFileError) and leaves the
+// previous file under its own name, its bytes as they were; the new file is removed (when
+// the previous file cannot be put back, the error says where it is). A backup that was
+// required and could not be made throws BackupError.
 BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
                           const RewriteOptions& options = {});
 

@@ -33,7 +33,10 @@ AutomationError fileError(int error, StringView what) {
         number = err::DiskFull;
     else if (error == EACCES || error == EPERM || error == EROFS)
         number = err::PermissionDenied;
-    return AutomationError(number, standardErrorText(number) + u": " + String(what));
+    // A file system mounted read-only refuses every writer: the text says so.
+    const String reason =
+        error == EROFS ? String(u"Read-only file system") : standardErrorText(number);
+    return AutomationError(number, reason + u": " + String(what));
 }
 
 void throwFileError(int error, StringView shownName) {

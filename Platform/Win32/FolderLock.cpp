@@ -25,10 +25,13 @@ std::map<std::pair<dev_t, ino_t>, int>& heldFolders() {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
     const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        error_ = errno;
         return;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+        error_ = errno;
         ::close(fd);
         return;
     }
@@ -46,6 +49,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         r = ::flock(fd, LOCK_EX);
     while (r != 0 && errno == EINTR);
     if (r != 0) {
+        error_ = errno;
         ::close(fd);
         return;
     }

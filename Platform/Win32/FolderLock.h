@@ -12,19 +12,22 @@ class FolderLock {
 public:
     // Waits until no other holder has the folder, then holds it. A thread that holds the
     // folder already holds it once more (locks nest). A folder that cannot be opened
-    // (missing, unreadable) is not locked: the caller goes on unlocked.
+    // (missing, unreadable) is not locked: held() says so and error() gives the reason;
+    // a caller that writes in the folder reports it rather than going on unlocked.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool held() const { return held_; }
+    int error() const { return error_; }
 
 private:
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool held_ = false;
+    int error_ = 0;
 };
 
 // The lock of the folder that holds the file, symbolic links followed.

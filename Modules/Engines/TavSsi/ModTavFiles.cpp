@@ -35,6 +35,15 @@ std::vector<String> linesOf(const String& text) {
     return lines;
 }
 
+// The labels of the file's text: its lines that hold more than blanks.
+std::vector<String> labelsOf(const String& text) {
+    std::vector<String> labels;
+    for (String& line : linesOf(text))
+        if (!onlyBlanks(line))
+            labels.push_back(std::move(line));
+    return labels;
+}
+
 } // namespace
 
 LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
@@ -66,9 +75,8 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
         break;
     }
     std::vector<forms::ItemList::NewItem> labels;
-    for (String& line : linesOf(win32::fromCodePage(read.bytes)))
-        if (!onlyBlanks(line))
-            labels.push_back({std::move(line), 0});
+    for (String& label : labelsOf(win32::fromCodePage(read.bytes)))
+        labels.push_back({std::move(label), 0});
     list.addItems(std::move(labels));
     return read.result == win32::ReadResult::Read ? LabelListSource::WholeFile
                                                   : LabelListSource::Unread;
@@ -86,12 +94,9 @@ void AddLabel(forms::ComboBox& list, StringView path, LabelListSource source) {
         SaveLabelList(path, list);
 }
 
-void SaveLabelList(StringView path, const forms::ComboBox& list) {
-    String text;
-    for (int32_t i = 0; i < list.listCount(); ++i)
-        text += list.list(i) + u"\r\n";
+void SaveLabelList(StringView path, forms::ComboBox& list) {
     try {
-        common::rewriteWithBackup(path, win32::toCodePage(text));
+        common::saveListFile(path, list, labelsOf);
     } catch (const AutomationError&) {
         // The file stays as it was; the label is inserted all the same.
     }

@@ -24,7 +24,9 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path);
 void AddLabel(forms::ComboBox& list, StringView path, LabelListSource source);
 
 // Rewrites the file at path from the list's items, in list order; the previous file
-// becomes the backup. A failure is passed over: the label is inserted all the same.
-void SaveLabelList(StringView path, const forms::ComboBox& list);
+// becomes the backup. The labels that the file holds by then (other dialogs' additions)
+// join the list first, all under the folder's lock. A failure is passed over: the label
+// is inserted all the same.
+void SaveLabelList(StringView path, forms::ComboBox& list);
 
 } // namespace zova::ssi

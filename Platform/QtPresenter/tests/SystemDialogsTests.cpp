@@ -84,6 +84,8 @@ TEST_F(SystemDialogs, AMessageBoxShowsTheStylesButtonsAndGivesTheRuntimesNumber)
          "Retry",
          vbRetry},
         {vbOKCancel, {"OK", "Cancel"}, QMessageBox::NoIcon, "OK", "Cancel", vbCancel},
+        // A default button the style has not: the first.
+        {vbYesNo + vbDefaultButton3, {"Yes", "No"}, QMessageBox::NoIcon, "Yes", "Yes", vbYes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
@@ -196,6 +198,31 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
         d.reject();
     });
     EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+}
+
+TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
+    win32::mapDrive(u'Z', folder / "sub"); // the temporary folder is on no drive now
+    const auto outside = std::filesystem::canonical(folder.parent_path());
+    std::vector<QString> told;
+    int shown = 0;
+    presenter.setOnDialog([&](QWidget& w) {
+        ++shown;
+        if (auto* box = qobject_cast<QMessageBox*>(&w)) {
+            told.push_back(box->text());
+            box->accept();
+        } else if (auto* d = qobject_cast<QFileDialog*>(&w); d && shown == 1) {
+            d->selectFile(QString::fromStdString(outside.string()));
+            static_cast<QDialog*>(d)->accept();
+        } else if (d) {
+            d->reject();
+        }
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], QString::fromStdString("No mapped drive holds " + outside.string() +
+                                              "; the mapped drives are C: (" + folder.string() +
+                                              "), Z: (" + (folder / "sub").string() + ")"));
 }
 
 } // namespace

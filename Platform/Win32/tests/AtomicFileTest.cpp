@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace zova::win32 {
 namespace {
@@ -188,6 +192,127 @@ TEST_F(AtomicFileTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
     const FileBytes read = readRegularFile(folder / "a.txt");
     EXPECT_EQ(read.result, ReadResult::Read);
     EXPECT_EQ(read.bytes, "bytes");
+}
+
+// The value of an extended attribute, empty when there is none.
+std::string attribute(const fs::path& file, const char* name) {
+    char value[256];
+    const ssize_t n = ::getxattr(file.c_str(), name, value, sizeof value);
+    return n < 0 ? std::string() : std::string(value, static_cast<size_t>(n));
+}
+
+// An access list: owner rw, user 65534 rw, owning group r, mask rw, others nothing.
+std::string accessList() {
+    auto entry = [](uint16_t tag, uint16_t perm, uint32_t id) {
+        std::string e(8, '\0');
+        for (int i = 0; i < 2; ++i) {
+            e[i] = static_cast<char>(tag >> (8 * i));
+            e[2 + i] = static_cast<char>(perm >> (8 * i));
+        }
+        for (int i = 0; i < 4; ++i)
+            e[4 + i] = static_cast<char>(id >> (8 * i));
+        return e;
+    };
+    return std::string("\x02\0\0\0", 4) + entry(0x01, 6, ~0u) + entry(0x02, 6, 65534) +
+           entry(0x04, 4, ~0u) + entry(0x10, 6, ~0u) + entry(0x20, 0, ~0u);
+}
+
+TEST_F(AtomicFileTest, TheAccessListAndExtendedAttributesAreKeptAndNoAccessWidened) {
+    const fs::path file = folder / "list.txt";
+    put(file, "old", 0640);
+    const std::string list = accessList();
+    if (::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0 ||
+        ::setxattr(file.c_str(), "user.origin", "site", 4, 0) != 0)
+        GTEST_SKIP() << "no access lists or extended attributes here";
+    EXPECT_EQ(modeOf(file), 0660u); // the group bits show the mask
+    rewriteFile(file, "new", withBackup(folder / "list.bak"));
+    EXPECT_EQ(bytes(file), "new");
+    EXPECT_EQ(attribute(file, "system.posix_acl_access"), list);
+    EXPECT_EQ(attribute(file, "user.origin"), "site");
+    EXPECT_EQ(modeOf(file), 0660u);
+
+    // A writer that cannot give the file its owner and group back keeps neither the list
+    // nor group bits above what others had: the owning group never gains write.
+    if (::geteuid() != 0)
+        return;
+    ::chmod(folder.c_str(), 0777);
+    ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    EXPECT_TRUE(asUnprivileged([&] {
+        rewriteFile(file, "theirs");
+        return true;
+    }));
+    EXPECT_EQ(bytes(file), "theirs");
+    EXPECT_EQ(modeOf(file) & 070, 0u);
+    EXPECT_EQ(attribute(file, "user.origin"), "site");
+}
+
+TEST_F(AtomicFileTest, AKilledRewritesLeftoversGoAtTheNextRewrite) {
+    put(folder / "list.txt", "old");
+    put(folder / ".list.txt.k3j9x0a1b2.tmp", "half");
+    put(folder / ".list.bak.0000000000.tmp", "old");
+    put(folder / ".list.txt.notours.tmp", "kept");
+    put(folder / ".other.txt.k3j9x0a1b2.tmp", "kept");
+    rewriteFile(folder / "list.txt", "new", withBackup(folder / "list.bak"));
+    EXPECT_EQ(names(folder),
+              (std::vector<std::string>{".list.txt.notours.tmp", ".other.txt.k3j9x0a1b2.tmp",
+                                        "list.bak", "list.txt"}));
+}
+
+// Runs the rewrite in a child whose files may not grow past `limit` bytes; the child's
+// exit status says whether it failed as a full disk does and left the file whole.
+bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        try {
+            rewriteFile(file, std::string(newSize, 'n'), RewriteOptions{file.parent_path() / "b"});
+        } catch (const AutomationError& e) {
+            ::_exit(e.description().ends_with(u": " + fromUtf8(file.string())) ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileWholeAndSaysSo) {
+    const std::string old(3000, 'o');
+    put(folder / "big.txt", old);
+    EXPECT_TRUE(failsPastSizeLimit(folder / "big.txt", 100000, 4096));
+    EXPECT_EQ(bytes(folder / "big.txt"), old);
+    EXPECT_EQ(names(folder), std::vector<std::string>{"big.txt"});
+}
+
+TEST_F(AtomicFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWholeAndSaysWhy) {
+    const fs::path mount = folder / "mnt";
+    fs::create_directories(mount);
+    if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string old(20000, 'o');
+    put(mount / "page.htm", old);
+    try {
+        rewriteFile(mount / "page.htm", std::string(60000, 'n'), withBackup(mount / "page.bak"));
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), err::DiskFull);
+    }
+    EXPECT_EQ(bytes(mount / "page.htm"), old);
+    EXPECT_EQ(names(mount), std::vector<std::string>{"page.htm"});
+    ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    RewriteOptions options;
+    options.shownName = u"M:\\page.htm";
+    try {
+        rewriteFile(mount / "page.htm", "x", options);
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(toUtf8(e.description()), "Read-only file system: M:\\page.htm");
+    }
+    EXPECT_EQ(bytes(mount / "page.htm"), old);
+    ::umount(mount.c_str());
 }
 
 } // namespace

@@ -122,9 +122,10 @@ TEST_F(LabelFile, AFailedRewriteKeepsThePreviousFile) {
     fs::create_directory(folder / "labels.bak");
     fs::create_directory(folder / "sub");
     list.addItem(u"Two");
-    // The backup cannot replace a folder; the file is rewritten all the same.
+    // The backup cannot replace a folder; the file is rewritten all the same, what it held
+    // merged with the list.
     SaveLabelList(u"T:\\labels.txt", list);
-    EXPECT_EQ(read("labels.txt"), "Two\r\n");
+    EXPECT_EQ(read("labels.txt"), "One\r\nTwo\r\n");
     // A file that cannot be replaced (a folder stands there) stays as it was.
     SaveLabelList(u"T:\\sub", list);
     EXPECT_TRUE(fs::is_directory(folder / "sub"));

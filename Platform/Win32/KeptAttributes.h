@@ -1,0 +1,17 @@
+// What a rewritten file keeps of the file it replaces beyond its bytes: owner, mode,
+// access list and extended attributes, given to the new file through its descriptor.
+#pragma once
+
+#include <sys/stat.h>
+
+namespace zova::win32 {
+
+// Gives the new file (open as `fd`, status `made`) the owner, mode, access list and
+// extended attributes of the previous file at `previous` (status `like`). The owner is
+// kept where the process may give the file away; what cannot be kept never leaves anyone
+// more access than before: without the access list the group gets no more than the list
+// gave the owning group, and a group that could not be kept gets no more than others.
+// Returns 0, or the errno of setting the mode (the only failure that stops a rewrite).
+int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like);
+
+} // namespace zova::win32

@@ -95,6 +95,14 @@ std::string shown(StringView text) {
 
 constexpr size_t shownItems = 40;
 
+// The tab of the tabbed dialog whose page holds the control, or the frame it lies in.
+std::optional<int16_t> tabOf(const forms::FormControl& c) {
+    for (const forms::FormControl* in = &c; in; in = in->container())
+        if (in->page() >= 0)
+            return in->page();
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> TerminalPresenter::ask(const std::string& prompt) {
@@ -233,6 +241,8 @@ void TerminalPresenter::listControls(forms::Form& form) {
             out_ << " [password]";
         if (!c->usable())
             out_ << " [disabled]";
+        if (auto tab = tabOf(*c))
+            out_ << " [on tab " << *tab << "]";
         out_ << "\n";
         listItems(*c);
     }

@@ -240,6 +240,7 @@ TEST_F(CallOnFile, AFileThatCannotBeReplacedIsRefusedBeforeAnyDialog) {
 }
 
 TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
+    using namespace std::string_literals;
     // Multi-byte characters before the caret: the line counts characters, the offset bytes.
     struct Row {
         std::string bytes;
@@ -259,6 +260,17 @@ TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
         {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "5"}, "\xEF\xBB\xBF\xC3\xA9this!"},
         {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "0"}, "\xEF\xBB\xBFthis\xC3\xA9!"},
         {"caf\xE9!", {"--byte-offset", "4"}, "caf\xE9this!"}, // in the code page
+        // UTF-16 with its mark: two bytes a unit.
+        {"\xFF\xFE"
+         "a\0\xE9\0!\0"s,
+         {"--byte-offset", "6"},
+         "\xFF\xFE"
+         "a\0\xE9\0t\0h\0i\0s\0!\0"s},
+        {"\xFF\xFE"
+         "a\0\xE9\0!\0"s,
+         {"--line", "1", "--column", "3"},
+         "\xFF\xFE"
+         "a\0\xE9\0t\0h\0i\0s\0!\0"s},
     };
     for (const auto& r : rows) {
         fs::path doc = write("page.js", r.bytes);

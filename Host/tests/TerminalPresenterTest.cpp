@@ -89,6 +89,24 @@ TEST_F(TerminalForm, ListsAComboBoxsItemsAndATabStripsTabs) {
         << screen;
 }
 
+TEST_F(TerminalForm, ListsTheTabThatEachControlOfATabbedDialogLiesOn) {
+    std::istringstream in("cancel\n");
+    std::ostringstream out, err;
+    auto doc = write("a.htm", "x");
+    std::string base = toUtf8(win32::toWindowsPath(dir).value_or(u""));
+    EXPECT_EQ(callOnFile({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateLink", "--doc", doc.string(), base,
+                          base + "\\a.htm", "true", "false"},
+                         in, out, err),
+              callUnchanged);
+    const std::string screen = out.str();
+    for (const char* line :
+         {"   PicExternal (Frame) \"\" [on tab 0]\n",
+          "   cmdSelect (CommandButton) \"\" Value=false [disabled] [on tab 0]\n",
+          "   PicInternal (Frame) \"\" [on tab 1]\n", "   FolderView (TreeView) [on tab 1]\n",
+          "   cmdAnchor (CommandButton) \"&Insert\" Value=false\n"})
+        EXPECT_NE(screen.find(line), std::string::npos) << line << screen;
+}
+
 TEST_F(TerminalForm, CaptionsShowAsUtf8WhereTheLocaleIsUtf8) {
     const char* before = std::getenv("LC_ALL");
     const std::string saved = before ? before : "";

@@ -86,6 +86,22 @@ std::optional<QString> nativeFolder(StringView windowsPath) {
     return std::nullopt;
 }
 
+// Where a picker opens: the folder asked for, else the current folder of the current
+// drive, else the first mapped drive, so that what the person picks lies on a drive.
+std::optional<QString> startFolder(StringView windowsPath) {
+    if (auto folder = nativeFolder(windowsPath))
+        return folder;
+    if (auto folder = nativeFolder(win32::CurDir()))
+        return folder;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        std::error_code ec;
+        if (auto root = win32::driveFolder(letter);
+            root && std::filesystem::is_directory(*root, ec))
+            return QString::fromStdString(root->string());
+    }
+    return std::nullopt;
+}
+
 String leafOf(StringView windowsPath) {
     auto cut = windowsPath.find_last_of(u"\\/:");
     return String(cut == StringView::npos ? windowsPath : windowsPath.substr(cut + 1));
@@ -162,6 +178,9 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = nameFilters(qs(request.filter));
     if (!filters.isEmpty()) {
+        // The list shows each filter's description as the author wrote it: a description
+        // that names its patterns does not show them twice.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
         qsizetype index = std::clamp<qsizetype>(request.filterIndex, 1, filters.size()) - 1;
         dialog.selectNameFilter(filters[index]);
@@ -176,8 +195,11 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         if (cut != String::npos)
             folder = nativeFolder(StringView(fileName).substr(0, cut));
     }
+    if (!folder)
+        folder = startFolder(u"");
     if (folder)
         dialog.setDirectory(*folder);
+    dialog.setLabelText(QFileDialog::FileName, "File &name:");
     if (!fileName.empty())
         dialog.selectFile(qs(leafOf(fileName)));
     return pickedDrivePath(dialog);
@@ -201,7 +223,7 @@ std::optional<String> QtPresenter::pickFolder(StringView title, StringView initi
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setWindowTitle(title.empty() ? QString("Browse for Folder") : lines(title));
-    if (auto folder = nativeFolder(initial))
+    if (auto folder = startFolder(initial))
         dialog.setDirectory(*folder);
     return pickedDrivePath(dialog);
 }

@@ -111,7 +111,8 @@ load() {
 }
 
 flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-outside
-  spin-arrow-keys catalogue-enter-nested-busy)
+  spin-arrow-keys catalogue-enter-nested-busy option-access-key drop-down-list-arrow
+  check-box-access-key tab-strip-arrow-keys)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -174,6 +175,51 @@ for flow in "${flows[@]}"; do
     window "Zova Codelle Pad"
     keys alt+i
     ends 0 '<script language="JavaScript">\n<!-- Hide the script for Html 2.0 browsers\nfor (i = 0 ; i < 3 ; i++) {\nInsert statements here\n}\n\n// -->\n</script>' ;;
+  option-access-key) # An option button's access key chooses it: the script runs at the
+    # server, not at the client chosen at first.
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys alt+s
+    type_text a.js
+    keys alt+e
+    keys alt+i
+    ends 0 '<script language="JavaScript" src="a.js" runat=server>\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  drop-down-list-arrow) # Down in a drop-down list that takes no typing picks the next item.
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys alt+s
+    type_text a.js
+    keys alt+l Down
+    keys alt+i
+    ends 0 '<script language="JavaScript1.1" src="a.js">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  check-box-access-key) # A check box's access key ticks it: the else clause is written.
+    start ZovaJScript.ZoJScript jscIfElse '' 0
+    window "If.. Else..."
+    keys alt+n
+    type_text a
+    keys alt+e
+    keys alt+i
+    ends 0 'if (a) {\nInsert If statements here\n}\nelse {\nInsert Else statements here\n}' ;;
+  tab-strip-arrow-keys) # The arrows in the tab strip, which has the focus at first, switch
+    # its page: the subject is typed on the second page, the addresses back on the first.
+    start ZovaSsi.ZoSsi SsiEmail '' 0
+    window "SSI+ : Email"
+    keys Right
+    keys alt+s
+    type_text Hi
+    keys shift+Tab
+    keys shift+Tab
+    keys Left
+    keys alt+1
+    type_text h1
+    keys alt+2
+    type_text h2
+    keys alt+3
+    type_text a1
+    keys alt+4
+    type_text a2
+    keys alt+i
+    ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
   *) fail "no such flow" ;;
   esac
   [ ${#busy[@]} -gt 0 ] && { kill "${busy[@]}" 2>/dev/null; wait "${busy[@]}" 2>/dev/null; busy=(); }

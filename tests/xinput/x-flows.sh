@@ -82,8 +82,9 @@ type_text() { xdotool type --delay 40 "$1"; }
 # Starts the call on a fresh document holding TEXT (printf format), the caret at SEL.
 start() {
   local progid=$1 member=$2 text=$3 sel=$4
+  shift 4
   printf "$text" >"$work/$flow.html"
-  "$zova" call "$progid" "$member" --doc "$work/$flow.html" --sel "$sel" --gui \
+  "$zova" call "$progid" "$member" --doc "$work/$flow.html" --sel "$sel" --gui "$@" \
     >"$work/$flow.out" 2>"$work/$flow.err" &
   call=$!
 }
@@ -112,7 +113,7 @@ load() {
 
 flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-outside
   spin-arrow-keys catalogue-enter-nested-busy option-access-key drop-down-list-arrow
-  check-box-access-key tab-strip-arrow-keys)
+  check-box-access-key tab-strip-arrow-keys list-view-end-key)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -220,6 +221,18 @@ for flow in "${flows[@]}"; do
     type_text a2
     keys alt+i
     ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
+  list-view-end-key) # The tabbed dialog's arrows switch to its second page; End in the list
+    # view of the folder's files picks the last, the link the call reports (the member
+    # writes nothing itself).
+    mkdir -p "$work/site" && touch "$work/site/a.html" "$work/site/b.html"
+    start ZovaLinkmoorBuilder.ZoUrlBdr CreateLink 'kept' 0 "$work/site" "$work/site/i.html" true true
+    window "Zova Linkmoor Builder"
+    keys Right
+    keys Tab Tab End
+    keys alt+i
+    ends 3 'kept'
+    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"$work/site/b.html\", \"\")" "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
   *) fail "no such flow" ;;
   esac
   [ ${#busy[@]} -gt 0 ] && { kill "${busy[@]}" 2>/dev/null; wait "${busy[@]}" 2>/dev/null; busy=(); }

@@ -230,6 +230,24 @@ private:
     std::function<std::pair<int, int>()> shownSelection_;
 };
 
+// A line edit drops its shown selection as it loses the focus; the box keeps its own, and
+// the focus, already on its way elsewhere, is not called back.
+class LeavingLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool leaving() const { return leaving_; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        leaving_ = true;
+        QLineEdit::focusOutEvent(event);
+        leaving_ = false;
+    }
+
+private:
+    bool leaving_ = false;
+};
+
 class TextBoxView : public ControlView {
 public:
     TextBoxView(FormWindow& w, TextBox& box, QWidget* parent) : ControlView(w, box), box_(box) {
@@ -262,7 +280,7 @@ public:
             QObject::connect(multi_, &QPlainTextEdit::selectionChanged,
                              [this] { pushSelection(); });
         } else {
-            line_ = new QLineEdit(parent);
+            line_ = new LeavingLineEdit(parent);
             edit_ = line_;
             router_ = new KeyRouter(*this, model, act, [this] { return shownSelection(); });
             line_->installEventFilter(router_);
@@ -332,7 +350,7 @@ private:
     }
 
     void pushSelection() {
-        if (syncing())
+        if (syncing() || (line_ && line_->leaving()))
             return;
         auto [start, length] = shownSelection();
         const String& text = box_.text();
@@ -345,7 +363,7 @@ private:
 
     TextBox& box_;
     QWidget* edit_ = nullptr;
-    QLineEdit* line_ = nullptr;
+    LeavingLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     KeyRouter* router_ = nullptr;
 };

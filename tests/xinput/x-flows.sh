@@ -201,16 +201,10 @@ for flow in "${flows[@]}"; do
     keys alt+e
     keys alt+i
     ends 0 'if (a) {\nInsert If statements here\n}\nelse {\nInsert Else statements here\n}' ;;
-  tab-strip-arrow-keys) # The arrows in the tab strip, which has the focus at first, switch
-    # its page: the subject is typed on the second page, the addresses back on the first.
+  tab-strip-arrow-keys) # The arrows in the tab strip switch its page. Shift+Tab leaves a
+    # box whose text the access key selected; the subject is typed on the second page.
     start ZovaSsi.ZoSsi SsiEmail '' 0
     window "SSI+ : Email"
-    keys Right
-    keys alt+s
-    type_text Hi
-    keys shift+Tab
-    keys shift+Tab
-    keys Left
     keys alt+1
     type_text h1
     keys alt+2
@@ -219,6 +213,8 @@ for flow in "${flows[@]}"; do
     type_text a1
     keys alt+4
     type_text a2
+    keys alt+1 shift+Tab Right alt+s
+    type_text Hi
     keys alt+i
     ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
   list-view-end-key) # The tabbed dialog's arrows switch to its second page; End in the list

@@ -1,8 +1,9 @@
-// `zova call "ProgID" Member --doc FILE [--sel START[:LENGTH]] [--lang 1|2] [--tty|--gui]
-// [ARG...]`: runs one member of a control on a file, asking the person at each dialog in
-// windows or at the terminal, then writes the document back as it came, keeping the old one as a
-// backup.
+// `zova call`: runs one member of a control on a file, the caret where the editor has it,
+// asking the person at each dialog in windows or at the terminal, then writes the document
+// back as it came, keeping the old one as a backup.
 #include "CallVerb.h"
+#include "CaretPosition.h"
+#include "CommandLine.h"
 #include "DocumentFile.h"
 #include "GuiLoader.h"
 #include "HostSite.h"
@@ -12,71 +13,128 @@
 
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Forms/TextDocument.h"
+#include "Platform/Win32/DriveMap.h"
 
+#include <climits>
 #include <iostream>
 #include <unistd.h>
+#include <variant>
 
 namespace zova::host {
 
 namespace {
 
+struct Selection {
+    int32_t start = 0;
+    int32_t length = 0;
+};
+struct LineColumn {
+    uint64_t line;
+    uint64_t column;
+};
+using Position = std::variant<std::monostate, Selection, LineColumn, uint64_t>;
+
 struct CallRequest {
     std::string progId;
     std::string member;
     std::string doc;
-    std::optional<std::pair<int32_t, std::optional<int32_t>>> selection;
+    Position caret;
+    std::optional<std::string> initDir;
     std::optional<int32_t> language;
     Args args;
 };
 
-bool wholeNumber(const std::string& s, int32_t& out) {
-    auto v = parseLiteral(s);
-    if (!v || (v->type() != VarType::Integer && v->type() != VarType::Long))
-        return false;
-    out = v->toLong();
-    return true;
-}
-
-// False with a message for arguments that do not make a call.
-bool parseRequest(const std::vector<std::string>& a, CallRequest& r, std::string& why) {
-    r.progId = a[0];
-    r.member = a[1];
-    for (size_t i = 2; i < a.size(); ++i) {
-        const std::string& opt = a[i];
-        bool hasValue = i + 1 < a.size();
-        if (opt == "--doc" && hasValue) {
-            r.doc = a[++i];
-        } else if (opt == "--sel" && hasValue) {
-            std::string v = a[++i];
-            auto colon = v.find(':');
-            int32_t start = 0, length = 0;
-            if (!wholeNumber(v.substr(0, colon), start) ||
-                (colon != std::string::npos && !wholeNumber(v.substr(colon + 1), length))) {
-                why = "--sel takes START or START:LENGTH";
-                return false;
-            }
-            r.selection = {start, colon == std::string::npos ? std::nullopt
-                                                             : std::optional<int32_t>(length)};
-        } else if (opt == "--lang" && hasValue) {
-            std::string v = a[++i];
-            if (v != "1" && v != "2") {
-                why = "--lang takes 1 (French) or 2 (English)";
-                return false;
-            }
-            r.language = v == "1" ? 1 : 2;
-        } else if (opt.rfind("--", 0) == 0) {
-            why = "unknown or incomplete option " + opt;
-            return false;
-        } else {
-            auto literal = parseLiteral(opt);
-            r.args.push_back(literal ? *literal : Variant(fromUtf8(opt)));
-        }
+// False with a message for a command line that does not make a call.
+bool parseRequest(const ParsedLine& line, CallRequest& r, std::string& why) {
+    r.progId = line.operands[0];
+    r.member = line.operands[1];
+    for (size_t i = 2; i < line.operands.size(); ++i) {
+        auto literal = parseLiteral(line.operands[i]);
+        r.args.push_back(literal ? *literal : Variant(fromUtf8(line.operands[i])));
     }
+    r.doc = line.last("doc").value_or("");
     if (r.doc.empty()) {
         why = "--doc FILE is required";
         return false;
     }
+    r.initDir = line.last("init-dir");
+    if (auto lang = line.last("lang")) {
+        if (*lang != "1" && *lang != "2") {
+            why = "--lang takes 1 (French) or 2 (English)";
+            return false;
+        }
+        r.language = *lang == "1" ? 1 : 2;
+    }
+    const size_t ways = size_t(line.has("sel")) + (line.has("line") || line.has("column")) +
+                        line.has("byte-offset");
+    if (ways > 1) {
+        why = "give the caret one way: --sel, --line with --column, or --byte-offset";
+        return false;
+    }
+    constexpr uint64_t largest = INT32_MAX;
+    if (auto sel = line.last("sel")) {
+        auto colon = sel->find(':');
+        auto start = decimalNumber(sel->substr(0, colon), largest);
+        auto length = colon == std::string::npos ? std::optional<uint64_t>(0)
+                                                 : decimalNumber(sel->substr(colon + 1), largest);
+        if (!start || !length) {
+            why = "--sel takes START or START:LENGTH, whole numbers from 0";
+            return false;
+        }
+        r.caret = Selection{int32_t(*start), int32_t(*length)};
+    } else if (line.has("line") || line.has("column")) {
+        auto l = decimalNumber(line.last("line").value_or(""), largest);
+        auto c = decimalNumber(line.last("column").value_or(""), largest);
+        if (!l || !c || *l == 0 || *c == 0) {
+            why = "--line L and --column C go together, whole numbers from 1";
+            return false;
+        }
+        r.caret = LineColumn{*l, *c};
+    } else if (auto bytes = line.last("byte-offset")) {
+        auto n = decimalNumber(*bytes, UINT32_MAX);
+        if (!n) {
+            why = "--byte-offset takes a whole number from 0";
+            return false;
+        }
+        r.caret = *n;
+    }
     return true;
+}
+
+// The selection the request places in the text; none with the reason when it lies outside.
+std::optional<Selection> selectionIn(const CallRequest& r, StringView text,
+                                     const DocumentFormat& format, std::string& why) {
+    std::optional<size_t> at;
+    if (const auto* sel = std::get_if<Selection>(&r.caret))
+        return *sel;
+    if (const auto* lc = std::get_if<LineColumn>(&r.caret))
+        at = offsetOfLineColumn(text, lc->line, lc->column, why);
+    else if (const auto* bytes = std::get_if<uint64_t>(&r.caret))
+        at = offsetOfByte(text, format, *bytes, why);
+    else
+        return Selection{};
+    if (!at)
+        return std::nullopt;
+    return Selection{static_cast<int32_t>(*at), 0};
+}
+
+// The dialogs' starting folder as the controls name it: the folder named, or the
+// document's, on its mapped drive; none with the reason for a folder that no drive holds.
+std::optional<String> startingFolder(const CallRequest& r, const DocumentFile& file,
+                                     std::string& why) {
+    namespace fs = std::filesystem;
+    fs::path folder = r.initDir ? fs::path(*r.initDir) : file.path().parent_path();
+    if (String written = fromUtf8(folder.string()); written.size() >= 2 && written[1] == u':')
+        folder = win32::toNativePath(written).value_or(fs::path());
+    else if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    std::optional<String> mapped;
+    if (!folder.empty() && fs::is_directory(folder, ec))
+        mapped = win32::toWindowsPath(fs::weakly_canonical(fs::absolute(folder, ec), ec));
+    if (!mapped && r.initDir)
+        why = "--init-dir " + *r.initDir + " is no folder on a mapped drive";
+    return mapped;
 }
 
 // A value as the person reads it: a long text (the whole document an insertion event hands
@@ -107,18 +165,9 @@ bool hasMember(const ObjectRef& obj, StringView name) {
     }
 }
 
-} // namespace
-
-int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-               std::ostream& err, int terminal, PresenterChoice byDefault) {
-    std::vector<std::string> written = arguments;
-    PresenterChoice choice = takePresenterChoice(written, byDefault);
-    CallRequest r;
-    std::string why;
-    if (!parseRequest(written, r, why)) {
-        err << "zova call: " << why << "\n";
-        return callBadUsage;
-    }
+// The call once its command line is understood.
+int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostream& out,
+            std::ostream& err, int terminal) {
     std::optional<DocumentFile> file;
     try {
         file.emplace(r.doc);
@@ -126,6 +175,14 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
     } catch (const DocumentError& e) {
         err << "zova call: " << e.what() << "\n";
         return callFailed;
+    }
+    String text = file->takeText();
+    std::string why;
+    std::optional<Selection> selection = selectionIn(r, text, file->format(), why);
+    std::optional<String> initDir = startingFolder(r, *file, why);
+    if (!why.empty()) {
+        err << "zova call: " << why << "\n";
+        return callBadUsage;
     }
     TerminalPresenter terminalPresenter(in, out, terminal);
     std::unique_ptr<GuiPresenterHandle> windows;
@@ -139,14 +196,16 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
     std::shared_ptr<Control> control;
     auto doc = std::make_shared<forms::TextDocument>();
     bool changed = false;
+    // What the control tells the host, printed once the document is written.
+    std::vector<std::string> told;
     try {
-        doc->model().setTextSilently(file->takeText());
+        doc->model().setTextSilently(std::move(text));
         doc->model().onChange = [&changed] { changed = true; };
         control = createControl(r.progId);
         control->setSite(std::make_shared<HostSite>(ambientFont));
         std::string shortName = r.progId.substr(r.progId.rfind('.') + 1);
         control->events().connect(std::make_shared<EventPrinter>(
-            shortName, [&out](const std::string& l) { out << l << "\n"; }, shortValue));
+            shortName, [&told](const std::string& l) { told.push_back(l); }, shortValue));
         control->initProperties();
         ObjectRef obj = control;
         if (r.language) {
@@ -155,24 +214,27 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
                                       fromUtf8(r.progId) + u" has no Language property");
             putProperty(obj, u"Language", Variant(*r.language));
         }
+        if (initDir && hasMember(obj, u"InitDir"))
+            putProperty(obj, u"InitDir", Variant(*initDir));
         if (hasMember(obj, u"HtmlDocument"))
             putRefProperty(obj, u"HtmlDocument", doc);
-        if (r.selection) {
-            doc->model().setSelStart(r.selection->first);
-            doc->model().setSelLength(r.selection->second.value_or(0));
-        }
+        doc->model().setSelStart(selection->start);
+        doc->model().setSelLength(selection->length);
         Variant result = callMethod(obj, fromUtf8(r.member), r.args);
         if (!result.isEmpty())
-            out << shortName << "." << r.member << " -> " << shortValue(result) << "\n";
+            told.push_back(shortName + "." + r.member + " -> " + shortValue(result));
         control->terminate();
         control.reset();
-    } catch (const AutomationError& e) {
+    } catch (const std::exception& e) {
         if (control)
             control->terminate();
-        err << "zova call: error " << e.number() << " " << quote(e.description()) << "\n";
+        if (const auto* automation = dynamic_cast<const AutomationError*>(&e))
+            err << "zova call: error " << automation->number() << " "
+                << quote(automation->description()) << "\n";
+        else
+            err << "zova call: " << e.what() << "\n";
         return callFailed;
     }
-    out << std::flush;
     DocumentFile::Saved saved;
     if (changed) {
         try {
@@ -184,6 +246,9 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
             return callFailed;
         }
     }
+    for (const std::string& line : told)
+        out << line << "\n";
+    out << std::flush;
     if (!saved.written) {
         err << "zova call: " << r.doc << " is unchanged\n";
         return callUnchanged;
@@ -193,8 +258,41 @@ int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std:
     return callWritten;
 }
 
-int callOnFile(const std::vector<std::string>& arguments) {
-    return callOnFile(arguments, std::cin, std::cout, std::cerr,
+} // namespace
+
+int callOnFile(const ParsedLine& line, std::istream& in, std::ostream& out, std::ostream& err,
+               int terminal, PresenterChoice byDefault) {
+    try {
+        CallRequest r;
+        std::string why;
+        if (!parseRequest(line, r, why)) {
+            err << "zova call: " << why << "\n";
+            return callBadUsage;
+        }
+        PresenterChoice choice = byDefault;
+        for (const auto& [name, value] : line.options)
+            if (name == "tty" || name == "gui")
+                choice = name == "tty" ? PresenterChoice::Terminal : PresenterChoice::Windows;
+        return runCall(r, choice, in, out, err, terminal);
+    } catch (const std::exception& e) {
+        err << "zova call: " << e.what() << "\n";
+        return callFailed;
+    }
+}
+
+int callOnFile(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+               std::ostream& err, int terminal, PresenterChoice byDefault) {
+    ParsedLine line;
+    std::string why;
+    if (!parseVerbLine(*findVerb("call"), arguments, line, why)) {
+        err << "zova call: " << why << "\n";
+        return callBadUsage;
+    }
+    return callOnFile(line, in, out, err, terminal, byDefault);
+}
+
+int callOnFile(const ParsedLine& line) {
+    return callOnFile(line, std::cin, std::cout, std::cerr,
                       ::isatty(STDIN_FILENO) ? STDIN_FILENO : -1, PresenterChoice::ByDisplay);
 }
 

@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "Verbs.h"
 
 #include <dlfcn.h>
 
@@ -13,36 +14,7 @@ namespace {
 
 constexpr const char* libraryName = "libzova_qt.so";
 
-// Where the library may lie: beside the host's own libraries, then the loader's search.
-std::vector<std::string> candidates() {
-    std::vector<std::string> out;
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto bin = self.parent_path();
-        for (auto dir : {bin / ".." / "lib", bin / ".." / "lib" / "zova", bin})
-            if (std::filesystem::exists(dir / libraryName, ec))
-                out.push_back((dir / libraryName).lexically_normal().string());
-    }
-    out.push_back(libraryName);
-    return out;
-}
-
 } // namespace
-
-PresenterChoice takePresenterChoice(std::vector<std::string>& args, PresenterChoice fallback) {
-    PresenterChoice choice = fallback;
-    std::erase_if(args, [&](const std::string& a) {
-        if (a == "--tty")
-            choice = PresenterChoice::Terminal;
-        else if (a == "--gui")
-            choice = PresenterChoice::Windows;
-        else
-            return false;
-        return true;
-    });
-    return choice;
-}
 
 bool displaySet() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -52,17 +24,21 @@ bool displaySet() {
 }
 
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
-    void* library = nullptr;
-    std::string errors;
-    for (const auto& path : candidates()) {
-        library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library)
-            break;
-        if (const char* e = dlerror())
-            errors = e;
-    }
+    // Where the deliverables are found, and nowhere else.
+    const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        why = "the windows' library cannot be loaded (" + errors + ")";
+        const char* error = dlerror();
+        why = "the windows' library cannot be loaded (" + std::string(error ? error : "") + ")";
+        return nullptr;
+    }
+    using Key = const char* (*)();
+    auto key = reinterpret_cast<Key>(dlsym(library, "zovaGuiInterfaceKey"));
+    const std::string wanted = forms::guiInterfaceKey();
+    const char* found = key ? key() : nullptr;
+    if (!found || found != wanted) {
+        why = path.string() + " was built for another zova (interface \"" +
+              (found ? found : "none") + "\", this zova's \"" + wanted + "\")";
         return nullptr;
     }
     using Open = forms::GuiPresenter* (*)(bool, std::string*);
@@ -70,7 +46,7 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
     auto open = reinterpret_cast<Open>(dlsym(library, "zovaOpenGuiPresenter"));
     auto close = reinterpret_cast<Close>(dlsym(library, "zovaCloseGuiPresenter"));
     if (!open || !close) {
-        why = std::string(libraryName) + " is not the windows' library";
+        why = path.string() + " is not the windows' library";
         return nullptr;
     }
     forms::GuiPresenter* presenter = open(offscreen, &why);

@@ -12,10 +12,6 @@ namespace zova::host {
 
 enum class PresenterChoice { ByDisplay, Terminal, Windows };
 
-// Takes `--tty` and `--gui` out of a verb's arguments; the last one written counts, and
-// without either the fallback.
-PresenterChoice takePresenterChoice(std::vector<std::string>& args,
-                                    PresenterChoice fallback = PresenterChoice::ByDisplay);
 // True when DISPLAY or WAYLAND_DISPLAY is set.
 bool displaySet();
 
@@ -34,8 +30,8 @@ private:
     void (*close_)(forms::GuiPresenter*);
 };
 
-// Loads the library beside the host's libraries and opens the presenter, on the display or
-// offscreen; none with the reason when it cannot.
+// Loads the library from the deliverables' folder, refusing one built for another interface,
+// and opens the presenter, on the display or offscreen; none with the reason when it cannot.
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why);
 
 // The presenter that asks the person: the windows when chosen, or by default when a display

@@ -11,36 +11,6 @@ namespace zova::host {
 
 namespace {
 
-bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '#')
-            break;
-        Token t;
-        if (c == '"') {
-            size_t start = i;
-            if (!readQuoted(line, i, t.str)) {
-                error = "unterminated string or bad escape";
-                return false;
-            }
-            t.quoted = true;
-            t.text = line.substr(start, i - start);
-        } else {
-            size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-                ++i;
-            t.text = line.substr(start, i - start);
-        }
-        out.push_back(std::move(t));
-    }
-    return true;
-}
-
 // A word of the script as an error line shows it: bytes outside printable ASCII as \xHH, so
 // a hostile script cannot send control sequences to the terminal, and cut after 40 bytes.
 std::string shownWord(std::string_view word) {

@@ -1,6 +1,8 @@
 // A host script: its lines parsed into tokens, and the commands that run them.
 #pragma once
 
+#include "ScriptTokens.h"
+
 #include "Platform/Automation/Control.h"
 #include "Platform/Forms/AuthorAction.h"
 
@@ -16,12 +18,6 @@ class LiveView;
 }
 
 namespace zova::host {
-
-struct Token {
-    std::string text; // as written
-    bool quoted = false;
-    String str; // the decoded string of a quoted token
-};
 
 struct Line {
     int number = 0;

@@ -1,9 +1,9 @@
 // `zova shots DIR`: renders every form of every registered control to a PNG file named for
 // the form, offscreen. Each control's methods are called on a scratch document so that
 // its dialogs show as they load (lists filled, trees built); a form that no method shows
-// is drawn from its table. Message boxes take their last button, pickers are cancelled,
-// and settings and drives go to a scratch folder made for the run and removed after it,
-// so nothing of the person's changes and no dialog walks the machine's folders.
+// is drawn from its table. Message boxes take their most cautious answer, pickers are
+// cancelled, and settings and drives go to a scratch folder made for the run and removed
+// after it, so nothing of the person's changes and no dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "Verbs.h"

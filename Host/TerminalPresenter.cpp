@@ -1,19 +1,24 @@
 #include "TerminalPresenter.h"
 
 #include "Script.h"
+#include "TerminalEcho.h"
 #include "ValueText.h"
 
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/FormControl.h"
+#include "Platform/Forms/ListView.h"
+#include "Platform/Forms/PickedPath.h"
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/TabStrip.h"
+#include "Platform/Forms/TreeView.h"
 #include "Platform/Win32/DriveMap.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
-#include <termios.h>
 #include <vector>
 
 namespace zova::host {
@@ -66,24 +71,6 @@ std::string usageOf(const ActionHelp& h) {
     return usage;
 }
 
-// The buttons of a message box style, in order.
-std::vector<int16_t> buttonsOf(int32_t style) {
-    switch (style & 7) {
-    case forms::vbOKCancel:
-        return {forms::vbOK, forms::vbCancel};
-    case forms::vbAbortRetryIgnore:
-        return {forms::vbAbort, forms::vbRetry, forms::vbIgnore};
-    case forms::vbYesNoCancel:
-        return {forms::vbYes, forms::vbNo, forms::vbCancel};
-    case forms::vbYesNo:
-        return {forms::vbYes, forms::vbNo};
-    case forms::vbRetryCancel:
-        return {forms::vbRetry, forms::vbCancel};
-    default:
-        return {forms::vbOK};
-    }
-}
-
 std::string lowered(std::string s) {
     for (auto& c : s)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -106,7 +93,15 @@ std::string shown(StringView text) {
     return out;
 }
 
-constexpr int32_t shownItems = 40;
+constexpr size_t shownItems = 40;
+
+// The tab of the tabbed dialog whose page holds the control, or the frame it lies in.
+std::optional<int16_t> tabOf(const forms::FormControl& c) {
+    for (const forms::FormControl* in = &c; in; in = in->container())
+        if (in->page() >= 0)
+            return in->page();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -121,18 +116,59 @@ std::optional<std::string> TerminalPresenter::ask(const std::string& prompt) {
 }
 
 std::optional<std::string> TerminalPresenter::askUnseen(const std::string& prompt) {
-    termios before{};
-    bool quiet = terminal_ >= 0 && ::tcgetattr(terminal_, &before) == 0;
-    if (quiet) {
-        termios noEcho = before;
-        noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        noEcho.c_lflag |= ECHONL;
-        quiet = ::tcsetattr(terminal_, TCSANOW, &noEcho) == 0;
+    EchoOff quiet(terminal_);
+    return ask(prompt);
+}
+
+bool TerminalPresenter::localeIsUtf8() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value)
+            continue;
+        std::string set = lowered(value);
+        return set.find("utf-8") != std::string::npos || set.find("utf8") != std::string::npos;
     }
-    auto line = ask(prompt);
-    if (quiet)
-        ::tcsetattr(terminal_, TCSANOW, &before);
-    return line;
+    return false;
+}
+
+std::string TerminalPresenter::text(StringView s) const {
+    return quoteAs(s, utf8_);
+}
+
+void TerminalPresenter::listTexts(const char* what, const std::vector<String>& texts,
+                                  const std::string& more) {
+    if (texts.empty())
+        return;
+    out_ << "      " << what << ":";
+    for (size_t i = 0; i < texts.size() && i < shownItems; ++i)
+        out_ << "  " << i << " " << text(texts[i]);
+    if (texts.size() > shownItems)
+        out_ << "  ... " << texts.size() - shownItems << " more (" << more << ")";
+    out_ << "\n";
+}
+
+void TerminalPresenter::listNodes(const forms::FormControl& c) {
+    const auto* tree = dynamic_cast<const forms::TreeView*>(&c);
+    if (!tree || tree->roots().empty())
+        return;
+    out_ << "      nodes (node " << c.displayName() << " \"text\" \"text\" ...):\n";
+    // Depth first, each node under its parent, indented by its depth.
+    std::vector<std::pair<const forms::Node*, size_t>> pending;
+    for (auto n = tree->roots().rbegin(); n != tree->roots().rend(); ++n)
+        pending.emplace_back(*n, 0);
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        out_ << "        " << std::string(2 * depth, ' ') << text(node->text());
+        // A node whose text an earlier sibling has is no path's end: its key names it.
+        const auto& siblings = node->parent() ? node->parent()->children() : tree->roots();
+        if (std::any_of(siblings.begin(), std::find(siblings.begin(), siblings.end(), node),
+                        [&](const forms::Node* s) { return s->text() == node->text(); }))
+            out_ << " (key " << text(node->key()) << ")";
+        out_ << "\n";
+        for (auto n = node->children().rbegin(); n != node->children().rend(); ++n)
+            pending.emplace_back(*n, depth + 1);
+    }
 }
 
 void TerminalPresenter::listItems(const forms::FormControl& c) {
@@ -140,7 +176,7 @@ void TerminalPresenter::listItems(const forms::FormControl& c) {
         out_ << "      tabs:";
         for (int32_t i = 1; i <= strip->tabs().count(); ++i) {
             const forms::Tab& tab = strip->tab(Variant(i));
-            out_ << "  " << i - 1 << " " << quote(tab.caption());
+            out_ << "  " << i - 1 << " " << text(tab.caption());
             if (tab.selected())
                 out_ << " (current)";
         }
@@ -152,7 +188,7 @@ void TerminalPresenter::listItems(const forms::FormControl& c) {
         for (int16_t i = 0; i < pages->tabs(); ++i) {
             if (!pages->tabVisible(i))
                 continue;
-            out_ << "  " << i << " " << quote(pages->tabCaption(i));
+            out_ << "  " << i << " " << text(pages->tabCaption(i));
             if (i == pages->tab())
                 out_ << " (current)";
             else if (!pages->tabEnabled(i))
@@ -161,37 +197,43 @@ void TerminalPresenter::listItems(const forms::FormControl& c) {
         out_ << "\n";
         return;
     }
+    if (const auto* list = dynamic_cast<const forms::ListView*>(&c)) {
+        std::vector<String> texts;
+        for (int32_t i = 1; i <= list->listItems().count(); ++i)
+            texts.push_back(list->listItem(Variant(i)).text());
+        listTexts("items", texts,
+                  "print " + c.displayName() + ".ListItems(" + std::to_string(shownItems + 1) +
+                      ").Text");
+        return;
+    }
+    listNodes(c);
     if (std::string_view(c.kindName()) != "ComboBox" && std::string_view(c.kindName()) != "ListBox")
         return;
     try {
+        std::vector<String> texts;
         int32_t count = c.property(u"ListCount", Variant::missing()).toLong();
-        if (count == 0)
-            return;
-        out_ << "      items:";
-        for (int32_t i = 0; i < count && i < shownItems; ++i)
-            out_ << "  " << i << " " << quote(c.property(u"List", Variant(i)).toString());
-        if (count > shownItems)
-            out_ << "  ... " << count - shownItems << " more (print " << c.displayName() << ".List("
-                 << shownItems << "))";
-        out_ << "\n";
+        for (int32_t i = 0; i < count; ++i)
+            texts.push_back(c.property(u"List", Variant(i)).toString());
+        listTexts("items", texts,
+                  "print " + c.displayName() + ".List(" + std::to_string(shownItems) + ")");
     } catch (const AutomationError&) {
     }
 }
 
 void TerminalPresenter::listControls(forms::Form& form) {
-    out_ << "-- " << form.name() << " " << quote(form.caption()) << "\n";
+    out_ << "-- " << form.name() << " " << text(form.caption()) << "\n";
     for (const auto& c : form.controls()) {
         if (!c->visible())
             continue;
         out_ << "   " << c->displayName() << " (" << c->kindName() << ")";
         if (c->hasCaption())
-            out_ << " " << quote(c->caption());
+            out_ << " " << text(c->caption());
         for (const char16_t* prop : {u"Text", u"Value", u"ListIndex"}) {
             try {
                 Variant v = c->property(prop, Variant::missing());
                 if (c->masksText() && String(prop) == u"Text")
                     v = Variant(String(v.toString().size(), u'*'));
-                out_ << " " << toUtf8(prop) << "=" << formatValue(v);
+                out_ << " " << toUtf8(prop) << "=" << formatValueAs(v, utf8_);
             } catch (const AutomationError&) {
             }
         }
@@ -199,6 +241,8 @@ void TerminalPresenter::listControls(forms::Form& form) {
             out_ << " [password]";
         if (!c->usable())
             out_ << " [disabled]";
+        if (auto tab = tabOf(*c))
+            out_ << " [on tab " << *tab << "]";
         out_ << "\n";
         listItems(*c);
     }
@@ -259,7 +303,7 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
     }
     forms::ActionOutput output;
     output.printed = [&](const std::string& path, const Variant& v) {
-        out_ << form.name() << "." << path << " = " << formatValue(v) << "\n";
+        out_ << form.name() << "." << path << " = " << formatValueAs(v, utf8_) << "\n";
     };
     output.focused = [&](const std::string& name) {
         out_ << form.name() << ".ActiveControl = " << name << "\n";
@@ -267,7 +311,7 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
     try {
         forms::performAction(form, action, output);
     } catch (const forms::AuthorError& e) {
-        out_ << "error " << e.number() << " " << quote(e.description()) << "\n";
+        out_ << "error " << e.number() << " " << text(e.description()) << "\n";
     } catch (const std::exception& e) {
         forms::reportHandlerFailure(e);
     }
@@ -278,9 +322,7 @@ void TerminalPresenter::runModal(forms::Form& form) {
     while (form.visible()) {
         auto line = ask(form.name() + "> ");
         if (!line) {
-            forms::runHandler([&] { form.close(); });
-            if (form.visible())
-                form.hide();
+            forms::closeUnattended(form);
             return;
         }
         if (line->find_first_not_of(" \t") != std::string::npos)
@@ -290,21 +332,15 @@ void TerminalPresenter::runModal(forms::Form& form) {
 
 int16_t TerminalPresenter::messageBox(StringView title, StringView text, int32_t style) {
     out_ << "[" << toUtf8(title) << "] " << shown(text) << "\n";
-    const auto buttons = buttonsOf(style);
-    const int16_t defaultButton =
-        buttons[std::min<size_t>(static_cast<size_t>((style >> 8) & 3), buttons.size() - 1)];
+    const auto buttons = forms::styleButtons(style);
+    const int16_t defaultButton = forms::defaultAnswer(style);
     std::string names;
     for (int16_t b : buttons)
         names += (names.empty() ? "" : "/") + std::string(forms::answerName(b));
     while (true) {
         auto line = ask("(" + names + "; Enter: " + forms::answerName(defaultButton) + ") ");
-        if (!line) {
-            // Nobody answers any more: as Escape, or the most cautious button.
-            for (int16_t b : {forms::vbCancel, forms::vbNo, forms::vbAbort})
-                if (forms::styleHasButton(style, b))
-                    return b;
-            return defaultButton;
-        }
+        if (!line)
+            return forms::cautiousAnswer(style); // nobody answers any more
         std::string typed = lowered(*line);
         typed.erase(0, typed.find_first_not_of(" \t"));
         typed.erase(typed.find_last_not_of(" \t") + 1);
@@ -334,41 +370,28 @@ std::optional<String> TerminalPresenter::inputBox(StringView title, StringView p
     return fromUtf8(*line);
 }
 
-std::optional<String> TerminalPresenter::askPath(const std::string& prompt, PathKind kind) {
+std::optional<String> TerminalPresenter::askPath(const std::string& prompt, PathKind kind,
+                                                 const std::filesystem::path& base) {
     while (true) {
         auto line = ask(prompt + " (an empty line cancels) ");
         if (!line || line->empty())
             return {};
-        // A drive path as the system sees it, else a path of the file system.
-        String typed = fromUtf8(*line);
-        std::optional<String> windows;
-        std::optional<std::filesystem::path> native;
-        if (typed.size() >= 2 && typed[1] == u':') {
-            native = win32::toNativePath(typed);
-            if (native)
-                windows = win32::fullDrivePath(typed).value_or(typed);
-        } else {
-            native = std::filesystem::absolute(*line);
-            windows = win32::toWindowsPath(*native);
-        }
-        if (!windows) {
-            out_ << "no mapped drive holds " << *line << "; give a path on one of:";
-            for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-                if (auto folder = win32::driveFolder(letter))
-                    out_ << " " << static_cast<char>(letter) << ": (" << folder->string() << ")";
-            out_ << "\n";
+        auto picked = forms::pickedPath(fromUtf8(*line), base);
+        if (!picked.drivePath) {
+            out_ << toUtf8(forms::unmappedPathMessage(fromUtf8(*line))) << "\n";
             continue;
         }
+        const std::filesystem::path& native = *picked.native;
         std::error_code ec;
-        if (kind == PathKind::Folder && !std::filesystem::is_directory(*native, ec)) {
+        if (kind == PathKind::Folder && !std::filesystem::is_directory(native, ec)) {
             out_ << *line << " is not a folder; give an existing folder\n";
             continue;
         }
-        if (kind == PathKind::ExistingFile && !std::filesystem::is_regular_file(*native, ec)) {
+        if (kind == PathKind::ExistingFile && !std::filesystem::is_regular_file(native, ec)) {
             out_ << *line << " is not an existing file; give one that exists\n";
             continue;
         }
-        return windows;
+        return picked.drivePath;
     }
 }
 
@@ -377,11 +400,29 @@ std::optional<String> TerminalPresenter::pickFile(const forms::FileRequest& requ
     if (!request.filter.empty())
         out_ << " " << toUtf8(request.filter);
     out_ << "\n";
+    // The starting folder's entries; a name typed alone is one of them.
+    std::filesystem::path base;
+    std::error_code ec;
+    if (auto folder = win32::toNativePath(request.initDir);
+        folder && !request.initDir.empty() && std::filesystem::is_directory(*folder, ec)) {
+        base = *folder;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec))
+            names.push_back(entry.path().filename().string() + (entry.is_directory(ec) ? "/" : ""));
+        std::sort(names.begin(), names.end());
+        out_ << "   in " << toUtf8(request.initDir) << ":";
+        for (size_t i = 0; i < names.size() && i < shownItems; ++i)
+            out_ << "  " << names[i];
+        if (names.size() > shownItems)
+            out_ << "  ... " << names.size() - shownItems << " more";
+        out_ << "\n";
+    }
     // The common dialog's "the file must exist" flag.
     constexpr int32_t fileMustExist = 0x1000;
-    return askPath("file:", !request.save && (request.flags & fileMustExist)
-                                ? PathKind::ExistingFile
-                                : PathKind::File);
+    return askPath("file:",
+                   !request.save && (request.flags & fileMustExist) ? PathKind::ExistingFile
+                                                                    : PathKind::File,
+                   base);
 }
 
 std::optional<int32_t> TerminalPresenter::pickColor(int32_t initial, int32_t) {

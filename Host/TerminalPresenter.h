@@ -7,8 +7,10 @@
 
 #include "Platform/Forms/Presenter.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace zova::forms {
 class FormControl;
@@ -19,9 +21,14 @@ namespace zova::host {
 class TerminalPresenter : public forms::Presenter {
 public:
     // `terminal`: the descriptor of the terminal that `in` reads, whose echo is turned off
-    // while a password is typed; -1 when `in` is no terminal.
-    TerminalPresenter(std::istream& in, std::ostream& out, int terminal = -1)
-        : in_(in), out_(out), terminal_(terminal) {}
+    // while a password is typed; -1 when `in` is no terminal. With `utf8`, texts show their
+    // characters beyond ASCII as they are, not as \u escapes.
+    TerminalPresenter(std::istream& in, std::ostream& out, int terminal = -1,
+                      bool utf8 = localeIsUtf8())
+        : in_(in), out_(out), terminal_(terminal), utf8_(utf8) {}
+
+    // True when the locale's character set (LC_ALL, LC_CTYPE or LANG) is UTF-8.
+    static bool localeIsUtf8();
 
     void runModal(forms::Form& form) override;
     int16_t messageBox(StringView title, StringView text, int32_t style) override;
@@ -38,16 +45,24 @@ private:
     std::optional<std::string> askUnseen(const std::string& prompt);
     void listControls(forms::Form& form);
     void listItems(const forms::FormControl& control);
+    // A row of texts numbered from 0, as `pick` takes them.
+    void listTexts(const char* what, const std::vector<String>& texts, const std::string& more);
+    void listNodes(const forms::FormControl& control);
+    // A text quoted as the terminal shows it.
+    std::string text(StringView s) const;
     void showHelp();
     // Runs one line typed at the form's prompt.
     void doLine(forms::Form& form, const std::string& line);
     enum class PathKind { File, ExistingFile, Folder };
-    // A path as the person types it: a Windows path, or a file-system path on a mapped drive.
-    std::optional<String> askPath(const std::string& prompt, PathKind kind);
+    // A path as the person types it: a Windows path, or a file-system path on a mapped drive
+    // (a relative one from `base`, else from the working folder).
+    std::optional<String> askPath(const std::string& prompt, PathKind kind,
+                                  const std::filesystem::path& base = {});
 
     std::istream& in_;
     std::ostream& out_;
     int terminal_;
+    bool utf8_;
 };
 
 } // namespace zova::host

@@ -9,9 +9,20 @@
 
 namespace zova::host {
 
-std::string quote(StringView s) {
+std::string quoteAs(StringView s, bool utf8) {
     std::string out = "\"";
-    for (char16_t c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (utf8 && c >= 0xA0) {
+            // A surrogate pair is one character; a lone surrogate stays escaped.
+            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() &&
+                              s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
+            if (pair || c < 0xD800 || c > 0xDFFF) {
+                out += toUtf8(s.substr(i, pair ? 2 : 1));
+                i += pair ? 1 : 0;
+                continue;
+            }
+        }
         switch (c) {
         case u'\r':
             out += "\\r";
@@ -41,7 +52,7 @@ std::string quote(StringView s) {
     return out + "\"";
 }
 
-std::string formatValue(const Variant& v) {
+std::string formatValueAs(const Variant& v, bool utf8) {
     switch (v.type()) {
     case VarType::Empty:
         return "<empty>";
@@ -54,7 +65,7 @@ std::string formatValue(const Variant& v) {
     case VarType::Boolean:
         return v.toBool() ? "true" : "false";
     case VarType::String:
-        return quote(v.toString());
+        return quoteAs(v.toString(), utf8);
     default:
         return toUtf8(v.toString());
     }

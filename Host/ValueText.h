@@ -8,11 +8,18 @@
 
 namespace zova::host {
 
-// "..." with \r \n \t \" \\ escapes and \uXXXX for anything outside printable ASCII.
-std::string quote(StringView s);
+// "..." with \r \n \t \" \\ escapes and \uXXXX for anything outside printable ASCII; with
+// `utf8`, the characters from U+00A0 on as UTF-8 instead (for a terminal that shows them).
+std::string quoteAs(StringView s, bool utf8);
+inline std::string quote(StringView s) {
+    return quoteAs(s, false);
+}
 // A value as the host prints it: quoted strings, decimal numbers, true/false, <object>,
 // <empty>, <null>, <missing>.
-std::string formatValue(const Variant& v);
+std::string formatValueAs(const Variant& v, bool utf8);
+inline std::string formatValue(const Variant& v) {
+    return formatValueAs(v, false);
+}
 // A literal as written in a script or bag file: a quoted string, a whole number (decimal,
 // optionally negative, or 0x hexadecimal), a decimal number, true or false; none for
 // anything else.

@@ -16,7 +16,6 @@ int renderShots(const std::string& folder);
 // No library named: the deliverables installed with this zova.
 int registerLibraries(const VerbArgs& libraries, bool add);
 int printMembers(const std::string& progId);
-int callOnFile(const VerbArgs& args);
 int showVersion();
 
 // The deliverables installed with the running zova: the shared objects of its library

@@ -54,14 +54,6 @@ function(zova_install_package)
     FILES_MATCHING PATTERN "*.h"
     PATTERN tests EXCLUDE)
   install(EXPORT ZovaTargets NAMESPACE Zova:: DESTINATION ${ZOVA_INSTALL_CMAKEDIR})
-  # The presenter of windows, where it is built, lies beside the platform library that the
-  # host finds it by.
-  if(TARGET zova_qt)
-    set_target_properties(zova_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
-    install(TARGETS zova_qt LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR})
-    add_dependencies(zova_installable zova_qt)
-  endif()
-
   configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/ZovaConfig.cmake.in
     ${CMAKE_BINARY_DIR}/package/ZovaConfig.cmake
     INSTALL_DESTINATION ${ZOVA_INSTALL_CMAKEDIR})
@@ -84,7 +76,7 @@ function(zova_install_package)
 
   # An install into a folder of the tests' own, with the embedding example built against
   # it. Sanitized builds leave it out: the example is built without the sanitizers.
-  if(NOT ZOVA_SANITIZE)
+  if(BUILD_TESTING AND NOT ZOVA_SANITIZE)
     add_test(NAME install.embed
       COMMAND bash -c "rm -rf \"$1\" && ${CMAKE_COMMAND} --install \"$2\" --prefix \"$1/prefix\" >/dev/null && bash \"$3\" \"$1/prefix\" \"$1/check\""
               install ${CMAKE_BINARY_DIR}/script-runs/install.embed ${CMAKE_BINARY_DIR}

@@ -21,6 +21,10 @@ function(zova_deliverable name)
   zova_install_deliverable(${name})
 endfunction()
 
+# Every helper below that makes a test does nothing when BUILD_TESTING is off; build files
+# put what else belongs to the tests alone (test-only libraries, settings of a test
+# executable) under if(BUILD_TESTING).
+
 # A test-only library that is registered like a deliverable.
 function(zova_register_for_tests name)
   set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
@@ -28,6 +32,9 @@ endfunction()
 
 # The GoogleTest executable of a module: every .cpp under DIR/tests.
 function(zova_unit_tests name dir)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -43,6 +50,9 @@ endfunction()
 
 # End-to-end tests: every NAME.zova under DIR with its NAME.expected output.
 function(zova_script_tests prefix dir)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.zova)
   foreach(script ${scripts})
     get_filename_component(stem ${script} NAME_WE)
@@ -64,14 +74,33 @@ endfunction()
 
 # A golden sweep: the table beside a control's tests, run by tests/sweep/WizardSweep.
 function(zova_sweep_test name table)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND WizardSweep ${table})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${ZOVA_TEST_ENV}"
     FIXTURES_REQUIRED zova_registry)
 endfunction()
 
+# A class's member table, event interface and enumerations as `zova members` lists them,
+# against the listing kept beside its tests.
+function(zova_members_test name progId listing)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND bash -c "\"$1\" members ${progId} | diff -u \"$2\" -" members
+            $<TARGET_FILE:zova> ${listing})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${ZOVA_TEST_ENV}" FIXTURES_REQUIRED zova_registry)
+endfunction()
+
 # Registers every deliverable in the tests' own class registry before any test runs.
 function(zova_finish_tests)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   get_property(libs GLOBAL PROPERTY ZOVA_REGISTERED_LIBS)
   set(files "")
   foreach(lib ${libs})

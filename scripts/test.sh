@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; checks an install on its
-# own, with the build folder moved away; then runs every test under the address and
-# undefined-behaviour sanitizers.
+# Builds everything with warnings as errors, the benchmarks included, and runs every test
+# and each benchmark once, briefly (so that the benchmarks cannot rot); checks an install
+# on its own, with the build folder moved away; then runs every test under the address
+# and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-cmake -S . -B build -DZOVA_WERROR=ON >/dev/null
+cmake -S . -B build -DZOVA_WERROR=ON -DZOVA_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# One short run of each benchmark, in a home of its own: a benchmark that no longer runs
+# stops the check (its figures never do).
+bench_home=$(mktemp -d)
+for bench in build/bin/*Bench; do
+  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$bench_home/data" XDG_CONFIG_HOME="$bench_home/config" \
+    HOME="$bench_home" "$bench" --benchmark_min_time=0.01 >/dev/null
+done
+rm -rf "$bench_home"
 
 # The installed tree stands on its own: with the build folder moved away (and put back
 # afterwards, whatever happens), it registers and runs its controls and the embedding

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -236,6 +237,142 @@ TEST_F(CallOnFile, AFileThatCannotBeReplacedIsRefusedBeforeAnyDialog) {
     ::chmod((dir / "locked").c_str(), 0755);
     EXPECT_EQ(contents(readOnly), "a");
     EXPECT_EQ(contents(inLockedFolder), "b");
+}
+
+TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
+    using namespace std::string_literals;
+    // Multi-byte characters before the caret: the line counts characters, the offset bytes.
+    struct Row {
+        std::string bytes;
+        std::vector<std::string> caret;
+        std::string expected;
+    } rows[] = {
+        {"caf\xC3\xA9\r\n\xC3\xA9t\xC3\xA9\r\n",
+         {"--line", "2", "--column", "3"},
+         "caf\xC3\xA9\r\n\xC3\xA9tthis\xC3\xA9\r\n"},
+        {"a\rb\xF0\x9F\x98\x80"
+         "c",
+         {"--line=2", "--column=3"},
+         "a\rb\xF0\x9F\x98\x80thisc"},
+        {"\xC3\xA9\n", {"--line", "2", "--column", "1"}, "\xC3\xA9\nthis"},
+        {"\xC3\xA9\n", {"--line", "1", "--column", "2"}, "\xC3\xA9this\n"},
+        {"caf\xC3\xA9!", {"--byte-offset", "5"}, "caf\xC3\xA9this!"},
+        {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "5"}, "\xEF\xBB\xBF\xC3\xA9this!"},
+        {"\xEF\xBB\xBF\xC3\xA9!", {"--byte-offset", "0"}, "\xEF\xBB\xBFthis\xC3\xA9!"},
+        {"caf\xE9!", {"--byte-offset", "4"}, "caf\xE9this!"}, // in the code page
+        // UTF-16 with its mark: two bytes a unit.
+        {"\xFF\xFE"
+         "a\0\xE9\0!\0"s,
+         {"--byte-offset", "6"},
+         "\xFF\xFE"
+         "a\0\xE9\0t\0h\0i\0s\0!\0"s},
+        {"\xFF\xFE"
+         "a\0\xE9\0!\0"s,
+         {"--line", "1", "--column", "3"},
+         "\xFF\xFE"
+         "a\0\xE9\0t\0h\0i\0s\0!\0"s},
+    };
+    for (const auto& r : rows) {
+        fs::path doc = write("page.js", r.bytes);
+        std::vector<std::string> args{jsc, "jscThis", "--doc", doc.string()};
+        args.insert(args.end(), r.caret.begin(), r.caret.end());
+        EXPECT_EQ(call(args), callWritten) << messages;
+        EXPECT_EQ(contents(doc), r.expected) << r.caret[0];
+    }
+}
+
+TEST_F(CallOnFile, ACaretOutsideTheDocumentIsAWrongCommandLine) {
+    fs::path doc = write("page.js", "caf\xC3\xA9\nab\n");
+    struct Row {
+        std::vector<std::string> caret;
+        std::string why;
+    } rows[] = {
+        {{"--line", "4", "--column", "1"},
+         "line 4 is past the end of the document (it has 3 lines)"},
+        {{"--line", "1", "--column", "6"},
+         "column 6 is past the end of line 1 (it has 4 characters)"},
+        {{"--line", "0", "--column", "1"}, "--line L and --column C go together"},
+        {{"--byte-offset", "4"}, "byte offset 4 falls inside a character"},
+        {{"--byte-offset", "10"},
+         "byte offset 10 is past the end of the document (it has 9 bytes)"},
+        {{"--init-dir", (dir / "none").string()}, "is no folder on a mapped drive"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> args{jsc, "jscThis", "--doc", doc.string()};
+        args.insert(args.end(), r.caret.begin(), r.caret.end());
+        EXPECT_EQ(call(args), callBadUsage) << r.why;
+        EXPECT_NE(messages.find(r.why), std::string::npos) << messages;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+        EXPECT_EQ(transcript, "");
+    }
+    EXPECT_EQ(contents(doc), "caf\xC3\xA9\nab\n");
+}
+
+TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
+    fs::path doc = write("page.shtml", "x\n");
+    write("other.inc", "");
+    fs::create_directory(dir / "parts");
+    write("parts/head.inc", "");
+    const std::string folder = "Z:" + dir.string();
+    struct Row {
+        std::vector<std::string> options;
+        std::string listed;
+        std::string picked;
+        std::string inserted;
+    } rows[] = {
+        {{}, "   in " + folder + ":  other.inc  page.shtml  parts/\n", "other.inc", "other.inc"},
+        {{"--init-dir", (dir / "parts").string()},
+         "   in " + folder + "/parts:  head.inc\n",
+         "head.inc",
+         "head.inc"},
+    };
+    for (auto& r : rows) {
+        std::replace(r.listed.begin(), r.listed.end(), '/', '\\');
+        r.listed.back() = '\n';
+        if (r.listed.ends_with("\\\n"))
+            r.listed.replace(r.listed.size() - 2, 1, "/");
+        write("page.shtml", "x\n");
+        std::vector<std::string> args{"ZovaSsi.ZoSsi", "SsiIncludeDirect", "--doc", doc.string()};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        ASSERT_EQ(call(args, "click cmdFile\nclick cmdSelect\n" + r.picked +
+                                 "\nclick cmdAnchor\nclick cmdOk\n"),
+                  callWritten)
+            << messages << transcript;
+        EXPECT_NE(transcript.find(r.listed), std::string::npos) << r.listed << transcript;
+        EXPECT_EQ(contents(doc), "<!--#include file=\"" + r.inserted + "\"-->\nx\n");
+    }
+}
+
+// Reads the person's lines; before the first, another program changes the document.
+class ChangedBeforeTheAnswer : public std::streambuf {
+public:
+    ChangedBeforeTheAnswer(fs::path doc, std::string lines)
+        : doc_(std::move(doc)), lines_(std::move(lines)) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() == nullptr) {
+            std::ofstream(doc_, std::ios::app) << "theirs\n";
+            setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+            return traits_type::to_int_type(*gptr());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    fs::path doc_;
+    std::string lines_;
+};
+
+TEST_F(CallOnFile, EventsArePrintedOnlyOnceTheDocumentIsWritten) {
+    fs::path doc = write("a.js", "a\n");
+    ChangedBeforeTheAnswer lines(doc, forLoop);
+    std::istream in(&lines);
+    std::ostringstream out, err;
+    EXPECT_EQ(callOnFile({jsc, "jscFor", "--doc", doc.string()}, in, out, err), callFailed);
+    EXPECT_EQ(out.str().find("event"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("changed on disk"), std::string::npos) << err.str();
+    EXPECT_EQ(contents(doc), "a\ntheirs\n");
 }
 
 TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -39,6 +40,8 @@ TEST(TerminalPresenter, AMessageBoxTakesItsButtonsAndListsThemForAnotherAnswer) 
     } rows[] = {
         {"\n", vbYesNo + vbQuestion + 256, vbNo, "(yes/no; Enter: no) "},
         {"\n", vbYesNoCancel, vbYes, "(yes/no/cancel; Enter: yes) "},
+        // A default button the style has not: the first.
+        {"\n", vbYesNo + vbDefaultButton3, vbYes, "(yes/no; Enter: yes) "},
         {"Y\n", vbYesNo, vbYes, "[Zova] Replace?\nSure?\n"},
         {"maybe\nca\n", vbYesNoCancel, vbCancel, "answer yes, no or cancel\n"},
         {"ok\nr\n", vbAbortRetryIgnore, vbRetry, "answer abort, retry or ignore\n"},
@@ -86,6 +89,47 @@ TEST_F(TerminalForm, ListsAComboBoxsItemsAndATabStripsTabs) {
         << screen;
 }
 
+TEST_F(TerminalForm, ListsTheTabThatEachControlOfATabbedDialogLiesOn) {
+    std::istringstream in("cancel\n");
+    std::ostringstream out, err;
+    auto doc = write("a.htm", "x");
+    std::string base = toUtf8(win32::toWindowsPath(dir).value_or(u""));
+    EXPECT_EQ(callOnFile({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateLink", "--doc", doc.string(), base,
+                          base + "\\a.htm", "true", "false"},
+                         in, out, err),
+              callUnchanged);
+    const std::string screen = out.str();
+    for (const char* line :
+         {"   PicExternal (Frame) \"\" [on tab 0]\n",
+          "   cmdSelect (CommandButton) \"\" Value=false [disabled] [on tab 0]\n",
+          "   PicInternal (Frame) \"\" [on tab 1]\n", "   FolderView (TreeView) [on tab 1]\n",
+          "   cmdAnchor (CommandButton) \"&Insert\" Value=false\n"})
+        EXPECT_NE(screen.find(line), std::string::npos) << line << screen;
+}
+
+TEST_F(TerminalForm, CaptionsShowAsUtf8WhereTheLocaleIsUtf8) {
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    auto doc = write("a.js", "x");
+    const std::pair<const char*, const char*> rows[] = {
+        {"C.UTF-8", "cmdOk (CommandButton) \"&Ins\xC3\xA9rer\""},
+        {"fr_FR.utf8", "cmdOk (CommandButton) \"&Ins\xC3\xA9rer\""},
+        {"POSIX", "cmdOk (CommandButton) \"&Ins\\u00E9rer\""},
+    };
+    for (const auto& [locale, shown] : rows) {
+        ::setenv("LC_ALL", locale, 1);
+        std::istringstream in("cancel\n");
+        std::ostringstream out, err;
+        callOnFile({"ZovaJScript.ZoJScript", "jscFor", "--doc", doc.string(), "--lang", "1"}, in,
+                   out, err);
+        EXPECT_NE(out.str().find(shown), std::string::npos) << locale << "\n" << out.str();
+    }
+    if (before)
+        ::setenv("LC_ALL", saved.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+}
+
 TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
     const std::filesystem::path here = std::filesystem::current_path();
     win32::mapDrive(u'W', here);
@@ -104,7 +148,9 @@ TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
     std::ostringstream out;
     TerminalPresenter terminal(in, out);
     EXPECT_EQ(terminal.pickFolder(u"", u""), std::nullopt);
-    EXPECT_NE(out.str().find("no mapped drive holds Q:\\x"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("No mapped drive holds Q:\\x; the mapped drives are "),
+              std::string::npos)
+        << out.str();
     win32::resetDriveMap();
 }
 

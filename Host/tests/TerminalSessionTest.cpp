@@ -11,6 +11,7 @@
 #include <pty.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +78,18 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     const std::string& screen() const { return screen_; }
+    // Waits for the host to end, however it ends.
+    void waitForEnd() {
+        while (readSome(200)) {
+        }
+        ::waitpid(pid_, nullptr, 0);
+        finished_ = true;
+    }
+    void signal(int number) { ::kill(pid_, number); }
+    bool echoOn() const {
+        termios t{};
+        return ::tcgetattr(fd_, &t) == 0 && (t.c_lflag & ECHO);
+    }
 
 private:
     // False at the end of the output or after `ms` without any.
@@ -151,6 +164,56 @@ TEST_F(TerminalCall, AWrongMessageBoxAnswerListsTheValidOnes) {
     t.type("cancel");
     EXPECT_EQ(t.exitStatus(), 3) << t.screen();
     EXPECT_EQ(contents(), "x\n");
+}
+
+TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
+    // Ctrl-C typed at the prompt, and a termination sent by another program.
+    for (bool typed : {true, false}) {
+        TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
+        ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
+        ASSERT_FALSE(t.echoOn());
+        if (typed)
+            t.type("\x03");
+        else
+            t.signal(SIGTERM);
+        t.waitForEnd();
+        EXPECT_TRUE(t.echoOn()) << (typed ? "Ctrl-C" : "SIGTERM");
+        EXPECT_EQ(contents(), "x\n");
+    }
+}
+
+TEST_F(TerminalCall, ATreesNodesAndAListsItemsAreListedToBeChosen) {
+    fs::create_directories(dir / "site" / "docs");
+    fs::create_directories(dir / "site" / "img");
+    write("site/a.html", "");
+    write("site/docs/b.html", "");
+    const fs::path page = write("site/page.html", "x\n");
+    const std::string site = "Z:" + (dir / "site").string();
+    std::string drivePath = site, quoted = site;
+    std::replace(drivePath.begin(), drivePath.end(), '/', '\\');
+    quoted.clear();
+    for (char c : drivePath)
+        quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    const std::string prompt = "frmWizUrlBuilder> ";
+    TerminalSession t({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateLocalLink", drivePath,
+                       drivePath + "\\page.html", "false", "false", "--doc", page.string()});
+    ASSERT_TRUE(t.started());
+    // The folders as a tree under the site, the files of the chosen one as a list.
+    ASSERT_TRUE(t.waitFor("      nodes (node FolderView \"text\" \"text\" ...):\r\n        \"" +
+                          quoted + "\"\r\n          \"docs\"\r\n          \"img\"\r\n"));
+    ASSERT_TRUE(t.waitFor("      items:  0 \"a.html\"  1 \"page.html\"\r\n"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("node FolderView \"" + quoted + "\" \"docs\"", prompt));
+    ASSERT_TRUE(t.answer("list", "      items:  0 \"b.html\"\r\n"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    ASSERT_TRUE(t.answer("pick FileView \"b.html\"", prompt));
+    t.type("click cmdAnchor");
+    EXPECT_EQ(t.exitStatus(), 3) << t.screen();
+    EXPECT_NE(t.screen().find("event ZoUrlBdr.NewLinkCreated(\"docs/b.html\", \"\")"),
+              std::string::npos)
+        << t.screen();
 }
 
 } // namespace

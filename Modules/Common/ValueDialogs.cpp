@@ -36,6 +36,7 @@ forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
         controls.push_back(std::move(c));
     controls.push_back({make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"});
     controls.push_back({make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"});
+    fieldsFirstInTabOrder(controls);
     return {.name = std::move(name),
             .caption = u"",
             .width = 3735,

@@ -28,15 +28,18 @@ inline constexpr int32_t PathFileAccess = 75;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t ObjectNotSet = 91;
 inline constexpr int32_t InvalidUseOfNull = 94;
+inline constexpr int32_t ControlArrayElementMissing = 340;
+inline constexpr int32_t NotAnArray = 343;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t InvalidPropertyIndex = 381;
+inline constexpr int32_t ReadOnlyProperty = 383;
+inline constexpr int32_t FormAlreadyShown = 400;
 inline constexpr int32_t ObjectRequired = 424;
 inline constexpr int32_t CannotCreateObject = 429;
 inline constexpr int32_t NotSupported = 438;
 inline constexpr int32_t NamedArgumentNotFound = 448;
 inline constexpr int32_t ArgumentNotOptional = 449;
 inline constexpr int32_t WrongArguments = 450;
-inline constexpr int32_t NotBuiltYet = 32767;
 } // namespace err
 
 // The runtime's standard text for an error number ("Type mismatch" for 13); a generic

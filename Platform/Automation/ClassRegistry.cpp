@@ -1,11 +1,10 @@
 #include "ClassRegistry.h"
 
-#include "../Win32/AtomicFile.h"
-
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace zova {
@@ -75,7 +74,17 @@ std::filesystem::path classRegistryFolder() {
     return dataHome() / "zova" / "classes";
 }
 
+namespace {
+ClassEntryWriter entryWriter = nullptr; // set once, while the platform library loads
+} // namespace
+
+void setClassEntryWriter(ClassEntryWriter writer) {
+    entryWriter = writer;
+}
+
 void writeClassEntry(const RegisteredClass& e) {
+    if (!entryWriter)
+        throw std::logic_error("the class registry has no writer for its files");
     std::error_code ec;
     std::filesystem::create_directories(classRegistryFolder(), ec);
     std::ostringstream out;
@@ -84,7 +93,7 @@ void writeClassEntry(const RegisteredClass& e) {
     out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
-    win32::writeFileAtomically(classRegistryFolder() / fileNameFor(e.progId), out.str());
+    entryWriter(classRegistryFolder() / fileNameFor(e.progId), out.str());
 }
 
 void removeClassEntry(std::string_view progId) {
@@ -108,7 +117,10 @@ std::optional<RegisteredClass> findClass(std::string_view id) {
 namespace {
 
 void* openLibrary(const std::string& path) {
-    static std::map<std::string, void*> open; // libraries stay loaded for the process
+    // Libraries stay loaded for the process; controls of any thread may load one.
+    static std::mutex lock;
+    static std::map<std::string, void*> open;
+    std::lock_guard held(lock);
     if (auto it = open.find(path); it != open.end())
         return it->second;
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace zova {
 
@@ -18,9 +19,15 @@ struct RegisteredClass {
     uint32_t miscStatus = 0;
 };
 
-std::filesystem::path dataHome();    // $XDG_DATA_HOME, or ~/.local/share
-std::filesystem::path configHome();  // $XDG_CONFIG_HOME, or ~/.config
+std::filesystem::path dataHome();   // $XDG_DATA_HOME, or ~/.local/share
+std::filesystem::path configHome(); // $XDG_CONFIG_HOME, or ~/.config
 std::filesystem::path classRegistryFolder();
+
+// Writes an entry's file whole: never half-written, whatever fails. This layer stands
+// alone, so the file layer (Win32), which builds on it, gives the writer when the platform
+// library loads.
+using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
+void setClassEntryWriter(ClassEntryWriter writer);
 
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);

@@ -30,7 +30,9 @@ void CommandButton::design(StringView setting, const Variant& value) {
         default_ = value.toBool();
     else if (is(setting, "Cancel"))
         cancel_ = value.toBool();
-    else if (is(setting, "Picture") || is(setting, "Style"))
+    else if (is(setting, "Picture"))
+        picture_ = value.toString();
+    else if (is(setting, "Style"))
         ; // how the button looks
     else
         FormControl::design(setting, value);

@@ -26,6 +26,8 @@ public:
     void setCancel(bool on) { cancel_ = on; }
     // Assigning True clicks the button, as the toolkit does.
     void setValue(bool on);
+    // The picture a graphical button shows, by name; empty for none.
+    const String& picture() const { return picture_; }
 
     std::function<void()> onClick;
 
@@ -36,6 +38,7 @@ public:
 private:
     bool default_ = false;
     bool cancel_ = false;
+    String picture_;
 };
 
 class OptionButton : public CaptionedControl {

@@ -81,7 +81,7 @@ void ComboBox::setText(String text) {
     if (style_ == vbComboDropdownList) {
         int32_t i = items_.findExact(text);
         if (i < 0)
-            throw AutomationError(383, u"'Text' property is read-only");
+            throw AutomationError(err::ReadOnlyProperty, u"'Text' property is read-only");
         setListIndex(i);
         return;
     }

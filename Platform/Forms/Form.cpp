@@ -45,7 +45,7 @@ Form::Form(const FormDesign& design)
         if (!c || !c->isContainer())
             throw std::logic_error("form " + design.name + ": " + controls_[i]->displayName() +
                                    " lies in " + holder + ", which holds no controls");
-        controls_[i]->setContainer(c);
+        controls_[i]->setContainer(c, design.controls[i].page);
     }
 }
 
@@ -88,7 +88,7 @@ void Form::ensureLoaded() {
 void Form::showModal() {
     ensureLoaded();
     if (visible_)
-        throw AutomationError(400, u"Form already displayed; can't show modally");
+        throw AutomationError(err::FormAlreadyShown, u"Form already displayed; can't show modally");
     auto keep = weak_from_this().lock(); // a handler may unload the form and empty its slot
     Form* parent = modalStack.empty() ? nullptr : modalStack.back();
     visible_ = true;
@@ -304,15 +304,37 @@ std::vector<std::string> checkFormDesign(const FormDesign& design) {
         } catch (const AutomationError& e) {
             where(row.name + ": " + toUtf8(e.description()));
         }
-        if (row.container.empty())
+        const std::string page = row.name + " lies on page " + std::to_string(row.page);
+        if (row.container.empty()) {
+            if (row.page >= 0)
+                where(page + " of the form, which has no pages");
             continue;
+        }
         auto holder = std::find_if(
             design.controls.begin(), design.controls.end(),
             [&](const ControlDesign& c) { return c.index < 0 && sameName(c.name, row.container); });
-        if (holder == design.controls.end())
+        if (holder == design.controls.end()) {
             where(row.name + " lies in " + row.container + ", which the form has not");
-        else if (holder->kind && !holder->kind()->isContainer())
+            continue;
+        }
+        if (!holder->kind)
+            continue;
+        auto container = holder->kind();
+        try {
+            for (const auto& s : holder->settings)
+                container->design(s.name, s.value);
+        } catch (const AutomationError&) {
+            // Reported with the container's own row.
+        }
+        if (!container->isContainer())
             where(row.name + " lies in " + row.container + ", which holds no controls");
+        else if (container->pageCount() == 0 && row.page >= 0)
+            where(page + " of " + row.container + ", which has no pages");
+        else if (container->pageCount() > 0 && row.page < 0)
+            where(row.name + " lies in " + row.container + " on no page");
+        else if (row.page >= container->pageCount())
+            where(page + " of " + row.container + ", which has " +
+                  std::to_string(container->pageCount()) + " pages");
     }
     for (const auto& f : design.french) {
         if (f.caption.empty())

@@ -36,6 +36,9 @@ struct ControlDesign {
     String caption; // as designed, in English; empty when none
     std::vector<DesignSetting> settings = {};
     int16_t index = -1; // the index in a control array, -1 for none
+    // The page of the tabbed dialog that holds the control, from 0; -1 for a control that
+    // no tabbed dialog holds.
+    int16_t page = -1;
 };
 
 // One French caption, applied at load when the language is French. An empty control name
@@ -219,8 +222,9 @@ private:
         for (C* c : members_)
             if (c->index() == index)
                 return *c;
-        throw AutomationError(340, u"Control array element '" + fromUtf8(std::to_string(index)) +
-                                       u"' doesn't exist");
+        throw AutomationError(err::ControlArrayElementMissing, u"Control array element '" +
+                                                                   fromUtf8(std::to_string(index)) +
+                                                                   u"' doesn't exist");
     }
     Form* form_;
     std::vector<C*> members_;
@@ -270,7 +274,8 @@ private:
 };
 
 // What is wrong with a form table: duplicate names, containers that do not exist or do not
-// hold controls, French captions for controls without a caption; empty when it is sound.
+// hold controls, controls of a tabbed dialog on no page of it, pages outside a tabbed
+// dialog, French captions for controls without a caption; empty when it is sound.
 std::vector<std::string> checkFormDesign(const FormDesign& design);
 
 } // namespace zova::forms

@@ -108,7 +108,8 @@ Variant FormControl::property(StringView name, const Variant& index) const {
     if (is(name, "Name"))
         return Variant(fromUtf8(name_));
     if (is(name, "Index"))
-        return index_ < 0 ? throw AutomationError(343, u"Object not an array") : Variant(index_);
+        return index_ < 0 ? throw AutomationError(err::NotAnArray, u"Object not an array")
+                          : Variant(index_);
     if (is(name, "Enabled"))
         return Variant(enabled_);
     if (is(name, "Visible"))

@@ -79,6 +79,12 @@ public:
     Form* form() const { return form_; }
     // The frame, picture or tabbed dialog that holds the control; none for the form.
     FormControl* container() const { return container_; }
+    // The page of its tabbed dialog that the control lies on, from 0; -1 when no tabbed
+    // dialog holds it.
+    int16_t page() const { return page_; }
+    // The pages a container lays its controls on: a tabbed dialog's tabs; 0 for the
+    // others.
+    virtual int16_t pageCount() const { return 0; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
@@ -160,7 +166,10 @@ public:
 
     // Called by the form when it creates the control from its table.
     void attach(Form& form, std::string name, int16_t index, Twips place);
-    void setContainer(FormControl* container) { container_ = container; }
+    void setContainer(FormControl* container, int16_t page) {
+        container_ = container;
+        page_ = page;
+    }
 
 protected:
     // The focus moves here because the author used the control.
@@ -175,6 +184,7 @@ private:
     FormControl* container_ = nullptr;
     std::string name_;
     int16_t index_ = -1;
+    int16_t page_ = -1;
     Twips place_;
     bool enabled_ = true;
     bool visible_ = true;

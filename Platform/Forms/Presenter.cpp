@@ -3,7 +3,7 @@
 #include "../Automation/AutomationError.h"
 #include "Form.h"
 
-#include <array>
+#include <atomic>
 
 namespace zova::forms {
 
@@ -13,11 +13,7 @@ namespace {
 // form at once: what runs when nobody is there to ask.
 class QuietPresenter : public Presenter {
 public:
-    void runModal(Form& form) override {
-        runHandler([&] { form.close(); });
-        if (form.visible())
-            form.hide();
-    }
+    void runModal(Form& form) override { closeUnattended(form); }
     int16_t messageBox(StringView, StringView, int32_t style) override {
         return firstButton(style);
     }
@@ -28,65 +24,18 @@ public:
 };
 
 QuietPresenter quiet;
-Presenter* current = nullptr;
-
-constexpr std::array<const char*, 8> names = {nullptr, "ok",     "cancel", "abort",
-                                              "retry", "ignore", "yes",    "no"};
+// The process's presenter: any thread may make one current.
+std::atomic<Presenter*> current = nullptr;
 
 } // namespace
 
-int16_t firstButton(int32_t style) {
-    switch (style & 7) {
-    case vbAbortRetryIgnore:
-        return vbAbort;
-    case vbYesNoCancel:
-    case vbYesNo:
-        return vbYes;
-    case vbRetryCancel:
-        return vbRetry;
-    default:
-        return vbOK;
-    }
-}
-
-bool styleHasButton(int32_t style, int16_t answer) {
-    switch (style & 7) {
-    case vbOKOnly:
-        return answer == vbOK;
-    case vbOKCancel:
-        return answer == vbOK || answer == vbCancel;
-    case vbAbortRetryIgnore:
-        return answer == vbAbort || answer == vbRetry || answer == vbIgnore;
-    case vbYesNoCancel:
-        return answer == vbYes || answer == vbNo || answer == vbCancel;
-    case vbYesNo:
-        return answer == vbYes || answer == vbNo;
-    case vbRetryCancel:
-        return answer == vbRetry || answer == vbCancel;
-    default:
-        return false;
-    }
-}
-
-const char* answerName(int16_t answer) {
-    return answer >= 1 && answer <= 7 ? names[static_cast<size_t>(answer)] : nullptr;
-}
-
-std::optional<int16_t> answerFromName(std::string_view name) {
-    for (int16_t i = 1; i <= 7; ++i)
-        if (name == names[static_cast<size_t>(i)])
-            return i;
-    return {};
-}
-
 Presenter& presenter() {
-    return current ? *current : quiet;
+    Presenter* p = current;
+    return p ? *p : quiet;
 }
 
 Presenter* setPresenter(Presenter* p) {
-    Presenter* previous = current;
-    current = p;
-    return previous;
+    return current.exchange(p);
 }
 
 int16_t MsgBox(StringView prompt, int32_t buttons, StringView title) {
@@ -116,6 +65,12 @@ void runHandler(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         reportHandlerFailure(e);
     }
+}
+
+void closeUnattended(Form& form) {
+    runHandler([&] { form.close(); });
+    if (form.visible())
+        form.hide();
 }
 
 } // namespace zova::forms

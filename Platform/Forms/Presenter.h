@@ -1,11 +1,13 @@
 // The one way the system meets the person at the keyboard: modal shows of forms, message
 // boxes, input boxes, the common file and colour dialogs and the folder picker. One
-// presenter is current per process: the scripted one (tests and `zova run`), the terminal
-// one (`zova call`), or the quiet default that answers every question with its first
-// answer and closes every form.
+// presenter is current per process, one of four: the scripted one (tests and `zova run`),
+// the terminal one (`zova call`), the windows one (`--gui`, the Qt library that only the
+// host loads), or the quiet default that answers every question with its first answer and
+// closes every form.
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "MessageBoxStyle.h"
 
 #include <cstdint>
 #include <exception>
@@ -15,35 +17,6 @@
 namespace zova::forms {
 
 class Form;
-
-// Message box styles: buttons + icon + default button.
-inline constexpr int32_t vbOKOnly = 0;
-inline constexpr int32_t vbOKCancel = 1;
-inline constexpr int32_t vbAbortRetryIgnore = 2;
-inline constexpr int32_t vbYesNoCancel = 3;
-inline constexpr int32_t vbYesNo = 4;
-inline constexpr int32_t vbRetryCancel = 5;
-inline constexpr int32_t vbCritical = 16;
-inline constexpr int32_t vbQuestion = 32;
-inline constexpr int32_t vbExclamation = 48;
-inline constexpr int32_t vbInformation = 64;
-
-// Message box answers.
-inline constexpr int16_t vbOK = 1;
-inline constexpr int16_t vbCancel = 2;
-inline constexpr int16_t vbAbort = 3;
-inline constexpr int16_t vbRetry = 4;
-inline constexpr int16_t vbIgnore = 5;
-inline constexpr int16_t vbYes = 6;
-inline constexpr int16_t vbNo = 7;
-
-// The answer of the first button of a style (vbOK, vbAbort, vbYes or vbRetry).
-int16_t firstButton(int32_t style);
-// Whether an answer is one of the style's buttons.
-bool styleHasButton(int32_t style, int16_t answer);
-// "ok", "cancel", "abort", "retry", "ignore", "yes", "no"; none for another number.
-const char* answerName(int16_t answer);
-std::optional<int16_t> answerFromName(std::string_view name);
 
 // What a file dialog asks: Open or Save, with the common dialog's settings.
 struct FileRequest {
@@ -115,5 +88,10 @@ inline constexpr char16_t applicationTitle[] = u"Zova";
 void runHandler(const std::function<void()>& handler);
 // The message box of a failure that escaped a handler.
 void reportHandlerFailure(const std::exception& failure);
+
+// What becomes of a form that nobody is left to work (the script ran out, the input ended,
+// its picture was taken): its close box is pressed, and when a handler refuses to close
+// it, it is hidden all the same so that its modal show returns.
+void closeUnattended(Form& form);
 
 } // namespace zova::forms

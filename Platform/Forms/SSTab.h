@@ -12,6 +12,7 @@ public:
     SSTab();
     const char* kindName() const override { return "SSTab"; }
     bool isContainer() const override { return true; }
+    int16_t pageCount() const override { return tabs(); }
 
     int16_t tab() const { return tab_; }
     // 380 outside 0 to Tabs - 1; Click(previous page) when the page changes.

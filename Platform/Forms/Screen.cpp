@@ -1,9 +1,11 @@
 #include "Screen.h"
 
+#include <atomic>
+
 namespace zova::forms {
 
 namespace {
-int16_t pointer = vbDefault;
+std::atomic<int16_t> pointer = vbDefault; // the process's, set by controls of any thread
 }
 
 int16_t Screen::mousePointer() {

@@ -181,9 +181,7 @@ void ScriptedPresenter::runModal(Form& form) {
                 return;
             }
             emit("unanswered " + form.name());
-            runHandler([&] { form.close(); });
-            if (form.visible())
-                form.hide(); // nobody is left to close it
+            closeUnattended(form);
             return;
         }
         Step step = std::move(steps.front());

@@ -1,8 +1,12 @@
 #include "OutsideTrace.h"
 
+#include <mutex>
+
 namespace zova::outside {
 
 namespace {
+// The process's one hook; set and called from any thread.
+std::mutex hookLock;
 TraceHook& hook() {
     static TraceHook h;
     return h;
@@ -10,12 +14,18 @@ TraceHook& hook() {
 } // namespace
 
 void setTraceHook(TraceHook h) {
+    std::lock_guard held(hookLock);
     hook() = std::move(h);
 }
 
 void traceCall(const std::string& className, int32_t id, MemberKind kind, const Args& args) {
-    if (hook())
-        hook()(className, id, kind, args);
+    TraceHook h;
+    {
+        std::lock_guard held(hookLock);
+        h = hook();
+    }
+    if (h)
+        h(className, id, kind, args);
 }
 
 } // namespace zova::outside

@@ -1,6 +1,7 @@
 // Command buttons, option buttons, check boxes, labels, frames and picture boxes.
 #include "ControlView.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/Buttons.h"
 #include "Platform/Forms/StaticControls.h"
@@ -8,8 +9,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
 
 namespace zova::forms {
 
@@ -46,11 +50,16 @@ public:
     void sync() override {
         showCaption(widget_, button_);
         widget_->setDefault(button_.isDefault());
+        if (shownPicture_ != button_.picture()) {
+            shownPicture_ = button_.picture();
+            widget_->setIcon(shownPicture_.empty() ? QIcon() : namedPicture(shownPicture_));
+        }
     }
 
 private:
     CommandButton& button_;
     QPushButton* widget_;
+    String shownPicture_;
 };
 
 class OptionView : public ControlView {
@@ -141,10 +150,36 @@ private:
     QLabel* widget_;
 };
 
+// A frame as the forms lay it out: its border runs through the middle of the caption's
+// line from the frame's top edge, the caption sits on the border, and the controls inside
+// are placed from the frame's top-left corner, so that they lie within the border.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QFontMetrics metrics(font());
+        // An etched line; the style's group box frame would start below the caption.
+        qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+        if (title().isEmpty())
+            return;
+        const int indent = metrics.averageCharWidth();
+        QRect caption(indent, 0, metrics.horizontalAdvance(withoutMnemonic(title())) + indent,
+                      metrics.height());
+        caption &= rect().adjusted(indent, 0, -indent, 0);
+        p.fillRect(caption, palette().brush(backgroundRole()));
+        style()->drawItemText(&p, caption.adjusted(indent / 2, 0, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
 class FrameView : public ControlView {
 public:
     FrameView(FormWindow& w, Frame& f, QWidget* parent)
-        : ControlView(w, f), frame_(f), widget_(new QGroupBox(parent)) {}
+        : ControlView(w, f), frame_(f), widget_(new FrameBox(parent)) {}
     QWidget* widget() const override { return widget_; }
     QWidget* focusWidget() const override { return nullptr; }
     QString shownText() const override { return widget_->title(); }
@@ -159,18 +194,35 @@ private:
     QGroupBox* widget_;
 };
 
+// The picture at the box's top-left corner at its own size; a box without one is an
+// empty sunken panel.
 class PictureView : public ControlView {
 public:
     PictureView(FormWindow& w, PictureBox& p, QWidget* parent)
-        : ControlView(w, p), widget_(new QFrame(parent)) {
-        widget_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        : ControlView(w, p), picture_(p), widget_(new QLabel(parent)) {
+        widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     QWidget* widget() const override { return widget_; }
     QWidget* focusWidget() const override { return nullptr; }
-    void sync() override {}
+    void sync() override {
+        if (shown_ == picture_.picture())
+            return;
+        shown_ = picture_.picture();
+        if (shown_->empty()) {
+            widget_->setPixmap({});
+            widget_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            return;
+        }
+        QIcon icon = namedPicture(*shown_);
+        QSize size = icon.availableSizes().value(0, QSize(32, 32));
+        widget_->setFrameStyle(QFrame::NoFrame);
+        widget_->setPixmap(icon.pixmap(size));
+    }
 
 private:
-    QFrame* widget_;
+    PictureBox& picture_;
+    QLabel* widget_;
+    std::optional<String> shown_;
 };
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StaticControls.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,6 +43,41 @@ Qt::WindowFlags flagsOf(const FormDesign& d) {
 }
 
 } // namespace
+
+// Watches the display's events for the destruction of the window's X window.
+class FormWindow::OutsideDestruction : public QAbstractNativeEventFilter {
+public:
+    explicit OutsideDestruction(FormWindow& window) : window_(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OutsideDestruction() override {
+        if (auto* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+    OutsideDestruction(const OutsideDestruction&) = delete;
+    OutsideDestruction& operator=(const OutsideDestruction&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        // The X protocol's DestroyNotify event, as the display connection delivers it.
+        struct DestroyNotify {
+            uint8_t responseType;
+            uint8_t pad;
+            uint16_t sequence;
+            uint32_t event;
+            uint32_t window;
+        };
+        constexpr uint8_t destroyNotify = 17;
+        if (type != "xcb_generic_event_t" || !window_.isVisible())
+            return false;
+        const auto* e = static_cast<const DestroyNotify*>(message);
+        if ((e->responseType & 0x7F) == destroyNotify && e->window == window_.winId())
+            QTimer::singleShot(0, &window_, [w = &window_] { w->destroyedOutside(); });
+        return false;
+    }
+
+private:
+    FormWindow& window_;
+};
 
 void ControlView::act(const std::function<void()>& action) const {
     window_.act(action);
@@ -104,23 +141,11 @@ void FormWindow::build() {
     };
     for (const auto& c : form_.controls())
         create(*c);
-    for (const auto& holder : form_.controls()) {
-        auto* tabs = dynamic_cast<const SSTab*>(holder.get());
-        if (!tabs)
-            continue;
-        std::vector<const FormControl*> held;
-        for (const auto& c : form_.controls())
-            if (c->container() == tabs)
-                held.push_back(c.get());
-        if (static_cast<int16_t>(held.size()) == tabs->tabs())
-            for (size_t i = 0; i < held.size(); ++i)
-                pages_[held[i]] = {tabs, static_cast<int16_t>(i)};
-    }
 }
 
 bool FormWindow::onCurrentPage(const FormControl& control) const {
-    auto it = pages_.find(&control);
-    return it == pages_.end() || it->second.first->tab() == it->second.second;
+    const auto* tabs = dynamic_cast<const SSTab*>(control.container());
+    return !tabs || control.page() < 0 || tabs->tab() == control.page();
 }
 
 ControlView* FormWindow::view(const FormControl& control) const {
@@ -184,12 +209,18 @@ void FormWindow::syncPlace(ControlView& v) {
         return;
     v.shownColours = colours;
     QPalette palette = w->palette();
-    if (auto fore = explicitColour(c.foreColor())) {
+    auto fore = explicitColour(c.foreColor());
+    auto back = explicitColour(c.backColor());
+    // A fixed background keeps a text colour that reads on it, whatever the desktop's
+    // palette: black on a light background, white on a dark one.
+    if (back && !fore)
+        fore = back->lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    if (fore) {
         palette.setColor(QPalette::WindowText, *fore);
         palette.setColor(QPalette::Text, *fore);
         palette.setColor(QPalette::ButtonText, *fore);
     }
-    if (auto back = explicitColour(c.backColor())) {
+    if (back) {
         palette.setColor(QPalette::Window, *back);
         palette.setColor(QPalette::Base, *back);
         palette.setColor(QPalette::Button, *back);
@@ -244,6 +275,8 @@ void FormWindow::present() {
         move(area.center() - QPoint(width() / 2, height() / 2));
     setWindowModality(Qt::ApplicationModal);
     show();
+    if (!outside_ && QGuiApplication::platformName() == "xcb")
+        outside_ = std::make_unique<OutsideDestruction>(*this);
     raise();
     activateWindow();
     syncFocus();
@@ -261,6 +294,16 @@ void FormWindow::runUntilHidden() {
 void FormWindow::checkHidden() {
     if (!form_.visible() && loop_)
         loop_->quit();
+}
+
+void FormWindow::destroyedOutside() {
+    if (!form_.visible())
+        return;
+    act([this] { form_.close(); });
+    if (form_.visible()) {
+        form_.hide();
+        presenter_.syncAll();
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -282,6 +325,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
             button = form_.defaultButton(cancel);
         if (button)
             act([button] { button->click(); });
+        else if (cancel && form_.visible())
+            // Escape is the close box where no button cancels.
+            act([this] { form_.close(); });
         return;
     }
     QWidget::keyPressEvent(event);

@@ -18,7 +18,6 @@ namespace zova::forms {
 
 class Form;
 class QtPresenter;
-class SSTab;
 
 class FormWindow : public QDialog {
 public:
@@ -33,8 +32,7 @@ public:
     QWidget* widgetOf(std::string_view written) const;
 
     // Whether the control lies on the current page of the tabbed dialog that holds it (or
-    // on no page at all). The model keeps no page for a control: when a tabbed dialog
-    // holds as many controls as it has pages, the n-th of them is page n's.
+    // on no page at all).
     bool onCurrentPage(const FormControl& control) const;
 
     // Writes the model's state into every widget.
@@ -61,13 +59,18 @@ private:
     void orderTabs();
     void syncPlace(ControlView& view);
     void syncFocus();
+    // The window was destroyed from outside (its X window is gone): the form ends as its
+    // close box ends it, and hides if it would stay, since nobody can work it any more.
+    void destroyedOutside();
+
+    class OutsideDestruction;
 
     Form& form_;
     QtPresenter& presenter_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const FormControl*, ControlView*> byControl_;
     std::map<const QObject*, ControlView*> byFocusWidget_;
-    std::map<const FormControl*, std::pair<const SSTab*, int16_t>> pages_;
+    std::unique_ptr<OutsideDestruction> outside_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace zova::forms {
 
@@ -26,9 +27,23 @@ public:
     virtual void setPace(int milliseconds) = 0;
 };
 
+// What the host and the library must agree on to share these types: the interface's version
+// (bumped by hand whenever a class of this header, of the presenter's or the forms' layer it
+// passes changes) and the layout of the standard types they pass.
+inline std::string guiInterfaceKey() {
+    constexpr int interfaceVersion = 1;
+    return "zova-gui " + std::to_string(interfaceVersion) + " " +
+           std::to_string(sizeof(std::string)) + "." + std::to_string(sizeof(String)) + "." +
+           std::to_string(sizeof(std::filesystem::path)) + "." +
+           std::to_string(sizeof(std::set<std::string>)) + "." +
+           std::to_string(sizeof(std::vector<int>)) + "." + std::to_string(sizeof(void*));
+}
+
 } // namespace zova::forms
 
 extern "C" {
+// The library's guiInterfaceKey(), read by the host before it calls anything else.
+const char* zovaGuiInterfaceKey();
 // Opens the windows' presenter on the display, or on Qt's offscreen platform when asked
 // (or when no display is set). Null with the reason when no window can be opened.
 zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why);

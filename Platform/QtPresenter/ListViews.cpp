@@ -2,6 +2,7 @@
 // author's pick, a double-click the author's double-click.
 #include "ControlView.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/ListBox.h"

@@ -1,14 +1,7 @@
 #include "Looks.h"
 
-#include "Platform/Forms/ImageList.h"
-
-#include <QApplication>
 #include <QGuiApplication>
-#include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 
 #include <cmath>
 
@@ -66,81 +59,6 @@ QString withoutMnemonic(const QString& caption) {
         out += caption[i];
     }
     return out;
-}
-
-namespace {
-
-QHash<QString, QIcon>& madePictures() {
-    static QHash<QString, QIcon> made;
-    return made;
-}
-
-// A small picture for a name the style has none for: a rounded square in a colour of its
-// own with the name's first letter.
-QIcon letterIcon(const QString& name) {
-    auto& made = madePictures();
-    if (auto it = made.find(name); it != made.end())
-        return *it;
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor colour = QColor::fromHsv(static_cast<int>(qHash(name) % 360), 150, 190);
-    p.setBrush(colour);
-    p.setPen(colour.darker(140));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    p.setPen(Qt::white);
-    QFont f("DejaVu Sans");
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    QString letter = name.isEmpty() ? QString("?") : name.left(1).toUpper();
-    // The letter that tells the kinds apart: "ScriptMethod" shows M, "ScriptObject" O.
-    for (const char* kind : {"Object", "Property", "Method", "Event", "Function"})
-        if (name.endsWith(kind))
-            letter = QString(kind).left(1);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-    p.end();
-    return made[name] = QIcon(pixmap);
-}
-
-} // namespace
-
-void forgetPictures() {
-    madePictures().clear();
-}
-
-QIcon pictureIcon(const ImageList* images, const Variant& picture) {
-    if (!images || picture.isEmpty() || picture.isMissing())
-        return {};
-    String name;
-    try {
-        const ListImage& image = images->listImage(picture);
-        name = image.picture().empty() ? image.key() : image.picture();
-    } catch (const AutomationError&) {
-        return {};
-    }
-    QString n = qs(name);
-    QString lower = n.toLower();
-    QStyle* style = QApplication::style();
-    if (lower.contains("comp"))
-        return style->standardIcon(QStyle::SP_ComputerIcon);
-    if (lower.contains("net"))
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    if (lower.contains("download"))
-        return style->standardIcon(QStyle::SP_ArrowDown);
-    if (lower.contains("open"))
-        return style->standardIcon(QStyle::SP_DirOpenIcon);
-    if (lower.contains("folder") || lower.contains("closed") || lower.contains("dir"))
-        return style->standardIcon(QStyle::SP_DirClosedIcon);
-    if (lower.contains("drive") || lower.contains("disk"))
-        return style->standardIcon(QStyle::SP_DriveHDIcon);
-    if (lower.contains("file") || lower.contains("page") || lower.contains("doc") ||
-        lower.contains("htm"))
-        return style->standardIcon(QStyle::SP_FileIcon);
-    if (lower.contains("up"))
-        return style->standardIcon(QStyle::SP_FileDialogToParent);
-    return letterIcon(n);
 }
 
 } // namespace zova::forms

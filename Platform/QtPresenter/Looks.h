@@ -1,20 +1,17 @@
 // How the forms model's looks become Qt's: twips to pixels, colours, fonts, captions with
-// their mnemonics, and the pictures of image lists.
+// their mnemonics.
 #pragma once
 
 #include "Platform/Forms/FormControl.h"
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
 namespace zova::forms {
-
-class ImageList;
 
 inline QString qs(StringView s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -42,11 +39,5 @@ void installFontSubstitutes();
 // A caption as a widget shows it: "&&" is a literal "&"; without a target for its
 // mnemonic, the single "&" is dropped.
 QString withoutMnemonic(const QString& caption);
-
-// The picture of an image list named by a node or item (a key or a number); a null icon
-// when there is none.
-QIcon pictureIcon(const ImageList* images, const Variant& picture);
-// Lets go of the pictures made, before the application ends.
-void forgetPictures();
 
 } // namespace zova::forms

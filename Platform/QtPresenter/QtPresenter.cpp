@@ -2,6 +2,7 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/Form.h"
 
@@ -89,6 +90,8 @@ bool ensureApplication(bool offscreen, std::string& why) {
     static char* argv[] = {name, nullptr};
     application() = std::make_unique<QApplication>(argc, argv);
     if (!QGuiApplication::primaryScreen()) {
+        // No application is kept without a screen: a later call starts afresh.
+        application().reset();
         why = "no screen";
         return false;
     }
@@ -152,7 +155,12 @@ void QtPresenter::runModal(Form& form) {
     struct Close {
         QtPresenter& p;
         FormWindow* w;
-        ~Close() { std::erase(p.windows_, w); }
+        ~Close() {
+            std::erase(p.windows_, w);
+            // The keyboard goes back to the window below, with or without a window manager.
+            if (FormWindow* below = p.topWindow())
+                below->activateWindow();
+        }
     } close{*this, window.get()};
     window->runUntilHidden();
 }
@@ -239,12 +247,15 @@ void QtPresenter::shoot(Form& form) {
         if (renderForm(form, *shotFolder_ / (form.name() + ".png"), why))
             shot_.insert(form.name());
     }
-    runHandler([&] { form.close(); });
-    if (form.visible())
-        form.hide();
+    closeUnattended(form);
 }
 
 } // namespace zova::forms
+
+extern "C" const char* zovaGuiInterfaceKey() {
+    static const std::string key = zova::forms::guiInterfaceKey();
+    return key.c_str();
+}
 
 extern "C" zova::forms::GuiPresenter* zovaOpenGuiPresenter(bool offscreen, std::string* why) {
     std::string reason;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QApplication;
+class QFileDialog;
 class QWidget;
 
 namespace zova::forms {
@@ -58,6 +59,9 @@ private:
     void shoot(Form& form);
     QWidget* owner() const;
     template <class D> int runDialog(D& dialog);
+    // Runs a file or folder dialog until the person picks a path that a mapped drive
+    // holds (its drive path) or cancels (none).
+    std::optional<String> pickedDrivePath(QFileDialog& dialog);
 
     std::vector<FormWindow*> windows_;
     std::vector<std::unique_ptr<FormWindow>> live_;

@@ -5,6 +5,7 @@
 #include "Looks.h"
 #include "QtPresenter.h"
 
+#include "Platform/Forms/PickedPath.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
@@ -14,31 +15,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <array>
 #include <filesystem>
 #include <vector>
 
 namespace zova::forms {
 
 namespace {
-
-// The style's buttons, in the order the runtime shows them.
-std::vector<int16_t> buttonsOf(int32_t style) {
-    switch (style & 7) {
-    case vbOKCancel:
-        return {vbOK, vbCancel};
-    case vbAbortRetryIgnore:
-        return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel:
-        return {vbYes, vbNo, vbCancel};
-    case vbYesNo:
-        return {vbYes, vbNo};
-    case vbRetryCancel:
-        return {vbRetry, vbCancel};
-    default:
-        return {vbOK};
-    }
-}
 
 QMessageBox::StandardButton qtButton(int16_t answer) {
     switch (answer) {
@@ -104,12 +86,38 @@ std::optional<QString> nativeFolder(StringView windowsPath) {
     return std::nullopt;
 }
 
+// Where a picker opens: the folder asked for, else the current folder of the current
+// drive, else the first mapped drive, so that what the person picks lies on a drive.
+std::optional<QString> startFolder(StringView windowsPath) {
+    if (auto folder = nativeFolder(windowsPath))
+        return folder;
+    if (auto folder = nativeFolder(win32::CurDir()))
+        return folder;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        std::error_code ec;
+        if (auto root = win32::driveFolder(letter);
+            root && std::filesystem::is_directory(*root, ec))
+            return QString::fromStdString(root->string());
+    }
+    return std::nullopt;
+}
+
 String leafOf(StringView windowsPath) {
     auto cut = windowsPath.find_last_of(u"\\/:");
     return String(cut == StringView::npos ? windowsPath : windowsPath.substr(cut + 1));
 }
 
 } // namespace
+
+std::optional<String> QtPresenter::pickedDrivePath(QFileDialog& dialog) {
+    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        String chosen = zs(dialog.selectedFiles().first());
+        if (auto picked = pickedPath(chosen); picked.drivePath)
+            return picked.drivePath;
+        messageBox(applicationTitle, unmappedPathMessage(chosen), vbExclamation);
+    }
+    return std::nullopt;
+}
 
 template <class D> int QtPresenter::runDialog(D& dialog) {
     syncAll();
@@ -122,27 +130,23 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
-    auto buttons = buttonsOf(style);
     if (shotFolder_)
-        return buttons.back();
+        return cautiousAnswer(style);
+    const auto buttons = styleButtons(style);
     QMessageBox box(iconOf(style), qs(title), lines(text), QMessageBox::NoButton, owner());
     std::vector<QAbstractButton*> made;
-    for (int16_t answer : buttons)
+    for (int16_t answer : buttons) {
         made.push_back(box.addButton(qtButton(answer)));
-    size_t chosen = static_cast<size_t>((style >> 8) & 3);
-    box.setDefaultButton(static_cast<QPushButton*>(made[chosen < made.size() ? chosen : 0]));
-    // Escape and the close box answer Cancel, or OK where OK is the only answer.
-    std::optional<int16_t> escape;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i] == vbCancel || buttons.size() == 1) {
-            box.setEscapeButton(made[i]);
-            escape = buttons[i];
-        }
+        if (answer == defaultAnswer(style))
+            box.setDefaultButton(static_cast<QPushButton*>(made.back()));
+        if (answer == dismissAnswer(style))
+            box.setEscapeButton(made.back());
+    }
     runDialog(box);
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i])
             return buttons[i];
-    return escape.value_or(firstButton(style));
+    return cautiousAnswer(style); // closed without an answer
 }
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
@@ -174,6 +178,9 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = nameFilters(qs(request.filter));
     if (!filters.isEmpty()) {
+        // The list shows each filter's description as the author wrote it: a description
+        // that names its patterns does not show them twice.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(filters);
         qsizetype index = std::clamp<qsizetype>(request.filterIndex, 1, filters.size()) - 1;
         dialog.selectNameFilter(filters[index]);
@@ -188,18 +195,14 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         if (cut != String::npos)
             folder = nativeFolder(StringView(fileName).substr(0, cut));
     }
+    if (!folder)
+        folder = startFolder(u"");
     if (folder)
         dialog.setDirectory(*folder);
+    dialog.setLabelText(QFileDialog::FileName, "File &name:");
     if (!fileName.empty())
         dialog.selectFile(qs(leafOf(fileName)));
-    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
-            return windows;
-        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
-                   vbExclamation);
-    }
-    return std::nullopt;
+    return pickedDrivePath(dialog);
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
@@ -220,16 +223,9 @@ std::optional<String> QtPresenter::pickFolder(StringView title, StringView initi
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setWindowTitle(title.empty() ? QString("Browse for Folder") : lines(title));
-    if (auto folder = nativeFolder(initial))
+    if (auto folder = startFolder(initial))
         dialog.setDirectory(*folder);
-    while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        std::filesystem::path chosen = dialog.selectedFiles().first().toStdString();
-        if (auto windows = win32::toWindowsPath(std::filesystem::absolute(chosen)))
-            return windows;
-        messageBox(applicationTitle, u"No mapped drive holds " + fromUtf8(chosen.string()),
-                   vbExclamation);
-    }
-    return std::nullopt;
+    return pickedDrivePath(dialog);
 }
 
 } // namespace zova::forms

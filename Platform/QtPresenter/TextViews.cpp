@@ -5,7 +5,9 @@
 #include "Looks.h"
 
 #include "Platform/Forms/ComboBox.h"
+#include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextBox.h"
+#include "Platform/Forms/UpDown.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,6 +75,9 @@ struct EditModel {
     std::function<int32_t()> selStart;
     std::function<int32_t()> selLength;
     bool multiLine = false;
+    // Up or Down steps a spin button bound to the box (the focus stays in the box): true
+    // when one is.
+    std::function<bool(bool up)> step = [](bool) { return false; };
 };
 
 // Takes the keys of an edit widget to the model as the author's actions.
@@ -98,6 +103,8 @@ public:
         FormControl& c = view_.control();
         act_([&c, code] { c.pressKey(code); });
     }
+    // The keys that move in a combo box's list or open it go to the combo box.
+    void keepListKeys() { listKeys_ = true; }
     void copy() {
         auto [start, length] = shownSelection_();
         if (length > 0 && !view_.control().masksText()) {
@@ -152,6 +159,8 @@ private:
             return true;
         }
         auto mods = k->modifiers() & ~Qt::KeypadModifier;
+        if (listKeys_ && listKey(k->key(), mods))
+            return false;
         switch (k->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -160,9 +169,12 @@ private:
         case Qt::Key_Enter:
             type("\r");
             return true;
-        case Qt::Key_Escape:
+        case Qt::Key_Escape: {
+            // Without a cancel button, Escape goes on to the window, as its close box.
             key(vbKeyEscape);
-            return true;
+            Form* form = view_.control().form();
+            return !form || form->defaultButton(true) || !form->visible();
+        }
         case Qt::Key_Backspace:
             key(vbKeyBack);
             return true;
@@ -177,6 +189,9 @@ private:
             // and the selection it makes goes to the model.
             if (mods != Qt::NoModifier || model_.multiLine)
                 return false;
+            if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
+                model_.step(k->key() == Qt::Key_Up))
+                return true;
             static const std::map<int, int16_t> codes = {{Qt::Key_Left, vbKeyLeft},
                                                          {Qt::Key_Right, vbKeyRight},
                                                          {Qt::Key_Home, vbKeyHome},
@@ -194,8 +209,23 @@ private:
         return true;
     }
 
+    static bool listKey(int key, Qt::KeyboardModifiers mods) {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return mods == Qt::NoModifier || mods == Qt::AltModifier;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_F4:
+            return mods == Qt::NoModifier;
+        default:
+            return false;
+        }
+    }
+
     ControlView& view_;
     EditModel model_;
+    bool listKeys_ = false;
     std::function<void(std::function<void()>)> act_;
     std::function<std::pair<int, int>()> shownSelection_;
 };
@@ -206,6 +236,12 @@ public:
         EditModel model{[this]() -> const String& { return box_.text(); },
                         [this] { return box_.selStart(); }, [this] { return box_.selLength(); },
                         box.multiLine()};
+        model.step = [this](bool up) {
+            UpDown* spin = boundSpin();
+            if (spin)
+                ControlView::act([spin, up] { spin->clickArrow(up); });
+            return spin != nullptr;
+        };
         auto act = [this](std::function<void()> a) { ControlView::act(a); };
         if (box.multiLine()) {
             multi_ = new QPlainTextEdit(parent);
@@ -286,6 +322,15 @@ private:
         return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     }
 
+    // The spin button whose buddy the box is, if any.
+    UpDown* boundSpin() const {
+        if (Form* form = box_.form())
+            for (const auto& c : form->controls())
+                if (auto* spin = dynamic_cast<UpDown*>(c.get()); spin && spin->buddy() == &box_)
+                    return spin;
+        return nullptr;
+    }
+
     void pushSelection() {
         if (syncing())
             return;
@@ -326,7 +371,11 @@ public:
                     return {line->cursorPosition(), 0};
                 });
             router->setParent(line);
+            // The person's keys reach the combo box, which hands them to its line edit past
+            // any filter: both are watched. The keys of the list stay the combo box's.
+            router->keepListKeys();
             line->installEventFilter(router);
+            widget_->installEventFilter(router);
             line->setContextMenuPolicy(Qt::NoContextMenu);
             line->setAcceptDrops(false);
             QObject::connect(line, &QLineEdit::cursorPositionChanged, [this] { pushSelection(); });
@@ -370,7 +419,9 @@ public:
 private:
     void pushSelection() {
         QLineEdit* line = widget_->lineEdit();
-        if (syncing() || !line)
+        // A pick from the list moves the caret while the combo box puts the item's text in,
+        // before it reports the pick: the model learns of it then.
+        if (syncing() || !line || line->text() != qs(combo_.text()))
             return;
         int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
         int length = line->hasSelectedText() ? line->selectionLength() : 0;

@@ -3,12 +3,14 @@
 // double-click, and opening or closing a node are the author's.
 #include "ControlView.h"
 #include "Looks.h"
+#include "Pictures.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/TreeView.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace zova::forms {
@@ -37,14 +39,16 @@ public:
             if (!syncing())
                 click(nodeOf(item));
         });
-        QObject::connect(widget_, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem* item) {
-            Node* node = nodeOf(item);
-            if (!syncing() && node)
-                act([this, node] {
-                    if (alive(node))
-                        tree_.dblClickNode(*node);
-                });
-        });
+        QObject::connect(widget_, &QTreeWidget::itemDoubleClicked,
+                         [this](QTreeWidgetItem* item) { dblClick(nodeOf(item)); });
+        // Enter on a node does what a double-click on it does.
+        widget_->installEventFilter(&enter_);
+        enter_.onEnter = [this] {
+            Node* node = tree_.selectedItem();
+            if (node)
+                dblClick(node);
+            return node != nullptr;
+        };
         auto expansion = [this](QTreeWidgetItem* item, bool open) {
             Node* node = nodeOf(item);
             if (!syncing() && node)
@@ -66,12 +70,8 @@ public:
         QTreeWidgetItem* current = nullptr;
         if (Node* selected = tree_.selectedItem())
             current = itemOf(selected);
-        if (widget_->currentItem() != current) {
-            if (current)
-                widget_->setCurrentItem(current);
-            else
-                widget_->setCurrentItem(nullptr);
-        }
+        if (widget_->currentItem() != current)
+            widget_->setCurrentItem(current);
     }
 
 private:
@@ -80,6 +80,14 @@ private:
             if (n.get() == node)
                 return true;
         return false;
+    }
+
+    void dblClick(Node* node) {
+        if (!syncing() && node)
+            act([this, node] {
+                if (alive(node))
+                    tree_.dblClickNode(*node);
+            });
     }
 
     void click(Node* node) {
@@ -154,8 +162,20 @@ private:
         }
     }
 
+    struct EnterKey : QObject {
+        std::function<bool()> onEnter;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto* k = static_cast<QKeyEvent*>(event);
+            bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            return enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onEnter();
+        }
+    };
+
     TreeView& tree_;
     QTreeWidget* widget_;
+    EnterKey enter_;
     const ImageList* images_ = nullptr;
     std::unordered_map<const Node*, QTreeWidgetItem*> items_;
 };

@@ -105,10 +105,13 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
                       const struct stat* like, const fs::path& likePath, bool keepTimes) {
     fs::path path;
     int fd = -1;
+    // Two random names of 36^10 meet by chance almost never; a name taken 64 times in a row
+    // is no chance but something that takes every name, and waiting it out would never end.
+    constexpr int mostTakenNames = 64;
     for (int attempt = 0; fd < 0; ++attempt) {
         path = freshName(folder, name);
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 64))
+        if (fd < 0 && (errno != EEXIST || attempt == mostTakenNames))
             throw Failure{errno};
     }
     // The kernel gave the new file 0666 less the umask: the mode of a file made new.

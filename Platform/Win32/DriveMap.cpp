@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <locale.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <wctype.h>
@@ -86,6 +87,13 @@ void setDefaults(DriveState& state) {
         readEnvironmentMap(state, fromEnvironment);
     else
         state.folders[25] = fs::path("/");
+}
+
+// The map is the process's, as the working folder is; every function below that reads or
+// changes it holds this lock, so that controls of several threads may use it.
+[[nodiscard]] std::lock_guard<std::recursive_mutex> lockDrives() {
+    static std::recursive_mutex lock;
+    return std::lock_guard(lock);
 }
 
 DriveState& driveState() {
@@ -220,6 +228,7 @@ bool sameNameNoCase(StringView a, StringView b) {
 }
 
 void mapDrive(char16_t letter, const fs::path& folder) {
+    const auto lock = lockDrives();
     int i = indexOf(letter);
     if (i < 0)
         throw AutomationError(err::PathNotFound);
@@ -229,19 +238,23 @@ void mapDrive(char16_t letter, const fs::path& folder) {
 }
 
 void resetDriveMap() {
+    const auto lock = lockDrives();
     setDefaults(driveState());
 }
 
 std::optional<fs::path> driveFolder(char16_t letter) {
+    const auto lock = lockDrives();
     int i = indexOf(letter);
     return i < 0 ? std::nullopt : driveState().folders[static_cast<size_t>(i)];
 }
 
 std::vector<std::string> driveMapProblems() {
+    const auto lock = lockDrives();
     return driveState().problems;
 }
 
 void ChDrive(StringView drive) {
+    const auto lock = lockDrives();
     if (drive.empty())
         return;
     int i = indexOf(drive.front());
@@ -251,6 +264,7 @@ void ChDrive(StringView drive) {
 }
 
 void ChDir(StringView path) {
+    const auto lock = lockDrives();
     auto parsed = parse(path);
     auto native = toNativePath(path);
     std::error_code ec;
@@ -260,6 +274,7 @@ void ChDir(StringView path) {
 }
 
 String CurDir() {
+    const auto lock = lockDrives();
     int drive = currentDrive();
     if (drive < 0)
         return {};
@@ -271,6 +286,7 @@ String CurDir() {
 }
 
 std::optional<String> fullDrivePath(StringView path) {
+    const auto lock = lockDrives();
     auto parsed = parse(path);
     if (!parsed)
         return std::nullopt;
@@ -283,6 +299,7 @@ std::optional<String> fullDrivePath(StringView path) {
 }
 
 std::optional<fs::path> toNativePath(StringView p) {
+    const auto lock = lockDrives();
     auto parsed = parse(p);
     if (!parsed)
         return std::nullopt;
@@ -312,6 +329,7 @@ std::optional<fs::path> toNativePath(StringView p) {
 }
 
 std::optional<String> toWindowsPath(const fs::path& nativePath) {
+    const auto lock = lockDrives();
     auto path = fs::absolute(nativePath).lexically_normal();
     std::optional<String> best;
     size_t bestLen = 0;

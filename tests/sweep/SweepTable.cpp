@@ -1,5 +1,6 @@
 #include "SweepTable.h"
 
+#include "Host/ScriptTokens.h"
 #include "Host/ValueText.h"
 
 #include <fstream>
@@ -10,11 +11,7 @@ namespace zova::sweep {
 
 namespace {
 
-struct Word {
-    std::string text; // as written
-    bool quoted = false;
-    String str; // a quoted word's string
-};
+using Word = host::Token;
 
 [[noreturn]] void fault(int line, const std::string& why) {
     throw std::runtime_error("line " + std::to_string(line) + ": " + why);
@@ -22,28 +19,9 @@ struct Word {
 
 std::vector<Word> words(const std::string& line, int number) {
     std::vector<Word> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '#')
-            break;
-        Word w;
-        const size_t start = i;
-        if (c == '"') {
-            if (!host::readQuoted(line, i, w.str))
-                fault(number, "unterminated string or bad escape");
-            w.quoted = true;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-                ++i;
-        }
-        w.text = line.substr(start, i - start);
-        out.push_back(std::move(w));
-    }
+    std::string why;
+    if (!host::tokenize(line, out, why))
+        fault(number, why);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "JscDialogDesign.h"
 
+#include "Modules/Common/WizardDialog.h"
+
 #include "Platform/Forms/StandardControls.h"
 #include "Platform/Forms/TabStrip.h"
 
@@ -25,6 +27,7 @@ FormDesign jscDialogDesign(const JscDialogLayout& layout, std::vector<ControlDes
     controls.push_back({make<CommandButton>, "cmdCancel", "", layout.cancel, u"&Cancel"});
     french.push_back({layout.insertName, u"&Insérer"});
     french.push_back({"cmdCancel", u"&Annuler"});
+    fieldsFirstInTabOrder(controls);
     return {.name = layout.name,
             .caption = layout.caption,
             .width = layout.width,

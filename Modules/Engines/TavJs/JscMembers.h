@@ -1,16 +1,12 @@
 // The dispatch interface of ZoJScript and how the wizard families bind their methods.
 //
 // ZoJScriptMembers.cpp lists every member with its identifier once. Each family of wizard
-// methods lives in its own file and returns its bindings, by member name, from one
-// function declared below; the table takes the bindings of every family and answers a
-// member that no family binds yet with err::NotBuiltYet. A new family adds its function
-// here and to the list of families in ZoJScriptMembers.cpp.
+// methods lives in its own file and returns its methods, by member name, from one function
+// declared below (see WizardBindings.h). A new family adds its function here and to the
+// list of families in ZoJScriptMembers.cpp.
 #pragma once
 
-#include "Platform/Automation/Dispatch.h"
-
-#include <functional>
-#include <vector>
+#include "Modules/Common/WizardBindings.h"
 
 namespace zova::jsc {
 
@@ -20,13 +16,8 @@ inline constexpr int32_t idHtmlDocument = 0x680300AC;
 inline constexpr int32_t idLanguage = 0x680300AB;
 inline constexpr int32_t idFontName = 0x68030156;
 
-// One wizard method of a family: its name in the member table and what it does. The
-// arguments are already checked against the member's parameters.
-struct JscMethod {
-    const char* name;
-    std::function<void(ZoJScript&, CallArgs&)> run;
-};
-using JscFamily = std::vector<JscMethod>;
+using JscMethod = WizardMethod<ZoJScript>;
+using JscFamily = WizardFamily<ZoJScript>;
 
 JscFamily operatorKeywordWizards(); // OperatorWizards.cpp
 JscFamily blockStatementWizards();  // BlockWizards.cpp

@@ -1,25 +1,15 @@
 #include "JscMembers.h"
 #include "ZoJScript.h"
 
-#include <map>
-#include <stdexcept>
-#include <string>
-
 namespace zova::jsc {
 
 namespace {
 
-using K = MemberKind;
 using T = VarType;
 
-struct WizardMember {
-    const char* name;
-    int32_t id;
-};
-
-// The 218 wizard methods in identifier order.
+// The 218 wizard methods in identifier order, with their by-value parameters.
 // clang-format off
-const WizardMember wizardMembers[] = {
+const WizardRow wizardMembers[] = {
         {"jscBreak", 0x600300B4},
         {"jscCommentMultiple", 0x600300B5},
         {"jscCommentSingle", 0x600300B6},
@@ -185,8 +175,8 @@ const WizardMember wizardMembers[] = {
         {"jscDoWhile", 0x6003015E},
         {"jscExport", 0x6003015F},
         {"jscLabeled", 0x60030160},
-        {"ctrConstructor", 0x60030161},
-        {"ptyPrototype", 0x60030162},
+        {"ctrConstructor", 0x60030161, {{"intConstructor", T::Long}}},
+        {"ptyPrototype", 0x60030162, {{"intPrototype", T::Long}}},
         {"jscArrayInput", 0x60030163},
         {"jscArrayConcat", 0x60030164},
         {"jscArrayPop", 0x60030165},
@@ -241,64 +231,36 @@ const WizardMember wizardMembers[] = {
 };
 // clang-format on
 
-std::vector<ParamInfo> paramsOf(std::string_view name) {
-    if (name == "ctrConstructor")
-        return {{"intConstructor", T::Long}};
-    if (name == "ptyPrototype")
-        return {{"intPrototype", T::Long}};
-    return {};
-}
+// Every family of wizard methods.
+JscFamily (*const families[])() = {
+    operatorKeywordWizards,
+    blockStatementWizards,
+    simpleStatementWizards,
+    memberFlowWizards,
+    mathWizards,
+    staticPropertyWizards,
+    constructorPrototypeWizards,
+    stringWizards12,
+    dateSetterWizards,
+    dateUtcWizard,
+    characterWizards,
+    searchWizards,
+    substringWizards,
+    anchorWizards,
+    fontColorWizard,
+    arrayDialogWizards,
+    dateGetterWizards,
+    conversionWizards,
+    globalFunctionWizards,
+    stringFormatWizards,
+    regExpWizards,
+};
 
 std::vector<Binding<ZoJScript>> buildBindings() {
-    std::map<std::string, std::function<void(ZoJScript&, CallArgs&)>> bound;
-    for (auto family : {
-             operatorKeywordWizards,
-             blockStatementWizards,
-             simpleStatementWizards,
-             memberFlowWizards,
-             mathWizards,
-             staticPropertyWizards,
-             constructorPrototypeWizards,
-             stringWizards12,
-             dateSetterWizards,
-             dateUtcWizard,
-             characterWizards,
-             searchWizards,
-             substringWizards,
-             anchorWizards,
-             fontColorWizard,
-             arrayDialogWizards,
-             dateGetterWizards,
-             conversionWizards,
-             globalFunctionWizards,
-             stringFormatWizards,
-             regExpWizards,
-         }) {
-        for (auto& m : family()) {
-            if (!bound.emplace(m.name, std::move(m.run)).second)
-                throw std::logic_error(std::string("wizard bound twice: ") + m.name);
-        }
-    }
+    // The property accessors come before the methods.
     auto bindings = SharedControl::propertyBindings<ZoJScript>(ZoJScript::propertyTable());
-    for (const auto& w : wizardMembers) {
-        MemberInfo info{w.name, w.id, K::Method, paramsOf(w.name)};
-        auto it = bound.find(w.name);
-        if (it == bound.end()) {
-            String text = fromUtf8(std::string(w.name) + " is not built yet");
-            bindings.push_back({std::move(info), [text](ZoJScript&, CallArgs&) -> Variant {
-                                    throw AutomationError(err::NotBuiltYet, text);
-                                }});
-            continue;
-        }
-        bindings.push_back(
-            {std::move(info), [run = std::move(it->second)](ZoJScript& c, CallArgs& a) {
-                 run(c, a);
-                 return Variant();
-             }});
-        bound.erase(it);
-    }
-    if (!bound.empty())
-        throw std::logic_error("wizard not in the member table: " + bound.begin()->first);
+    for (auto& b : bindWizards<ZoJScript>(wizardMembers, families))
+        bindings.push_back(std::move(b));
     return bindings;
 }
 

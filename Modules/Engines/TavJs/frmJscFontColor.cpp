@@ -22,7 +22,12 @@ const FormDesign& frmJscFontColorDesign() {
                  {120, 1080, 3015, 315},
                  u"",
                  {{u"Style", int16_t(vbComboDropdown)}, {u"Sorted", false}}},
-                {make<CommandButton>, "cmdSelectColor", "Frame1", {3240, 1080, 615, 315}, u""},
+                {make<CommandButton>,
+                 "cmdSelectColor",
+                 "Frame1",
+                 {3240, 1080, 615, 315},
+                 u"",
+                 {{u"Picture", u"ColorPalette"}}},
             },
             {
                 {"Label2", u"&Couleur:"},

@@ -30,6 +30,7 @@ FormDesign navDialogDesign(const NavDialogLayout& layout, std::vector<ControlDes
     controls.push_back({make<CommandButton>, layout.insertName, "", layout.insert, u"&Insert",
                         std::move(insertSettings)});
     controls.push_back({make<CommandButton>, "cmdCancel", "", layout.cancel, u"&Cancel"});
+    fieldsFirstInTabOrder(controls);
     return {.name = layout.name,
             .caption = u"",
             .width = layout.width,

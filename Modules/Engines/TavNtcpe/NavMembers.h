@@ -1,17 +1,15 @@
 // The dispatch interface of ZoNetNav and how the wizard families bind their methods.
 //
 // ZoNetNavMembers.cpp lists every member with its identifier once. Each family of wizard
-// methods lives in its own file and returns its bindings, by member name, from one
-// function declared below; the table takes the bindings of every family and answers a
-// member that no family binds yet with err::NotBuiltYet.
+// methods lives in its own file and returns its methods, by member name, from one function
+// declared below (see WizardBindings.h).
 #pragma once
 
 #include "SupportedTags.h"
 
-#include "Platform/Automation/Dispatch.h"
+#include "Modules/Common/WizardBindings.h"
 
 #include <functional>
-#include <vector>
 
 namespace zova::nav {
 
@@ -30,13 +28,8 @@ inline constexpr int32_t idRegistrySubkey = 0x68030009;
 inline constexpr int32_t idRegistryKey = 0x6803000A;
 inline constexpr int32_t idHtmlDocument = 0x6803000B;
 
-// One wizard method of a family: its name in the member table and what it does. The
-// arguments are already checked against the member's parameters.
-struct NavMethod {
-    const char* name;
-    std::function<void(ZoNetNav&, CallArgs&)> run;
-};
-using NavFamily = std::vector<NavMethod>;
+using NavMethod = WizardMethod<ZoNetNav>;
+using NavFamily = WizardFamily<ZoNetNav>;
 
 // A member without dialog: it inserts its fixed text with its tag.
 struct FixedText {

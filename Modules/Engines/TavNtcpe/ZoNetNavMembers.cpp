@@ -1,27 +1,16 @@
 #include "NavMembers.h"
 #include "ZoNetNav.h"
 
-#include <map>
-#include <stdexcept>
-#include <string>
-
 namespace zova::nav {
 
 namespace {
 
-using K = MemberKind;
 using T = VarType;
-
-struct WizardMember {
-    const char* name;
-    int32_t id;
-    std::vector<ParamInfo> params;
-};
 
 // The 147 wizard methods in identifier order, with their by-value parameters.
 // clang-format off
-const std::vector<WizardMember>& wizardMembers() {
-    static const std::vector<WizardMember> members{
+const std::vector<WizardRow>& wizardMembers() {
+    static const std::vector<WizardRow> members{
         {"navComponents", 0x6003000C, {}},
         {"navAbsoluteTime", 0x6003000D, {}},
         {"navActive", 0x6003000E, {}},
@@ -174,43 +163,14 @@ const std::vector<WizardMember>& wizardMembers() {
 }
 // clang-format on
 
-// Every family; a member bound by none answers err::NotBuiltYet.
-const std::vector<NavFamily (*)()>& families() {
-    static const std::vector<NavFamily (*)()> list{
-        channelWizards, databaseWizards, poolWizards, connectionWizards,     cursorWizards,
-        requestWizards, fileWizards,     mailWizards, serverFunctionWizards, constructorWizards,
-    };
-    return list;
-}
+// Every family of wizard methods.
+NavFamily (*const families[])() = {
+    channelWizards, databaseWizards, poolWizards, connectionWizards,     cursorWizards,
+    requestWizards, fileWizards,     mailWizards, serverFunctionWizards, constructorWizards,
+};
 
 std::vector<Binding<ZoNetNav>> buildBindings() {
-    std::map<std::string, std::function<void(ZoNetNav&, CallArgs&)>> bound;
-    for (auto family : families()) {
-        for (auto& m : family()) {
-            if (!bound.emplace(m.name, std::move(m.run)).second)
-                throw std::logic_error(std::string("wizard bound twice: ") + m.name);
-        }
-    }
-    std::vector<Binding<ZoNetNav>> bindings;
-    for (const auto& w : wizardMembers()) {
-        MemberInfo info{w.name, w.id, K::Method, w.params};
-        auto it = bound.find(w.name);
-        if (it == bound.end()) {
-            String text = fromUtf8(std::string(w.name) + " is not built yet");
-            bindings.push_back({std::move(info), [text](ZoNetNav&, CallArgs&) -> Variant {
-                                    throw AutomationError(err::NotBuiltYet, text);
-                                }});
-            continue;
-        }
-        bindings.push_back(
-            {std::move(info), [run = std::move(it->second)](ZoNetNav& c, CallArgs& a) {
-                 run(c, a);
-                 return Variant();
-             }});
-        bound.erase(it);
-    }
-    if (!bound.empty())
-        throw std::logic_error("wizard not in the member table: " + bound.begin()->first);
+    auto bindings = bindWizards<ZoNetNav>(wizardMembers(), families);
     // The property accessors follow the methods.
     for (auto& b : SharedControl::propertyBindings<ZoNetNav>(ZoNetNav::propertyTable()))
         bindings.push_back(std::move(b));

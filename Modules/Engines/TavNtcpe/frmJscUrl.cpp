@@ -27,7 +27,7 @@ const FormDesign& frmJscUrlDesign() {
                                  "",
                                  {3960, 480, 615, 315},
                                  u"",
-                                 {{u"Style", int16_t(1)}}},
+                                 {{u"Style", int16_t(1)}, {u"Picture", u"OpenFolder"}}},
                             });
         // On the form itself, invisible at run time.
         design.controls.push_back({make<HostedControl>,

@@ -30,7 +30,7 @@ ControlDesign linkBuilder() {
 
 // The read-only path box and the file button beside it, in Frame3.
 std::vector<ControlDesign> pathRow(std::string box, int32_t width, bool fileEnabled) {
-    std::vector<DesignSetting> file;
+    std::vector<DesignSetting> file{{u"Picture", u"OpenFolder"}};
     if (!fileEnabled)
         file.push_back({u"Enabled", false});
     return {

@@ -1,6 +1,8 @@
 // Every form table of the process, and of every registered deliverable, is sound: unique
-// names, containers that exist and hold controls, French captions for captioned controls.
+// names, containers that exist and hold controls, the controls of a tabbed dialog each on
+// one of its pages, French captions for captioned controls.
 #include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StandardControls.h"
 #include "Platform/Forms/ToolkitOrder.h"
 
@@ -46,6 +48,12 @@ TEST(FormTables, TheCheckFindsWhatIsWrong) {
             {make<TextBox>, "CBox", "", {}, u"caption"},
             {make<OptionButton>, "COpt", "", {}, u"A", {}, 0},
             {make<OptionButton>, "COpt", "", {}, u"B"},
+            {make<SSTab>, "SSTab1", "", {}, u"", {{u"Tabs", int16_t(2)}}},
+            {make<Frame>, "PicOn", "SSTab1", {}, u"", {}, -1, 1},
+            {make<Frame>, "PicBeyond", "SSTab1", {}, u"", {}, -1, 2},
+            {make<Frame>, "PicNowhere", "SSTab1", {}},
+            {make<TextBox>, "CPaged", "PicOn", {}, u"", {}, -1, 0},
+            {make<Frame>, "PicLoose", "", {}, u"", {}, -1, 0},
         },
         {{"Label1", u"&Étiquette"}, {"CText", u"Texte"}, {"Frame2", u"Cadre"}, {"Label1", u""}}};
     auto problems = checkFormDesign(bad);
@@ -55,6 +63,10 @@ TEST(FormTables, TheCheckFindsWhatIsWrong) {
         "frmBad: CText lies in Frame9, which the form has not",
         "frmBad: Label1 lies in CText, which holds no controls",
         "frmBad: CBox (TextBox) has no caption to design",
+        "frmBad: PicBeyond lies on page 2 of SSTab1, which has 2 pages",
+        "frmBad: PicNowhere lies in SSTab1 on no page",
+        "frmBad: CPaged lies on page 0 of PicOn, which has no pages",
+        "frmBad: PicLoose lies on page 0 of the form, which has no pages",
         "frmBad: a French caption for CText, which has no designed caption",
         "frmBad: a French caption for Frame2, which the form has not",
         "frmBad: an empty French caption for Label1",

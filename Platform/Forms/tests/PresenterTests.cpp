@@ -182,13 +182,4 @@ TEST(Presenter, TheQuietDefaultClosesFormsAndTakesFirstAnswers) {
     EXPECT_EQ(InputBox(u"?"), u"");
 }
 
-TEST(Presenter, ButtonsOfEachStyle) {
-    EXPECT_EQ(firstButton(vbOKCancel + vbExclamation), vbOK);
-    EXPECT_EQ(firstButton(vbYesNoCancel), vbYes);
-    EXPECT_TRUE(styleHasButton(vbYesNoCancel, vbCancel));
-    EXPECT_FALSE(styleHasButton(vbYesNo, vbCancel));
-    EXPECT_EQ(answerFromName("ignore"), vbIgnore);
-    EXPECT_EQ(answerFromName("maybe"), std::nullopt);
-}
-
 } // namespace

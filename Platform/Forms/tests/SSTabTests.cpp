@@ -11,19 +11,21 @@ TEST(SSTab, PagesCaptionsAndClickWithThePreviousPage) {
     static const FormDesign d{
         .name = "frmSSTabTest",
         .caption = u"Pages",
-        .controls = {{make<SSTab>,
-                      "SSTab1",
-                      "",
-                      {120, 120, 6615, 4575},
-                      u"",
-                      {{u"Tabs", int16_t(2)}, {u"TabCaption", u"External Link|Internal Link"}}},
-                     {make<PictureBox>, "PicInternal", "SSTab1", {120, 360, 6375, 4095}}},
+        .controls =
+            {{make<SSTab>,
+              "SSTab1",
+              "",
+              {120, 120, 6615, 4575},
+              u"",
+              {{u"Tabs", int16_t(2)}, {u"TabCaption", u"External Link|Internal Link"}}},
+             {make<PictureBox>, "PicInternal", "SSTab1", {120, 360, 6375, 4095}, u"", {}, -1, 1}},
         .french = {{.control = "SSTab1", .caption = u"Lien Externe", .tab = 0},
                    {.control = "SSTab1", .caption = u"Lien Interne", .tab = 1}},
     };
     auto form = std::make_shared<Form>(d);
     auto& pages = dynamic_cast<SSTab&>(*form->findControl("SSTab1"));
     EXPECT_EQ(form->findControl("PicInternal")->container(), &pages);
+    EXPECT_EQ(form->findControl("PicInternal")->page(), 1);
     std::vector<int16_t> previous;
     pages.onClick = [&](int16_t p) { previous.push_back(p); };
     EXPECT_EQ(pages.tab(), 0);

@@ -4,10 +4,14 @@
 #include "QtTestSupport.h"
 
 #include "Platform/QtPresenter/Looks.h"
+#include "Platform/QtPresenter/Pictures.h"
 
 #include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Forms/Buttons.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/SSTab.h"
+#include "Platform/Forms/StaticControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +27,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace zova::forms::testing {
@@ -57,7 +62,7 @@ std::string expectedWidget(const FormControl& c) {
                                                              {"OptionButton", "QRadioButton"},
                                                              {"CommandButton", "QPushButton"},
                                                              {"Frame", "QGroupBox"},
-                                                             {"PictureBox", "QFrame"},
+                                                             {"PictureBox", "QLabel"},
                                                              {"TreeView", "QTreeWidget"},
                                                              {"TabStrip", "QTabBar"},
                                                              {"SSTab", "QTabBar"},
@@ -84,22 +89,32 @@ QString shownCaption(QWidget* w) {
     return {};
 }
 
-class EveryForm : public QtTest {};
+class EveryForm : public QtTest {
+protected:
+    // Draws each form of every deliverable once, as a window, and hands it on; the number
+    // of forms drawn.
+    size_t drawEachForm(const std::function<void(const FormDesign&, Form&, FormWindow&)>& look) {
+        loadEveryDeliverable();
+        std::set<std::string> seen;
+        for (const FormDesign* design : registeredForms()) {
+            if (!seen.insert(design->name).second)
+                continue;
+            SCOPED_TRACE(design->name);
+            auto form = std::make_shared<Form>(*design);
+            FormWindow window(*form, presenter, nullptr);
+            window.sync();
+            look(*design, *form, window);
+        }
+        return seen.size();
+    }
+};
 
 TEST_F(EveryForm, EachControlHasTheWidgetOfItsKindAtItsDesignPlace) {
-    loadEveryDeliverable();
-    std::set<std::string> seen;
     int controls = 0;
-    for (const FormDesign* design : registeredForms()) {
-        if (!seen.insert(design->name).second)
-            continue;
-        SCOPED_TRACE(design->name);
-        auto form = std::make_shared<Form>(*design);
-        FormWindow window(*form, presenter, nullptr);
-        window.sync();
-        EXPECT_EQ(window.size(), QSize(pixels(design->width), pixels(design->height)));
-        EXPECT_EQ(window.windowTitle(), qs(design->caption));
-        for (const auto& c : form->controls()) {
+    size_t forms = drawEachForm([&](const FormDesign& design, Form& form, FormWindow& window) {
+        EXPECT_EQ(window.size(), QSize(pixels(design.width), pixels(design.height)));
+        EXPECT_EQ(window.windowTitle(), qs(design.caption));
+        for (const auto& c : form.controls()) {
             SCOPED_TRACE(c->displayName());
             ControlView* view = window.view(*c);
             std::string expected = expectedWidget(*c);
@@ -124,8 +139,8 @@ TEST_F(EveryForm, EachControlHasTheWidgetOfItsKindAtItsDesignPlace) {
                           label && !label->buddy() ? withoutMnemonic(caption) : caption);
             }
         }
-    }
-    EXPECT_GT(seen.size(), 50u);
+    });
+    EXPECT_GT(forms, 50u);
     EXPECT_GT(controls, 400);
 }
 
@@ -147,6 +162,42 @@ TEST_F(EveryForm, ATabbedDialogShowsThePageOfItsCurrentTabOnly) {
         EXPECT_EQ(window.widgetOf("PicInternal")->isHidden(), tab != 1);
         EXPECT_EQ(window.widgetOf("SSTab1")->findChild<QTabBar*>()->currentIndex(), tab);
     }
+}
+
+TEST_F(EveryForm, EveryPictureThatAFormNamesIsDrawn) {
+    std::set<std::string> drawn;
+    drawEachForm([&](const FormDesign& design, Form& form, FormWindow& window) {
+        for (const auto& c : form.controls()) {
+            SCOPED_TRACE(c->displayName());
+            String picture;
+            if (auto* images = dynamic_cast<ImageList*>(c.get())) {
+                for (const auto& image : images->listImages().items())
+                    EXPECT_TRUE(
+                        knowsPicture(image->picture().empty() ? image->key() : image->picture()))
+                        << toUtf8(image->key());
+            }
+            if (auto* button = dynamic_cast<CommandButton*>(c.get()); button) {
+                picture = button->picture();
+                auto* shown = qobject_cast<QPushButton*>(window.view(*c)->widget());
+                EXPECT_EQ(shown->icon().isNull(), picture.empty());
+            }
+            if (auto* box = dynamic_cast<PictureBox*>(c.get()); box) {
+                picture = box->picture();
+                auto* shown = qobject_cast<QLabel*>(window.view(*c)->widget());
+                EXPECT_EQ(shown->pixmap().isNull(), picture.empty());
+            }
+            if (picture.empty())
+                continue;
+            EXPECT_TRUE(knowsPicture(picture)) << toUtf8(picture);
+            drawn.insert(design.name + "." + c->displayName());
+        }
+    });
+    // The buttons that browse for a file or a link or choose a colour, and the about box.
+    for (const char* control :
+         {"frmTagScript.cmdSrc", "frmWizUrlBuilder.cmdSelect", "frmSsiInclude.cmdFile",
+          "frmSsiExec.cmdFile", "frmSsiFLastMod.cmdFile", "frmSsiFSize.cmdFile", "frmJscUrl.cmdUrl",
+          "frmJscFontColor.cmdSelectColor", "dlgAboutBox.Image1"})
+        EXPECT_TRUE(drawn.contains(control)) << control;
 }
 
 } // namespace

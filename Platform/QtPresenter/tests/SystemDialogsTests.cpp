@@ -6,8 +6,10 @@
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,6 +84,8 @@ TEST_F(SystemDialogs, AMessageBoxShowsTheStylesButtonsAndGivesTheRuntimesNumber)
          "Retry",
          vbRetry},
         {vbOKCancel, {"OK", "Cancel"}, QMessageBox::NoIcon, "OK", "Cancel", vbCancel},
+        // A default button the style has not: the first.
+        {vbYesNo + vbDefaultButton3, {"Yes", "No"}, QMessageBox::NoIcon, "Yes", "Yes", vbYes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
@@ -132,7 +136,14 @@ TEST_F(SystemDialogs, TheFileDialogShowsTheRequestAndGivesADrivePath) {
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(d.nameFilters(),
                   (QStringList{"Pages (*.htm) (*.htm *.html)", "All files (*.*)"}));
-        EXPECT_EQ(d.selectedNameFilter(), "All files (*.*)");
+        // The person sees each description once, as written.
+        auto* types = d.findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->itemText(0), "Pages (*.htm)");
+        EXPECT_EQ(types->currentText(), "All files");
+        auto* name = d.findChild<QLabel*>("fileNameLabel");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "File &name:");
         EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
                   std::filesystem::canonical(folder));
         d.selectFile(QString::fromStdString((folder / "page.htm").string()));
@@ -177,6 +188,41 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
         static_cast<QDialog&>(d).accept();
     });
     EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
+
+    // Without a folder asked for, the picker opens on the current drive, not in the
+    // process's folder.
+    win32::ChDrive(u"C");
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.reject();
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+}
+
+TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
+    win32::mapDrive(u'Z', folder / "sub"); // the temporary folder is on no drive now
+    const auto outside = std::filesystem::canonical(folder.parent_path());
+    std::vector<QString> told;
+    int shown = 0;
+    presenter.setOnDialog([&](QWidget& w) {
+        ++shown;
+        if (auto* box = qobject_cast<QMessageBox*>(&w)) {
+            told.push_back(box->text());
+            box->accept();
+        } else if (auto* d = qobject_cast<QFileDialog*>(&w); d && shown == 1) {
+            d->selectFile(QString::fromStdString(outside.string()));
+            static_cast<QDialog*>(d)->accept();
+        } else if (d) {
+            d->reject();
+        }
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], QString::fromStdString("No mapped drive holds " + outside.string() +
+                                              "; the mapped drives are C: (" + folder.string() +
+                                              "), Z: (" + (folder / "sub").string() + ")"));
 }
 
 } // namespace

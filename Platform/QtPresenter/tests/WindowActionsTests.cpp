@@ -240,6 +240,18 @@ TEST_F(WindowActions, TypingGoesThroughKeyPressThenChangeAndShowsTheModel) {
         EXPECT_EQ(form->CName->selLength(), 3);
         QTest::keyClicks(name, "Z");
         EXPECT_EQ(toUtf8(form->CName->text()), "hZo");
+        // A fixed light background keeps dark text under a dark desktop palette, and a
+        // fixed dark one light text.
+        QPalette dark = name->palette();
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Base, Qt::black);
+        name->setPalette(dark);
+        form->CName->setBackColor(0x00FFFF);
+        presenter.syncAll();
+        EXPECT_EQ(name->palette().color(QPalette::Text), QColor(Qt::black));
+        form->CName->setBackColor(0x400000);
+        presenter.syncAll();
+        EXPECT_EQ(name->palette().color(QPalette::Text), QColor(Qt::white));
         // A password box shows the model's text masked.
         form->CPass->setText(u"secret");
         presenter.syncAll();

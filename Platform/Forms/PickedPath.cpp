@@ -1,0 +1,35 @@
+#include "PickedPath.h"
+
+#include "../Win32/DriveMap.h"
+
+namespace zova::forms {
+
+PickedPath pickedPath(StringView given, const std::filesystem::path& base) {
+    PickedPath picked;
+    if (given.size() >= 2 && given[1] == u':') {
+        picked.native = win32::toNativePath(given);
+        if (picked.native)
+            picked.drivePath = win32::fullDrivePath(given).value_or(String(given));
+        return picked;
+    }
+    std::error_code ec;
+    auto native = std::filesystem::absolute(base / std::filesystem::path(toUtf8(given)), ec);
+    if (ec)
+        return picked;
+    picked.native = native;
+    picked.drivePath = win32::toWindowsPath(native);
+    return picked;
+}
+
+String unmappedPathMessage(StringView given) {
+    String drives;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        if (auto folder = win32::driveFolder(letter))
+            drives += (drives.empty() ? u"" : u", ") + String(1, letter) + u": (" +
+                      fromUtf8(folder->string()) + u")";
+    return u"No mapped drive holds " + String(given) +
+           (drives.empty() ? String(u"; no drive is mapped")
+                           : u"; the mapped drives are " + drives);
+}
+
+} // namespace zova::forms

@@ -1,0 +1,14 @@
+// The class registry writes its entries as every rewrite of the platform is written.
+#include "AtomicFile.h"
+
+#include "../Automation/ClassRegistry.h"
+
+namespace zova::win32 {
+
+namespace {
+
+[[maybe_unused]] const bool classEntriesAtomic = (setClassEntryWriter(&writeFileAtomically), true);
+
+} // namespace
+
+} // namespace zova::win32

@@ -260,6 +260,27 @@ TEST_F(AtomicFileTest, AKilledRewritesLeftoversGoAtTheNextRewrite) {
                                         "list.bak", "list.txt"}));
 }
 
+TEST_F(AtomicFileTest, ARefusedSaveInAStickyFolderLeavesNoSecondNameBehind) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user";
+    // Root's files in a folder that everyone may write, with the sticky bit: another user
+    // may write the file but not rename or remove it, nor its backup.
+    put(folder / "page.htm", "root's page", 0666);
+    put(folder / "page.bak", "root's backup", 0644);
+    ::chmod(folder.c_str(), 01777);
+    EXPECT_TRUE(asUnprivileged([&] {
+        try {
+            rewriteFile(folder / "page.htm", "theirs", withBackup(folder / "page.bak"));
+        } catch (const AutomationError& e) {
+            return e.number() == err::PermissionDenied;
+        }
+        return false;
+    }));
+    EXPECT_EQ(bytes(folder / "page.htm"), "root's page");
+    EXPECT_EQ(bytes(folder / "page.bak"), "root's backup");
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"page.bak", "page.htm"}));
+}
+
 // Runs the rewrite in a child whose files may not grow past `limit` bytes; the child's
 // exit status says whether it failed and said why.
 bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit) {

@@ -2,7 +2,8 @@
 // the form, offscreen. Each control's methods are called on a scratch document so that
 // its dialogs show as they load (lists filled, trees built); a form that no method shows
 // is drawn from its table. Message boxes take their most cautious answer, pickers are
-// cancelled, and settings go to a scratch folder, so nothing of the person's changes.
+// cancelled, and settings and drives go to a scratch folder made for the run and removed
+// after it, so nothing of the person's changes and no dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "Verbs.h"
@@ -10,8 +11,11 @@
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextDocument.h"
+#include "Platform/Win32/DriveMap.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -91,11 +95,19 @@ int renderShots(const std::string& folder) {
         std::cerr << "zova shots: cannot make the folder " << folder << "\n";
         return 1;
     }
-    // Settings the dialogs write (recent lists, counts) go to a scratch folder.
-    auto scratch =
-        std::filesystem::temp_directory_path() / ("zova-shots-" + std::to_string(getpid()));
+    // Settings the dialogs write (recent lists, counts) go to a scratch folder of our own,
+    // and every drive is that folder's empty "drive", so that no dialog walks the machine.
+    std::string pattern = (std::filesystem::temp_directory_path() / "zova-shots-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::cerr << "zova shots: cannot make a scratch folder: " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    const std::filesystem::path scratch = pattern;
     std::filesystem::create_directories(scratch / "config", ec);
+    std::filesystem::create_directories(scratch / "drive", ec);
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        win32::mapDrive(letter, scratch / "drive");
     std::string why;
     auto gui = loadGuiPresenter(true, why);
     if (!gui) {

@@ -101,10 +101,10 @@ start with a dash) and asks the person at each dialog it shows, in windows when 
 display is available and at the terminal otherwise (there, a form's prompt takes
 actions such as click cmdOk; help lists them); then writes the document back, keeping
 the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). The
-file comes back as it came: UTF-8 (with its byte-order mark if it had one), or
-Windows-1252 for a file that is not valid UTF-8, byte for byte outside the inserted
-text, whose line ends follow the file's; a symbolic link is written through and the
-mode is kept. The control's events are printed once the document is written.
+file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
+(with its byte-order mark, either order), or Windows-1252 for a file that is neither,
+byte for byte outside the inserted text, whose line ends follow the file's; a symbolic
+link is written through and the mode, access list and extended attributes are kept. The control's events are printed once the document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,

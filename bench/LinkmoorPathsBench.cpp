@@ -1,7 +1,8 @@
 // Speed of the link builder's paths: the folder scan that fills the dialogs' trees, timed
 // against `find DIR -type d` on the same generated tree in the same run (the "ratio"
 // counter: scan time / find time), and ResolveLocalLink per call with its allocations
-// ("allocs": one, the result).
+// ("allocs": one, the result); and the scan of a deep chain of folders by the memory it
+// takes per folder.
 #include "AllocationCount.h"
 
 #include "Modules/LinkmoorBdr/FolderScan.h"
@@ -20,7 +21,9 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -109,6 +112,59 @@ void BM_FolderScanAgainstFind(benchmark::State& state) {
     state.counters["ratio"] = scanned / found;
 }
 BENCHMARK(BM_FolderScanAgainstFind)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A chain of folders, one inside the next, made in memory where /dev/shm is (a tree that
+// deep is slow to remove from a disk).
+struct FolderChain {
+    fs::path root;
+    explicit FolderChain(int depth) {
+        std::error_code ec;
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
+        std::string pattern = (base / "zova-chain-bench-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < depth && fd >= 0; ++level) {
+            ::mkdirat(fd, "d", 0755);
+            const int below = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = below;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        win32::mapDrive(u'D', root);
+    }
+    ~FolderChain() {
+        std::string folder = root.string();
+        char* argv[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), folder.data(), nullptr};
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "rm", nullptr, nullptr, argv, environ) == 0)
+            ::waitpid(pid, &status, 0);
+    }
+};
+
+// The scan of a chain of folders as deep as the argument: the bytes that the tree and the
+// walk hold at most, per folder ("bytes_per_folder", the same at every depth when memory
+// grows linearly with the number of folders).
+void BM_FolderScanDeepChain(benchmark::State& state) {
+    const auto depth = static_cast<int>(state.range(0));
+    FolderChain chain(depth);
+    double perFolder = 0;
+    for (auto _ : state) {
+        Form form{linkmoor::scanTreeDesign()};
+        auto& view = dynamic_cast<TreeView&>(*form.findControl("FolderView"));
+        zova::bench::resetPeak();
+        const long before = zova::bench::liveBytes.load();
+        Node& root = linkmoor::AddFolderRoot(view, u"D:\\");
+        linkmoor::FillFolderNodes(view, root);
+        perFolder = double(zova::bench::peakBytes.load() - before) / depth;
+        if (view.nodes().count() != depth + 1)
+            state.SkipWithError("not every folder was shown");
+    }
+    state.counters["bytes_per_folder"] = perFolder;
+}
+BENCHMARK(BM_FolderScanDeepChain)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ResolveLocalLink(benchmark::State& state) {
     static const std::pair<StringView, StringView> paths[] = {

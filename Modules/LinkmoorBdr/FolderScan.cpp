@@ -4,6 +4,8 @@
 #include "Platform/Win32/FolderWalk.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -15,60 +17,122 @@ namespace {
 // inode. The folders themselves are walked first, depth first; a link to a folder gets
 // its node at once but is followed only after that, so a folder reached both in its own
 // place and through links shows its sub-folders in its own place, and a link that leads
-// back up or to a folder already shown stays a node without sub-folders.
+// back up or to a folder already shown stays a node without sub-folders. The walk stays
+// on the start folder's file system and never enters the kernel's virtual ones. It holds
+// one folder open at a time and keeps each node's name only: a node's key shares the
+// path of its folder with its siblings' and its parent's (see forms::MemberKey).
 class TreeFill {
 public:
     TreeFill(forms::TreeView& tree, const Variant& picture, const Variant& selectedPicture)
         : tree_(tree), picture_(picture), selectedPicture_(selectedPicture) {}
 
     void run(forms::Node& start, const String& path) {
-        follow(start, path);
+        auto folder = win32::OpenFolder::open(path);
+        if (!folder) {
+            start.setSorted(true);
+            return;
+        }
+        device_ = folder->identity().device;
+        walk(start, std::move(*folder), std::make_shared<const forms::KeyPart>(nullptr, path));
         while (!links_.empty()) {
-            auto [node, linkPath] = std::move(links_.front());
+            Link link = std::move(links_.front());
             links_.pop_front();
-            follow(*node, linkPath);
+            if (auto target = openThrough(path, start, *link.node))
+                walk(*link.node, std::move(*target), std::move(link.path));
+            else
+                link.node->setSorted(true);
         }
     }
 
 private:
-    // Walks the folder of a node unless it was walked already; `path` is the node's
-    // FullPath ending in "\". Whatever happens, the node ends sorted.
-    void follow(forms::Node& node, const String& path) {
-        auto folder = win32::OpenFolder::open(path);
-        if (folder && visited_.insert(folder->identity()).second)
-            fillBeneath(node, path, *folder);
-        else
-            node.setSorted(true);
+    // A folder being walked: its node, its path (the prefix of its children's keys), its
+    // sub-folders and how many of them have their nodes.
+    struct Level {
+        forms::Node* node;
+        std::shared_ptr<const forms::KeyPart> path;
+        std::vector<win32::SubFolder> subFolders;
+        size_t next = 0;
+        win32::FolderIdentity identity;
+    };
+    struct Link {
+        forms::Node* node;
+        std::shared_ptr<const forms::KeyPart> path;
+    };
+
+    bool mayWalk(const win32::OpenFolder& folder) {
+        return folder.identity().device == device_ && !folder.onVirtualFileSystem() &&
+               visited_.insert(folder.identity()).second;
     }
 
-    void fillBeneath(forms::Node& parent, const String& path, const win32::OpenFolder& folder) {
-        const std::vector<win32::SubFolder> subFolders = folder.subFolders();
-        // Nodes.Add's relative: the parent's key, or its number when it has none.
-        const Variant relative =
-            parent.key().empty() ? Variant(parent.index()) : Variant(parent.key());
-        for (const win32::SubFolder& sub : subFolders) {
+    // The folder of a node beneath the start, opened name by name from the start folder
+    // (links followed), so that no path grows past the system's limit.
+    static std::optional<win32::OpenFolder>
+    openThrough(const String& startPath, const forms::Node& start, const forms::Node& node) {
+        std::vector<const forms::Node*> chain;
+        for (const forms::Node* n = &node; n && n != &start; n = n->parent())
+            chain.push_back(n);
+        auto folder = win32::OpenFolder::open(startPath);
+        for (auto it = chain.rbegin(); folder && it != chain.rend(); ++it)
+            folder = folder->openSubFolder({(*it)->text(), toUtf8((*it)->text()), true});
+        return folder;
+    }
+
+    // Walks the hierarchy beneath an open folder, depth first, unless it was walked already
+    // or lies elsewhere; `path` is the node's FullPath ending in "\". Whatever happens,
+    // each node ends sorted.
+    void walk(forms::Node& top, win32::OpenFolder folder,
+              std::shared_ptr<const forms::KeyPart> path) {
+        if (!mayWalk(folder)) {
+            top.setSorted(true);
+            return;
+        }
+        std::vector<Level> levels;
+        levels.push_back({&top, std::move(path), folder.subFolders(), 0, folder.identity()});
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == level.subFolders.size()) {
+                level.node->setSorted(true);
+                levels.pop_back();
+                if (levels.empty())
+                    break;
+                auto up = folder.openParent(levels.back().identity);
+                if (!up) {
+                    // The tree was moved while it was walked: what is left of it is not.
+                    for (Level& left : levels)
+                        left.node->setSorted(true);
+                    return;
+                }
+                folder = std::move(*up);
+                continue;
+            }
+            const win32::SubFolder& sub = level.subFolders[level.next++];
             String name = StripNull(sub.name);
             forms::Node& node =
-                tree_.add(relative, Variant(forms::tvwChild), Variant(path + name + u"Dir"),
-                          Variant(name), picture_, selectedPicture_);
+                tree_.addChild(*level.node, forms::MemberKey(level.path, name + u"Dir"), name,
+                               picture_, selectedPicture_);
+            auto nodePath = std::make_shared<const forms::KeyPart>(level.path, name + u'\\');
             if (sub.link) {
-                links_.emplace_back(&node, path + name + u'\\');
+                links_.push_back({&node, std::move(nodePath)});
                 continue;
             }
             auto child = folder.openSubFolder(sub);
-            if (child && visited_.insert(child->identity()).second)
-                fillBeneath(node, path + name + u'\\', *child);
-            else
+            if (!child || !mayWalk(*child)) {
                 node.setSorted(true);
+                continue;
+            }
+            std::vector<win32::SubFolder> below = child->subFolders();
+            const win32::FolderIdentity identity = child->identity();
+            folder = std::move(*child);
+            levels.push_back({&node, std::move(nodePath), std::move(below), 0, identity});
         }
-        parent.setSorted(true);
     }
 
     forms::TreeView& tree_;
     const Variant& picture_;
     const Variant& selectedPicture_;
+    dev_t device_ = 0;
     std::unordered_set<win32::FolderIdentity, win32::FolderIdentityHash> visited_;
-    std::deque<std::pair<forms::Node*, String>> links_;
+    std::deque<Link> links_;
 };
 
 } // namespace

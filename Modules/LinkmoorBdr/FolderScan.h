@@ -13,8 +13,12 @@ namespace zova::linkmoor {
 // Each folder is walked once, told apart by its device and inode, and links to folders
 // are followed after the folders themselves: a folder reached again (a link that leads
 // back up, several links that lead to one folder, a link to a folder shown in its own
-// place) is shown but not walked a second time. A failure of the tree (a key already
-// there) goes to the caller; the nodes added so far stay.
+// place) is shown but not walked a second time. The walk stays on the file system of the
+// parent's folder and never enters the kernel's virtual ones (a link there is shown, not
+// walked); folders whose names a Windows path cannot hold are left out. No depth is too
+// deep: the walk holds one folder open at a time and the nodes' keys share their paths,
+// so time and memory grow with the number of folders. A failure of the tree (a key
+// already there) goes to the caller; the nodes added so far stay.
 void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
                     const Variant& selectedPicture);
 

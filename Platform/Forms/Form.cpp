@@ -282,9 +282,12 @@ std::vector<std::string> checkFormDesign(const FormDesign& design) {
         std::string key = toUtf8(toLowerAscii(fromUtf8(row.name)));
         if (row.name.empty())
             where("a control has no name");
-        if (!seen.insert({key, row.index}).second)
-            where("two controls are named " + row.name +
-                  (row.index >= 0 ? "(" + std::to_string(row.index) + ")" : ""));
+        if (!seen.insert({key, row.index}).second) {
+            std::string named = row.name;
+            if (row.index >= 0)
+                named.append("(").append(std::to_string(row.index)).append(")");
+            where("two controls are named " + named);
+        }
         auto [it, fresh] = arrays.try_emplace(key, row.index >= 0);
         if (!fresh && it->second != (row.index >= 0))
             where(row.name + " is both a control and a control array");

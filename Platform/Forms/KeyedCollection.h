@@ -6,6 +6,7 @@
 #include "../Automation/AutomationError.h"
 #include "../Automation/Variant.h"
 #include "FormControl.h"
+#include "MemberKey.h"
 
 #include <memory>
 #include <optional>
@@ -39,14 +40,15 @@ public:
 // A member of a collection: its key and its number.
 class CollectionMember : public PropertyHolder {
 public:
-    const String& key() const { return key_; }
+    String key() const { return key_.text(); }
+    bool hasKey() const { return !key_.empty(); }
     // Its number from 1; 0 once it has left its collection.
     int32_t index() const { return owner_ ? owner_->indexOf(this) : 0; }
 
     // Key and Index; a member adds its own.
     Variant property(StringView name, const Variant& index) const override {
         if (equalsNoCase("Key", name))
-            return Variant(key_);
+            return Variant(key());
         if (equalsNoCase("Index", name))
             return Variant(this->index());
         return PropertyHolder::property(name, index);
@@ -54,7 +56,7 @@ public:
 
 private:
     template <class T> friend class KeyedCollection;
-    String key_;
+    MemberKey key_;
     const MemberIndex* owner_ = nullptr;
 };
 
@@ -73,7 +75,7 @@ public:
     T& item(const Variant& indexOrKey) const { return *at(indexOrKey); }
     std::shared_ptr<T> at(const Variant& indexOrKey) const {
         if (indexOrKey.type() == VarType::String) {
-            auto found = byKey_.find(indexOrKey.toString());
+            auto found = byKey_.find(MemberKey(indexOrKey.toString()));
             if (found == byKey_.end())
                 throwCommonControlError(ccerr::ElementNotFound);
             return found->second.lock();
@@ -86,7 +88,7 @@ public:
         return items_[static_cast<size_t>(i - 1)];
     }
     T* find(StringView key) const {
-        auto found = byKey_.find(String(key));
+        auto found = byKey_.find(MemberKey(String(key)));
         return found == byKey_.end() ? nullptr : found->second.lock().get();
     }
     int32_t indexOf(const CollectionMember* member) const override {
@@ -101,14 +103,23 @@ public:
     void checkNewKey(const Variant& key) const {
         if (key.isNumeric())
             throwCommonControlError(ccerr::InvalidKey);
-        if (auto k = collectionKey(key); k && byKey_.contains(*k))
+        if (auto k = collectionKey(key); k && byKey_.contains(MemberKey(std::move(*k))))
+            throwCommonControlError(ccerr::KeyNotUnique);
+    }
+    // The same for a key made of shared parts (never a number).
+    void checkNewKey(const MemberKey& key) const {
+        if (!key.empty() && byKey_.contains(key))
             throwCommonControlError(ccerr::KeyNotUnique);
     }
     // Inserts at a number from 1 (count + 1 appends); call checkNewKey first.
     void insert(int32_t index, std::shared_ptr<T> member, const Variant& key) {
-        if (auto k = collectionKey(key)) {
-            member->key_ = *k;
-            byKey_[*k] = member;
+        auto k = collectionKey(key);
+        insert(index, std::move(member), k ? MemberKey(std::move(*k)) : MemberKey());
+    }
+    void insert(int32_t index, std::shared_ptr<T> member, MemberKey key) {
+        if (!key.empty()) {
+            byKey_[key] = member;
+            member->key_ = std::move(key);
         }
         member->owner_ = this;
         items_.insert(items_.begin() + (index - 1), std::move(member));
@@ -116,8 +127,8 @@ public:
     void remove(const T* member) {
         for (auto it = items_.begin(); it != items_.end(); ++it) {
             if (it->get() == member) {
-                if (!member->key().empty())
-                    byKey_.erase(member->key());
+                if (member->hasKey())
+                    byKey_.erase(member->key_);
                 (*it)->owner_ = nullptr;
                 items_.erase(it);
                 return;
@@ -153,7 +164,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<T>> items_;
-    std::unordered_map<String, std::weak_ptr<T>> byKey_;
+    std::unordered_map<MemberKey, std::weak_ptr<T>, MemberKeyHash> byKey_;
 };
 
 } // namespace zova::forms

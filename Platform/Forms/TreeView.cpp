@@ -81,13 +81,18 @@ Node* Node::root() const {
 }
 
 String Node::fullPath() const {
-    if (!parent_)
-        return text_;
-    // A text that already ends in the separator (a root such as "D:\") takes no second one.
-    String path = parent_->fullPath();
-    if (!path.ends_with(tree_->pathSeparator_))
-        path += tree_->pathSeparator_;
-    return path + text_;
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_)
+        chain.push_back(n);
+    String path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        // A text that already ends in the separator (a root such as "D:\") takes no second
+        // one.
+        if (it != chain.rbegin() && !path.ends_with(tree_->pathSeparator_))
+            path += tree_->pathSeparator_;
+        path += (*it)->text_;
+    }
+    return path;
 }
 
 Variant Node::property(StringView name, const Variant& index) const {
@@ -187,13 +192,36 @@ Node& TreeView::add(const Variant& relative, const Variant& relationship, const 
 }
 
 void TreeView::forget(Node* node) {
-    for (Node* c : node->children_)
-        forget(c);
-    if (selected_ == node)
-        selected_ = nullptr;
-    if (dropHighlight_ == node)
-        dropHighlight_ = nullptr;
-    nodes_.remove(node);
+    std::vector<Node*> pending{node};
+    while (!pending.empty()) {
+        Node* n = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), n->children_.begin(), n->children_.end());
+        if (selected_ == n)
+            selected_ = nullptr;
+        if (dropHighlight_ == n)
+            dropHighlight_ = nullptr;
+        nodes_.remove(n);
+    }
+}
+
+Node& TreeView::addChild(Node& parent, MemberKey key, String text, const Variant& image,
+                         const Variant& selectedImage) {
+    nodes_.checkNewKey(key);
+    checkPictureReference(imageList(), image);
+    checkPictureReference(imageList(), selectedImage);
+    auto node = std::make_shared<Node>(*this);
+    node->text_ = std::move(text);
+    node->image_ = image;
+    node->selectedImage_ = selectedImage;
+    node->parent_ = &parent;
+    Node* raw = node.get();
+    nodes_.insert(nodes_.count() + 1, std::move(node), std::move(key));
+    if (parent.sorted_)
+        placeSorted(parent.children_, raw);
+    else
+        parent.children_.push_back(raw);
+    return *raw;
 }
 
 void TreeView::remove(const Variant& indexOrKey) {

@@ -83,6 +83,11 @@ public:
               const Variant& key = Variant::missing(), const Variant& text = Variant::missing(),
               const Variant& image = Variant::missing(),
               const Variant& selectedImage = Variant::missing());
+    // Nodes.Add(parent, tvwChild, key, text, image, selectedImage) with a key made of
+    // shared parts (see MemberKey): what a walk that adds thousands of nodes with long
+    // keys calls, without the parent's key made again for each child. Fails as add does.
+    Node& addChild(Node& parent, MemberKey key, String text, const Variant& image,
+                   const Variant& selectedImage);
     // Nodes.Remove: the node with everything beneath it.
     void remove(const Variant& indexOrKey);
     void clear();

@@ -3,6 +3,7 @@
 #include "../Automation/AutomationError.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +37,10 @@ AutomationError fileError(int error, StringView what) {
     // A file system mounted read-only refuses every writer: the text says so.
     const String reason =
         error == EROFS ? String(u"Read-only file system") : standardErrorText(number);
-    return AutomationError(number, reason + u": " + String(what));
+    // The catch-all number says little: the system's own reason follows.
+    const String detail =
+        number == err::PathFileAccess ? u" (" + fromUtf8(std::strerror(error)) + u")" : String();
+    return AutomationError(number, reason + u": " + String(what) + detail);
 }
 
 void throwFileError(int error, StringView shownName) {

@@ -20,7 +20,8 @@ std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // The automation error for a failed file operation's errno: 76 for a missing path, 61 for
 // a full disk, 70 for a refused access (its text "Read-only file system" for a file system
-// mounted read-only), 75 otherwise. Its text names the file as
+// mounted read-only), 75 otherwise (its text ending in the system's reason, such as
+// "(File too large)"). Its text names the file as
 // `shownName` gives it (the Windows path the control knows), never the Linux path behind.
 [[noreturn]] void throwFileError(int error, StringView shownName);
 // The same error, its text the standard one followed by ": " and `what`.

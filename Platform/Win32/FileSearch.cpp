@@ -44,8 +44,11 @@ uint32_t attributesOf(const std::filesystem::path& native, StringView name) {
 
 std::optional<String> windowsName(std::string_view native) {
     String name = fromUtf8(native);
-    if (toUtf8(name) != native || name.find(u'\\') != String::npos)
+    if (toUtf8(name) != native)
         return std::nullopt;
+    for (char16_t c : name)
+        if (c < 0x20 || StringView(u"\\*?:<>|\"").find(c) != StringView::npos)
+            return std::nullopt;
     return name;
 }
 

@@ -32,7 +32,8 @@ struct FindData {
 // them. The last part of the pattern is matched without regard to case, with "*" and "?"
 // ("*.*" matches every name). None when the folder cannot be searched (no such folder, no
 // access, a path on no mapped drive): the search then has no valid handle. Names that a
-// Windows path cannot carry (a backslash, bytes that are not UTF-8) are not returned.
+// Windows path cannot carry (a control character, one of \ * ? : < > | ", bytes that are
+// not UTF-8) are not returned.
 std::optional<std::vector<FindData>> FindFiles(StringView pattern);
 
 // The attribute word of a file or folder; INVALID_FILE_ATTRIBUTES when there is none.
@@ -41,7 +42,7 @@ uint32_t GetFileAttributes(StringView path);
 // The order in which a search returns names: by their upper-case forms, then by code.
 bool searchOrder(StringView a, StringView b);
 // A file-system name as a Windows name; none when a Windows path cannot carry it (a
-// backslash, bytes that are not UTF-8).
+// control character, one of \ * ? : < > | ", bytes that are not UTF-8).
 std::optional<String> windowsName(std::string_view native);
 
 } // namespace zova::win32

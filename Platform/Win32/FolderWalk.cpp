@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
+#include <linux/magic.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -58,6 +61,29 @@ std::optional<OpenFolder> OpenFolder::openSubFolder(const SubFolder& sub) const 
     if (fd < 0)
         return std::nullopt;
     return OpenFolder(fd);
+}
+
+std::optional<OpenFolder> OpenFolder::openParent(const FolderIdentity& expected) const {
+    int fd = ::openat(fd_, "..", folderFlags);
+    if (fd < 0)
+        return std::nullopt;
+    OpenFolder parent(fd);
+    if (parent.identity() != expected)
+        return std::nullopt;
+    return parent;
+}
+
+bool OpenFolder::onVirtualFileSystem() const {
+    struct statfs fs {};
+    if (::fstatfs(fd_, &fs) != 0)
+        return false;
+    static constexpr unsigned long kinds[] = {
+        PROC_SUPER_MAGIC, SYSFS_MAGIC,        DEBUGFS_MAGIC,      TRACEFS_MAGIC,
+        SECURITYFS_MAGIC, SELINUX_MAGIC,      CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+        BPF_FS_MAGIC,     DEVPTS_SUPER_MAGIC, PSTOREFS_MAGIC,     EFIVARFS_MAGIC,
+        BINFMTFS_MAGIC,   NSFS_MAGIC,         HUGETLBFS_MAGIC};
+    const auto kind = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
 std::vector<SubFolder> OpenFolder::subFolders() const {

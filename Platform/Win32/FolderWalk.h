@@ -1,7 +1,9 @@
 // A folder held open to walk down its hierarchy of sub-folders: each sub-folder is opened
 // relative to its parent, its identity read from the open folder, and only entries that
 // the file system does not already mark as folder or file (links, mostly) are stat'ed, so
-// a walk reads each folder's entries once and never stats a plain file or folder.
+// a walk reads each folder's entries once and never stats a plain file or folder. A walk
+// need hold only the folder it is in: it goes down by name and back up by "..", so no
+// depth meets the limit of open files or of a path's length.
 #pragma once
 
 #include "../Automation/Strings.h"
@@ -57,6 +59,12 @@ public:
     std::vector<SubFolder> subFolders() const;
     // A sub-folder as subFolders found it (a link followed); none when it cannot be opened.
     std::optional<OpenFolder> openSubFolder(const SubFolder& sub) const;
+    // The folder above, when it is still the one with that identity (nothing moved the
+    // folder meanwhile); none otherwise.
+    std::optional<OpenFolder> openParent(const FolderIdentity& expected) const;
+    // Whether the folder is on one of the kernel's virtual file systems (processes,
+    // devices, control groups ...), whose hierarchies are no one's files.
+    bool onVirtualFileSystem() const;
 
 private:
     explicit OpenFolder(int fd);

@@ -161,8 +161,9 @@ TEST_F(AtomicFileTest, ABackupThatCannotBeMadeStopsTheRewriteOnlyWhenRequired) {
         rewriteFile(folder / "x.js", "new", required);
         ADD_FAILURE() << "no error";
     } catch (const AutomationError& e) {
-        EXPECT_EQ(toUtf8(e.description()), "Path/File access error: the backup C:\\x.bak could "
-                                           "not be made, so C:\\x.js was not replaced");
+        EXPECT_EQ(toUtf8(e.description()),
+                  "Path/File access error: the backup C:\\x.bak could "
+                  "not be made, so C:\\x.js was not replaced (Is a directory)");
     }
     EXPECT_EQ(bytes(folder / "x.js"), "old");
     EXPECT_EQ(rewriteFile(folder / "x.js", "new", withBackup(folder / "x.bak")),
@@ -259,8 +260,29 @@ TEST_F(AtomicFileTest, AKilledRewritesLeftoversGoAtTheNextRewrite) {
                                         "list.bak", "list.txt"}));
 }
 
+TEST_F(AtomicFileTest, ARefusedSaveInAStickyFolderLeavesNoSecondNameBehind) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user";
+    // Root's files in a folder that everyone may write, with the sticky bit: another user
+    // may write the file but not rename or remove it, nor its backup.
+    put(folder / "page.htm", "root's page", 0666);
+    put(folder / "page.bak", "root's backup", 0644);
+    ::chmod(folder.c_str(), 01777);
+    EXPECT_TRUE(asUnprivileged([&] {
+        try {
+            rewriteFile(folder / "page.htm", "theirs", withBackup(folder / "page.bak"));
+        } catch (const AutomationError& e) {
+            return e.number() == err::PermissionDenied;
+        }
+        return false;
+    }));
+    EXPECT_EQ(bytes(folder / "page.htm"), "root's page");
+    EXPECT_EQ(bytes(folder / "page.bak"), "root's backup");
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"page.bak", "page.htm"}));
+}
+
 // Runs the rewrite in a child whose files may not grow past `limit` bytes; the child's
-// exit status says whether it failed as a full disk does and left the file whole.
+// exit status says whether it failed and said why.
 bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -270,7 +292,9 @@ bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit) {
         try {
             rewriteFile(file, std::string(newSize, 'n'), RewriteOptions{file.parent_path() / "b"});
         } catch (const AutomationError& e) {
-            ::_exit(e.description().ends_with(u": " + fromUtf8(file.string())) ? 0 : 2);
+            const String said =
+                u"Path/File access error: " + fromUtf8(file.string()) + u" (File too large)";
+            ::_exit(e.description() == said ? 0 : 2);
         }
         ::_exit(1);
     }

@@ -114,6 +114,11 @@ TEST_F(ProfileFileTest, AWriteChangesTheKeysLineOnlyAndStoresTheValueAsGiven) {
     put("crlf.ini", "[Url]\r\nUrl1=a\r\n");
     EXPECT_TRUE(writeProfileString(u"Url", u"Url2", u"b", u"T:\\crlf.ini"));
     EXPECT_EQ(bytes("crlf.ini"), "[Url]\r\nUrl1=a\r\nUrl2=b\r\n");
+    // Mixed line ends: each line keeps its own; a new line takes the file's first.
+    put("mixed.ini", "[Url]\nUrl1=a\r\nUrl2=b\n[Next]\r\nx=1\ry=2\n");
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url2", u"B", u"T:\\mixed.ini"));
+    EXPECT_TRUE(writeProfileString(u"Url", u"Url3", u"c", u"T:\\mixed.ini"));
+    EXPECT_EQ(bytes("mixed.ini"), "[Url]\nUrl1=a\r\nUrl2=B\nUrl3=c\n[Next]\r\nx=1\ry=2\n");
 }
 
 TEST_F(ProfileFileTest, ReadingDropsOnePairOfEnclosingDoubleQuotes) {

@@ -14,9 +14,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 
 # A display of our own, on a free number; ended with the test.
 exec 3>"$work/display"
-# The server keeps its screen in a file: the pixels a person sees.
+# The server keeps its screen in a file: the pixels a person sees. It does not reset when
+# its last client leaves between two flows, or the next flow's window could find it gone.
 mkdir -p "$work/screen"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/screen" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -fbdir "$work/screen" \
   >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 busy=()

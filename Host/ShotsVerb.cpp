@@ -89,6 +89,12 @@ void showDialogsOf(const std::string& progId) {
 } // namespace
 
 int renderShots(const std::string& folder) {
+    const auto progIds = registeredProgIds();
+    if (progIds.empty()) {
+        std::cerr << "zova shots: no control is registered (run 'zova register' to register "
+                     "the installed controls)\n";
+        return 1;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
@@ -121,7 +127,7 @@ int renderShots(const std::string& folder) {
     int failed = 0;
     {
         forms::PresenterScope scope(windows);
-        for (const auto& progId : registeredProgIds())
+        for (const auto& progId : progIds)
             showDialogsOf(progId);
         drawn = windows.shotForms();
         // Forms that no method showed, drawn from their tables (a form that several

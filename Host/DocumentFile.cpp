@@ -52,10 +52,6 @@ std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
     fail(shown, std::strerror(read.error));
 }
 
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 // The code page as a table, made once from the platform's own conversion: it maps every
 // byte to one character, so a large document is converted a byte at a time.
 class CodePageTable {

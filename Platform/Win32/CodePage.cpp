@@ -47,13 +47,6 @@ struct Converter {
     iconv_t cd;
 };
 
-bool isHigh(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool isLow(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // The character of each byte, as iconv converts it once: the code page is one byte per
 // character, all of them in the Basic Multilingual Plane, so a text converts byte by byte.
 // The five undefined bytes stand for the control characters of the same value.
@@ -105,7 +98,7 @@ std::string toCodePage(StringView text) {
             continue;
         }
         // Not in the code page, a lone surrogate, or a pair: one '?' each.
-        if (isHigh(c) && i + 1 < text.size() && isLow(text[i + 1]))
+        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
             ++i;
         out.push_back('?');
     }

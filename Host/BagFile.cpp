@@ -3,7 +3,7 @@
 #include "ValueText.h"
 
 #include "Platform/Automation/AutomationError.h"
-#include "Platform/Win32/AtomicFile.h"
+#include "Platform/Files/AtomicFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -27,7 +27,7 @@ void saveBag(const MemoryPropertyBag& bag, const std::filesystem::path& file) {
     std::string text;
     for (const auto& [key, value] : bag.entries())
         text += toUtf8(key) + " = " + formatValue(value) + "\n";
-    win32::writeFileAtomically(file, text);
+    files::writeFileAtomically(file, text);
 }
 
 MemoryPropertyBag loadBag(const std::filesystem::path& file) {

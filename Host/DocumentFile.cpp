@@ -1,10 +1,10 @@
 #include "DocumentFile.h"
 
 #include "Platform/Automation/AutomationError.h"
-#include "Platform/Win32/AtomicFile.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/FileAccess.h"
+#include "Platform/Files/FolderLock.h"
 #include "Platform/Win32/CodePage.h"
-#include "Platform/Win32/FileAccess.h"
-#include "Platform/Win32/FolderLock.h"
 
 #include <algorithm>
 #include <array>
@@ -35,18 +35,18 @@ constexpr size_t piece = size_t(1) << 20;
 
 // The file as the platform's reader finds it; an error names the file and the reason.
 std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
-    win32::FileBytes read = win32::readRegularFile(file);
+    files::FileBytes read = files::readRegularFile(file);
     std::error_code ec;
     switch (read.result) {
-    case win32::ReadResult::Read:
+    case files::ReadResult::Read:
         return std::move(read.bytes);
-    case win32::ReadResult::Missing:
-    case win32::ReadResult::NoFolder:
+    case files::ReadResult::Missing:
+    case files::ReadResult::NoFolder:
         fail(shown, std::strerror(ENOENT));
-    case win32::ReadResult::NotRegular:
+    case files::ReadResult::NotRegular:
         fail(shown,
              fs::is_directory(file, ec) ? "is a folder, not a file" : "is not a regular file");
-    case win32::ReadResult::Unreadable:
+    case files::ReadResult::Unreadable:
         break;
     }
     fail(shown, std::strerror(read.error));
@@ -352,7 +352,7 @@ void DocumentFile::checkWritable() const {
 
 DocumentFile::Saved DocumentFile::write(std::string out) const {
     // Another writer's change cannot come between the check and the rewrite.
-    const win32::FolderLock lock(target_.parent_path());
+    const files::FolderLock lock(target_.parent_path());
     if (!lock.held())
         fail(path_, "cannot be written: its folder cannot be locked: " +
                         std::string(std::strerror(lock.error())));
@@ -372,13 +372,13 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     }
     // Beside the file itself, for a document reached through a symbolic link.
     Saved saved{true, backupPathOf(fs::is_symlink(path_) ? target_ : path_)};
-    win32::RewriteOptions options;
+    files::RewriteOptions options;
     options.backup = saved.backup;
     options.backupRequired = true;
     options.shownName = fromUtf8(path_.string());
     options.shownBackupName = fromUtf8(saved.backup.string());
     try {
-        win32::rewriteFile(target_, out, options);
+        files::rewriteFile(target_, out, options);
     } catch (const AutomationError& e) {
         throw DocumentError(toUtf8(e.description()));
     }

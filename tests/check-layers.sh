@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$1"
 
 # The first two parts of the path that an include names: written from the source's own
-# folder ("../Win32/AtomicFile.h"), or else from the root of the tree.
+# folder ("../Files/AtomicFile.h"), or else from the root of the tree.
 reached_by() {
   local folder=$1 included=$2 part
   local -a parts=()

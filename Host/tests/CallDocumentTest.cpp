@@ -4,7 +4,7 @@
 #include "Host/DocumentFile.h"
 #include "TempFolder.h"
 
-#include "Platform/Win32/tests/AsUnprivileged.h"
+#include "Platform/Files/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 

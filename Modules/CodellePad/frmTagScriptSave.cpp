@@ -145,7 +145,7 @@ void frmTagScript::SaveScriptFile(const String& path) {
     try {
         common::rewriteWithBackup(path, win32::toCodePage(text + u"\r\n"),
                                   common::KeepPrevious::OrFail);
-    } catch (const win32::BackupError&) {
+    } catch (const files::BackupError&) {
         pointer.finish();
         MsgBox(notSavedMessage(s.Language, path) + u"\r\n" + backupNotMadeMessage(s.Language, path),
                vbExclamation, outside::moduleApplicationTitle());

@@ -1,12 +1,12 @@
 #include "BackupFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/FileAccess.h"
+#include "Platform/Files/FolderLock.h"
 #include "Platform/Forms/ComboBox.h"
-#include "Platform/Win32/AtomicFile.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/FileAccess.h"
-#include "Platform/Win32/FolderLock.h"
 
 #include <optional>
 #include <unordered_set>
@@ -66,25 +66,25 @@ String backupName(StringView path) {
 
 BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes, KeepPrevious keep) {
     const std::filesystem::path target = nativeOrNotFound(path);
-    win32::RewriteOptions options;
+    files::RewriteOptions options;
     const String backup = backupName(path);
     options.backup = win32::toNativePath(backup);
     options.backupRequired = keep == KeepPrevious::OrFail;
     options.shownName = String(path);
     options.shownBackupName = backup;
-    return win32::rewriteFile(target, bytes, options);
+    return files::rewriteFile(target, bytes, options);
 }
 
 void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf) {
     const std::filesystem::path file = nativeOrNotFound(path);
-    const win32::FolderLock lock = win32::lockFolderOf(file);
+    const files::FolderLock lock = files::lockFolderOf(file);
     if (!lock.held())
-        win32::throwFileError(lock.error(), path);
+        files::throwFileError(lock.error(), path);
     // A file that cannot be read has nothing to merge: it becomes the backup whole.
-    const win32::FileBytes read = win32::readRegularFile(file);
+    const files::FileBytes read = files::readRegularFile(file);
     std::vector<String> onDisk;
-    if (read.result == win32::ReadResult::Read)
+    if (read.result == files::ReadResult::Read)
         onDisk = entriesOf(win32::fromCodePage(read.bytes));
     std::unordered_set<String> inBox;
     for (int32_t i = 0; i < box.listCount(); ++i)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Platform/Automation/Strings.h"
-#include "Platform/Win32/AtomicFile.h"
+#include "Platform/Files/AtomicFile.h"
 
 #include <functional>
 #include <string_view>
@@ -21,7 +21,7 @@ namespace zova::common {
 // itself, the backup is the whole name followed by ".bak".
 String backupName(StringView path);
 
-using BackupOutcome = win32::BackupOutcome;
+using BackupOutcome = files::BackupOutcome;
 
 // Whether a rewrite may go on when the previous version cannot become the backup.
 enum class KeepPrevious {
@@ -29,7 +29,7 @@ enum class KeepPrevious {
     OrFail,     // leave the file as it is and fail
 };
 
-// Rewrites the file at a Windows drive path with `bytes` (win32::rewriteFile): the bytes
+// Rewrites the file at a Windows drive path with `bytes` (files::rewriteFile): the bytes
 // go to a new file beside it, the file as it was becomes the backup named by backupName
 // (whole: its bytes, mode and times, even when it cannot be read), then the new file takes
 // its place; a symbolic link is written through. Any failure throws AutomationError, names
@@ -43,9 +43,9 @@ BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
 // and writing are one step under the folder's lock: the file is read again first and each
 // of its entries that the box lacks (compared with case) is added to the box, so that what
 // other processes saved since the box was filled stays. A sorted box is written in its
-// order; otherwise the file keeps its order and the box's other items follow it. `entriesOf` gives a file text's
-// entries as the list's loader takes them. A file that cannot be read merges nothing (it
-// becomes the backup whole). Throws AutomationError.
+// order; otherwise the file keeps its order and the box's other items follow it. `entriesOf` gives
+// a file text's entries as the list's loader takes them. A file that cannot be read merges nothing
+// (it becomes the backup whole). Throws AutomationError.
 void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf);
 

@@ -4,10 +4,10 @@
 
 #include "Modules/Common/BackupFile.h"
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/FileAccess.h"
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/FileAccess.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,7 +27,7 @@ bool blank(StringView line) {
 void createEmpty(const std::filesystem::path& file, StringView fileName) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST)
-        win32::throwFileError(errno, fileName);
+        files::throwFileError(errno, fileName);
     if (fd >= 0)
         ::close(fd);
 }
@@ -57,10 +57,10 @@ void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName) {
     const auto file = win32::toNativePath(fileName);
     if (!file)
         return;
-    const win32::FileBytes read = win32::readRegularFile(*file);
-    if (read.result == win32::ReadResult::Missing)
+    const files::FileBytes read = files::readRegularFile(*file);
+    if (read.result == files::ReadResult::Missing)
         createEmpty(*file, fileName);
-    if (read.result != win32::ReadResult::Read)
+    if (read.result != files::ReadResult::Read)
         return;
     for (String& anchor : anchorsOf(win32::fromCodePage(read.bytes)))
         anchorBox.addItem(std::move(anchor));

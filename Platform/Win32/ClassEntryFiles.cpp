@@ -1,5 +1,5 @@
 // The class registry writes its entries as every rewrite of the platform is written.
-#include "AtomicFile.h"
+#include "../Files/AtomicFile.h"
 
 #include "../Automation/ClassRegistry.h"
 
@@ -7,7 +7,8 @@ namespace zova::win32 {
 
 namespace {
 
-[[maybe_unused]] const bool classEntriesAtomic = (setClassEntryWriter(&writeFileAtomically), true);
+[[maybe_unused]] const bool classEntriesAtomic =
+    (setClassEntryWriter(&files::writeFileAtomically), true);
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "ProfileFile.h"
 
 #include "../Automation/AutomationError.h"
-#include "AtomicFile.h"
+#include "../Files/AtomicFile.h"
+#include "../Files/FileAccess.h"
+#include "../Files/FolderLock.h"
 #include "CodePage.h"
 #include "DriveMap.h"
-#include "FileAccess.h"
-#include "FolderLock.h"
 
 namespace zova::win32 {
 
@@ -151,10 +151,10 @@ String ProfileText::text() const {
 
 std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
                                            String (*decode)(std::string_view)) {
-    FileBytes read = readRegularFile(file);
-    if (read.result == ReadResult::Read)
+    files::FileBytes read = files::readRegularFile(file);
+    if (read.result == files::ReadResult::Read)
         return ProfileText(decode(read.bytes));
-    if (read.result == ReadResult::Missing || read.result == ReadResult::NoFolder)
+    if (read.result == files::ReadResult::Missing || read.result == files::ReadResult::NoFolder)
         return ProfileText();
     return std::nullopt;
 }
@@ -179,13 +179,13 @@ bool writeProfileString(StringView section, StringView key, StringView value, St
     if (!path || !ProfileText::canHold(section, key, value))
         return false;
     try {
-        const FolderLock lock = lockFolderOf(*path);
+        const files::FolderLock lock = files::lockFolderOf(*path);
         auto profile = loadProfileText(*path, fromCodePage);
         if (!profile || !profile->set(section, key, value))
             return false;
-        RewriteOptions options;
+        files::RewriteOptions options;
         options.shownName = String(fileName);
-        rewriteFile(*path, toCodePage(profile->text()), options);
+        files::rewriteFile(*path, toCodePage(profile->text()), options);
     } catch (const AutomationError&) {
         return false;
     }

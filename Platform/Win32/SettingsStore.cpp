@@ -2,7 +2,7 @@
 
 #include "../Automation/AutomationError.h"
 #include "../Automation/ClassRegistry.h"
-#include "AtomicFile.h"
+#include "../Files/AtomicFile.h"
 #include "ProfileFile.h"
 
 namespace zova::win32 {
@@ -88,10 +88,10 @@ String getSetting(StringView appName, StringView section, StringView key, String
     return value ? unescapeEntry(*value) : String(defaultValue);
 }
 
-FolderLock lockSettingsStore() {
+files::FolderLock lockSettingsStore() {
     std::error_code ec;
     std::filesystem::create_directories(settingsFolder(), ec);
-    return FolderLock(settingsFolder());
+    return files::FolderLock(settingsFolder());
 }
 
 void saveSetting(StringView appName, StringView section, StringView key, StringView value) {
@@ -103,13 +103,13 @@ void saveSetting(StringView appName, StringView section, StringView key, StringV
     if (ec)
         throw AutomationError(err::PathNotFound, standardErrorText(err::PathNotFound) + u": " +
                                                      fromUtf8(file.parent_path().string()));
-    const FolderLock lock(file.parent_path());
+    const files::FolderLock lock(file.parent_path());
     auto settings = loadProfileText(file, fromUtf8);
     if (!settings)
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
                                                        fromUtf8(file.string()));
     settings->set(escapeEntry(section), escapeEntry(key), escapeEntry(value));
-    writeFileAtomically(file, toUtf8(settings->text()));
+    files::writeFileAtomically(file, toUtf8(settings->text()));
 }
 
 } // namespace zova::win32

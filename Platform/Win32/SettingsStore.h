@@ -6,7 +6,7 @@
 
 #include "../Automation/Strings.h"
 
-#include "FolderLock.h"
+#include "../Files/FolderLock.h"
 
 #include <filesystem>
 
@@ -20,7 +20,7 @@ std::filesystem::path settingsFolder();
 String getSetting(StringView appName, StringView section, StringView key, StringView defaultValue);
 // Holds the store for a read-modify-write of its values that must not interleave with
 // another process's (saveSetting within it does not wait for the holder itself).
-FolderLock lockSettingsStore();
+files::FolderLock lockSettingsStore();
 // Keeps the value under the three names, replacing the application's file in one step
 // under the store's lock, so that values saved by other processes at the same time stay.
 // Throws AutomationError 5 for an empty name, and the file error when the store cannot be

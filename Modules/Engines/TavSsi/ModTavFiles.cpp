@@ -3,10 +3,10 @@
 #include "Modules/Common/BackupFile.h"
 
 #include "Platform/Automation/AutomationError.h"
-#include "Platform/Win32/AtomicFile.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/FileAccess.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/FileAccess.h"
 
 #include <vector>
 
@@ -53,32 +53,32 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
     if (!file)
         throw AutomationError(err::PathNotFound,
                               standardErrorText(err::PathNotFound) + u": " + String(path));
-    win32::FileBytes read = win32::readRegularFile(*file);
+    files::FileBytes read = files::readRegularFile(*file);
     switch (read.result) {
-    case win32::ReadResult::NoFolder:
+    case files::ReadResult::NoFolder:
         throw AutomationError(err::PathNotFound,
                               standardErrorText(err::PathNotFound) + u": " + String(path));
-    case win32::ReadResult::NotRegular:
+    case files::ReadResult::NotRegular:
         // A folder, FIFO or device is never read (a FIFO would wait for a writer).
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
                                                        String(path) + u" is not a regular file");
-    case win32::ReadResult::Missing:
+    case files::ReadResult::Missing:
         // A new, empty label file.
         try {
-            win32::writeFileAtomically(*file, {});
+            files::writeFileAtomically(*file, {});
         } catch (const AutomationError&) {
             return LabelListSource::Unread;
         }
         return LabelListSource::WholeFile;
-    case win32::ReadResult::Unreadable:
-    case win32::ReadResult::Read:
+    case files::ReadResult::Unreadable:
+    case files::ReadResult::Read:
         break;
     }
     std::vector<forms::ItemList::NewItem> labels;
     for (String& label : labelsOf(win32::fromCodePage(read.bytes)))
         labels.push_back({std::move(label), 0});
     list.addItems(std::move(labels));
-    return read.result == win32::ReadResult::Read ? LabelListSource::WholeFile
+    return read.result == files::ReadResult::Read ? LabelListSource::WholeFile
                                                   : LabelListSource::Unread;
 }
 

@@ -1,6 +1,6 @@
 #include "Platform/Win32/ProfileFile.h"
+#include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ModTavFiles.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Win32/DriveMap.h"
-#include "Platform/Win32/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 

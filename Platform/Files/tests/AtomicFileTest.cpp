@@ -1,8 +1,8 @@
-#include "Platform/Win32/AtomicFile.h"
-#include "Platform/Win32/FileAccess.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/FileAccess.h"
 
 #include "Platform/Automation/AutomationError.h"
-#include "Platform/Win32/tests/AsUnprivileged.h"
+#include "Platform/Files/tests/AsUnprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-namespace zova::win32 {
+namespace zova::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -340,4 +340,4 @@ TEST_F(AtomicFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWholeAndSaysWhy)
 }
 
 } // namespace
-} // namespace zova::win32
+} // namespace zova::files

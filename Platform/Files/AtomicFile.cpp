@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zova::win32 {
+namespace zova::files {
 
 namespace {
 
@@ -324,4 +324,4 @@ void writeFileAtomically(const fs::path& target, std::string_view bytes) {
     rewriteFile(target, bytes);
 }
 
-} // namespace zova::win32
+} // namespace zova::files

@@ -11,7 +11,7 @@ namespace zova {
 class AutomationError;
 }
 
-namespace zova::win32 {
+namespace zova::files {
 
 // The file that a path names once symbolic links are followed (a chain of them, relative
 // targets taken from the link's folder). The last link's target need not exist. A chain
@@ -46,4 +46,4 @@ struct FileBytes {
 // opened for reading, and the open never waits for a writer, so nothing hangs.
 FileBytes readRegularFile(const std::filesystem::path& file);
 
-} // namespace zova::win32
+} // namespace zova::files

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sys/types.h>
 
-namespace zova::win32 {
+namespace zova::files {
 
 class FolderLock {
 public:
@@ -33,4 +33,4 @@ private:
 // The lock of the folder that holds the file, symbolic links followed.
 FolderLock lockFolderOf(const std::filesystem::path& file);
 
-} // namespace zova::win32
+} // namespace zova::files

@@ -8,7 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace zova::win32 {
+namespace zova::files {
 
 namespace {
 
@@ -118,4 +118,4 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
     return 0;
 }
 
-} // namespace zova::win32
+} // namespace zova::files

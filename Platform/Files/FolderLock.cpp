@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace zova::win32 {
+namespace zova::files {
 
 namespace {
 
@@ -73,4 +73,4 @@ FolderLock lockFolderOf(const std::filesystem::path& file) {
     return FolderLock(resolveLinks(file).parent_path());
 }
 
-} // namespace zova::win32
+} // namespace zova::files

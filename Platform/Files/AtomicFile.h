@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace zova::win32 {
+namespace zova::files {
 
 // How one rewrite treats the file's previous version, and how its errors name files.
 struct RewriteOptions {
@@ -50,14 +50,14 @@ enum class BackupOutcome {
 //  3. The new file is renamed over the previous one.
 // A symbolic link is written through: its target is replaced, the link stays. The folder
 // is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
-// never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError (see throwFileError) and leaves the
-// previous file under its own name, its bytes as they were; the new file is removed (when
-// the previous file cannot be put back, the error says where it is). A backup that was
-// required and could not be made throws BackupError.
+// never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError
+// (see throwFileError) and leaves the previous file under its own name, its bytes as they were; the
+// new file is removed (when the previous file cannot be put back, the error says where it is). A
+// backup that was required and could not be made throws BackupError.
 BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
                           const RewriteOptions& options = {});
 
 // rewriteFile without a backup.
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-} // namespace zova::win32
+} // namespace zova::files

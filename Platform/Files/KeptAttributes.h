@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-namespace zova::win32 {
+namespace zova::files {
 
 // Gives the new file (open as `fd`, status `made`) the owner, mode, access list and
 // extended attributes of the previous file at `previous` (status `like`). The owner is
@@ -14,4 +14,4 @@ namespace zova::win32 {
 // Returns 0, or the errno of setting the mode (the only failure that stops a rewrite).
 int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like);
 
-} // namespace zova::win32
+} // namespace zova::files

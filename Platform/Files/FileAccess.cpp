@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zova::win32 {
+namespace zova::files {
 
 namespace fs = std::filesystem;
 
@@ -92,4 +92,4 @@ FileBytes readRegularFile(const fs::path& file) {
     return out;
 }
 
-} // namespace zova::win32
+} // namespace zova::files

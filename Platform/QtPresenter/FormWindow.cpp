@@ -12,9 +12,11 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -160,7 +162,7 @@ QWidget* FormWindow::widgetOf(std::string_view written) const {
     return v ? v->widget() : nullptr;
 }
 
-void FormWindow::orderTabs() {
+std::vector<ControlView*> FormWindow::tabOrder() const {
     std::vector<ControlView*> order;
     for (const auto& c : form_.controls())
         if (ControlView* v = view(*c))
@@ -169,6 +171,11 @@ void FormWindow::orderTabs() {
         int32_t x = a->control().tabIndex(), y = b->control().tabIndex();
         return x >= 0 && (y < 0 || x < y);
     });
+    return order;
+}
+
+void FormWindow::orderTabs() {
+    std::vector<ControlView*> order = tabOrder();
     QWidget* previous = nullptr;
     for (size_t i = 0; i < order.size(); ++i) {
         ControlView* v = order[i];
@@ -283,7 +290,70 @@ void FormWindow::present() {
         outside_ = std::make_unique<OutsideDestruction>(*this);
     raise();
     activateWindow();
+    // The focus is shown from the start, not only once a key has moved it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    focusFirstField();
     syncFocus();
+}
+
+void FormWindow::focusFirstField() {
+    FormControl* active = form_.activeControl();
+    ControlView* v = active ? view(*active) : nullptr;
+    QWidget* bar = v ? qobject_cast<QTabBar*>(v->focusWidget()) : nullptr;
+    if (!bar)
+        return;
+    // The control that Tab would reach from the tab bar.
+    for (QWidget* w = bar->nextInFocusChain(); w && w != bar; w = w->nextInFocusChain()) {
+        auto it = byFocusWidget_.find(w);
+        if (it == byFocusWidget_.end() || !(w->focusPolicy() & Qt::TabFocus) ||
+            !w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        FormControl* c = &it->second->control();
+        act([this, c] { form_.moveFocusByKeyboard(c); });
+        return;
+    }
+}
+
+bool FormWindow::switchedPage(const QKeyEvent& key) {
+    auto mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier)
+        return false;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        step = (key.modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        break;
+    case Qt::Key_Backtab:
+        step = -1;
+        break;
+    case Qt::Key_PageDown:
+        step = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    // The tabbed dialog that holds the control with the focus, or else the form's first.
+    SSTab* tabs = nullptr;
+    for (FormControl* c = form_.activeControl(); c && !tabs; c = c->container())
+        tabs = dynamic_cast<SSTab*>(c);
+    for (auto it = form_.controls().begin(); !tabs && it != form_.controls().end(); ++it)
+        tabs = dynamic_cast<SSTab*>(it->get());
+    if (!tabs)
+        return false;
+    if (!tabs->usable())
+        return true;
+    int16_t count = tabs->tabs();
+    for (int16_t i = 1; i < count; ++i) {
+        auto page = static_cast<int16_t>(((tabs->tab() + step * i) % count + count) % count);
+        if (tabs->tabVisible(page) && tabs->tabEnabled(page)) {
+            act([tabs, page] { tabs->switchTab(page); });
+            break;
+        }
+    }
+    return true;
 }
 
 void FormWindow::runUntilHidden() {
@@ -333,9 +403,30 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// An access key (Alt with a letter or digit) that no enabled control took: it reaches the
+// control with the focus as a key with a character, which nothing may type.
+bool unclaimedAccessKey(const QKeyEvent& key) {
+    auto mods = key.modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) {
+        return ch.unicode() >= 0x20 && ch.unicode() != 0x7F;
+    });
+}
+
+} // namespace
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
         update();
+    if (event->type() == QEvent::KeyPress && byFocusWidget_.contains(watched)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (unclaimedAccessKey(key) || switchedPage(key))
+            return true;
+    }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         auto it = byFocusWidget_.find(watched);
         if (it != byFocusWidget_.end() && form_.visible()) {

@@ -1,9 +1,9 @@
 // `zova shots DIR`: renders every form of every registered control to a PNG file named for
 // the form, offscreen. Each control's methods are called on a scratch document so that
 // its dialogs show as they load (lists filled, trees built); a form that no method shows
-// is drawn from its table. Message boxes take their most cautious answer, pickers are
-// cancelled, and settings and drives go to a scratch folder made for the run and removed
-// after it, so nothing of the person's changes and no dialog walks the machine's folders.
+// is drawn from its table. Message boxes take their most cautious answer, pickers and
+// input boxes are cancelled, and settings and drives go to a scratch folder made for the run and
+// removed after it, so nothing of the person's changes and no dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "Verbs.h"
@@ -98,7 +98,8 @@ int renderShots(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        std::cerr << "zova shots: cannot make the folder " << folder << "\n";
+        std::cerr << "zova shots: cannot make the folder " << folder << ": "
+                  << (ec ? ec.message() : std::strerror(ENOTDIR)) << "\n";
         return 1;
     }
     // Settings the dialogs write (recent lists, counts) go to a scratch folder of our own,

@@ -21,7 +21,7 @@ constexpr OptionSpec callOptions[] = {
     {"column", "C", "the caret's column on that line, in characters from 1"},
     {"byte-offset", "N", "the caret as a count of the file's bytes before it"},
     {"init-dir", "DIR", "the dialogs' starting folder (default: the document's)"},
-    {"lang", "1|2", "the dialogs' language: 1 French, 2 English"},
+    {"lang", "1|2", "the dialogs' language: 1 French, 2 English (default: the control's, English)"},
     {"tty", "", "ask at the terminal even when a display is available"},
     {"gui", "", "ask in windows (the default when DISPLAY or WAYLAND_DISPLAY is set)"},
 };

@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "PrivateFolder.h"
 #include "Verbs.h"
 
 #include <dlfcn.h>
@@ -8,36 +9,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include <unistd.h>
 
 namespace zova::host {
 
 namespace {
 
 constexpr const char* libraryName = "libzova_qt.so";
-
-// A folder of this process's own, removed when the process ends.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path(ec_) / "zova-runtime-XXXXXX").string();
-        if (!ec_ && ::mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~PrivateFolder() {
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ec_);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::error_code ec_;
-    std::filesystem::path path_;
-};
 
 // The windows want a runtime folder that only the user may enter (XDG_RUNTIME_DIR). Where
 // the session gives none, they get a private one, made with that mode, in place of a name
@@ -46,7 +23,7 @@ private:
 void provideRuntimeFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
         return;
-    static const PrivateFolder folder;
+    static const PrivateFolder folder("zova-runtime");
     if (!folder.path().empty())
         ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
 }

@@ -6,6 +6,7 @@
 // removed after it, so nothing of the person's changes and no dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "PrivateFolder.h"
 #include "Verbs.h"
 
 #include "Platform/Automation/ClassRegistry.h"
@@ -104,12 +105,13 @@ int renderShots(const std::string& folder) {
     }
     // Settings the dialogs write (recent lists, counts) go to a scratch folder of our own,
     // and every drive is that folder's empty "drive", so that no dialog walks the machine.
-    std::string pattern = (std::filesystem::temp_directory_path() / "zova-shots-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::cerr << "zova shots: cannot make a scratch folder: " << std::strerror(errno) << "\n";
+    const PrivateFolder scratchFolder("zova-shots");
+    const std::filesystem::path& scratch = scratchFolder.path();
+    if (scratch.empty()) {
+        std::cerr << "zova shots: cannot make a scratch folder: "
+                  << std::strerror(scratchFolder.error()) << "\n";
         return 1;
     }
-    const std::filesystem::path scratch = pattern;
     std::filesystem::create_directories(scratch / "config", ec);
     std::filesystem::create_directories(scratch / "drive", ec);
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
@@ -119,7 +121,6 @@ int renderShots(const std::string& folder) {
     auto gui = loadGuiPresenter(true, why);
     if (!gui) {
         std::cerr << "zova shots: " << why << "\n";
-        std::filesystem::remove_all(scratch, ec);
         return 1;
     }
     forms::GuiPresenter& windows = gui->presenter();
@@ -151,7 +152,6 @@ int renderShots(const std::string& folder) {
             }
         }
     }
-    std::filesystem::remove_all(scratch, ec);
     std::cout << "zova shots: " << drawn.size() << " forms drawn in " << folder << "\n";
     return failed ? 1 : 0;
 }

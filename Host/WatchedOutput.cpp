@@ -13,36 +13,41 @@ WatchedOutput::~WatchedOutput() {
     stream_.rdbuf(inner_);
 }
 
-void WatchedOutput::failed() {
-    if (!anyFailed_)
-        error_ = errno;
-    anyFailed_ = true;
+namespace {
+
+// Runs `write`, whose result `ok` judges; errno is left as it was when the write succeeds.
+template <typename Write, typename Ok>
+auto watched(Write write, Ok ok, int& error, bool& anyFailed) {
+    int before = errno;
+    errno = 0;
+    auto result = write();
+    if (ok(result)) {
+        errno = before;
+    } else if (!anyFailed) {
+        error = errno;
+        anyFailed = true;
+    }
+    return result;
 }
+
+} // namespace
 
 WatchedOutput::int_type WatchedOutput::overflow(int_type c) {
     if (traits_type::eq_int_type(c, traits_type::eof()))
         return traits_type::not_eof(c);
-    errno = 0;
-    int_type put = inner_->sputc(traits_type::to_char_type(c));
-    if (traits_type::eq_int_type(put, traits_type::eof()))
-        failed();
-    return put;
+    return watched([&] { return inner_->sputc(traits_type::to_char_type(c)); },
+                   [](int_type put) { return !traits_type::eq_int_type(put, traits_type::eof()); },
+                   error_, anyFailed_);
 }
 
 std::streamsize WatchedOutput::xsputn(const char* text, std::streamsize size) {
-    errno = 0;
-    std::streamsize put = inner_->sputn(text, size);
-    if (put < size)
-        failed();
-    return put;
+    return watched([&] { return inner_->sputn(text, size); },
+                   [size](std::streamsize put) { return put == size; }, error_, anyFailed_);
 }
 
 int WatchedOutput::sync() {
-    errno = 0;
-    int synced = inner_->pubsync();
-    if (synced != 0)
-        failed();
-    return synced;
+    return watched([&] { return inner_->pubsync(); }, [](int synced) { return synced == 0; },
+                   error_, anyFailed_);
 }
 
 } // namespace zova::host

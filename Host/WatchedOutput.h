@@ -23,8 +23,6 @@ protected:
     int sync() override;
 
 private:
-    void failed();
-
     std::ostream& stream_;
     std::streambuf* inner_;
     int error_ = 0;

@@ -247,7 +247,7 @@ for page in README.md docs/zova.md docs/call-example.md docs/zova.1; do
     if [ -n "${notRun[$first]+set}" ]; then
       echo "not run: $first: ${notRun[$first]}"
     elif grep -q '^zova call .*\$FilePath' "$next"; then
-      runWorkedExample "$block" "$next" "${found[b + 2]}" "${found[b + 3]}"
+      runWorkedExample "$block" "$next" "${found[b + 2]:-/dev/null}" "${found[b + 3]:-/dev/null}"
       b=$((b + 3))
     elif grep -q '^nnoremap ' "$block"; then
       runVimRecipe "$block"

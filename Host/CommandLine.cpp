@@ -159,8 +159,8 @@ std::string verbHelp(const VerbSpec& verb) {
 std::string generalHelp() {
     std::string help = "Usage: zova VERB [ARGUMENT...]\n       zova --help | --version\n\n"
                        "Hosts the Zova controls: runs host scripts that drive them, registers "
-                       "them, lists\ntheir members, and runs one of their members on a "
-                       "file.\n\nVerbs:\n";
+                       "them, lists\ntheir members, runs one of their members on a file, and "
+                       "draws their forms.\n\nVerbs:\n";
     for (const auto& v : verbTable())
         help += wrapped("  ", v.synopsis, 4) + "      " + std::string(v.summary) + "\n";
     return help + R"(

@@ -214,6 +214,20 @@ std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
     return units;
 }
 
+std::string unkeptEncoding(std::string_view bytes) {
+    constexpr std::string_view utf32Le("\xFF\xFE\0\0", 4), utf32Be("\0\0\xFE\xFF", 4);
+    if (bytes.starts_with(utf32Le) || bytes.starts_with(utf32Be))
+        return std::string("is UTF-32 (its byte-order mark is ") +
+               (bytes.starts_with(utf32Le) ? "FF FE 00 00" : "00 00 FE FF") +
+               "), which cannot be edited";
+    if (bytes.size() % 2 != 0 && (bytes.starts_with(utf16LeMark) || bytes.starts_with(utf16BeMark)))
+        return std::string("has a UTF-16 byte-order mark (") +
+               (bytes.starts_with(utf16LeMark) ? "FF FE" : "FE FF") +
+               ") but an odd number of bytes (" + std::to_string(bytes.size()) +
+               "), so it cannot be written back as it came";
+    return {};
+}
+
 DocumentFormat formatOf(std::string_view bytes) {
     DocumentFormat format;
     const bool wholeUnits = bytes.size() % 2 == 0;
@@ -323,6 +337,11 @@ fs::path backupPathOf(const fs::path& document) {
 }
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
+    // As the kernel's protected-links rule has it, whether or not the kernel applies it.
+    if (const auto link = files::refusedLinkOn(path_))
+        fail(path_, "is reached through " + link->string() +
+                        ", a symbolic link of another user in a sticky folder that others may "
+                        "write, which is not followed");
     struct stat st {};
     // A text box counts its characters in 32 bits.
     if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -333,6 +352,8 @@ DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
     target_ = fs::canonical(path_, ec);
     if (ec)
         fail(path_, ec.message());
+    if (const std::string why = unkeptEncoding(bytes); !why.empty())
+        fail(path_, why);
     size_ = bytes.size();
     digest_ = std::hash<std::string_view>()(bytes);
     format_ = formatOf(bytes);
@@ -377,6 +398,10 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     options.backupRequired = true;
     options.shownName = fromUtf8(path_.string());
     options.shownBackupName = fromUtf8(saved.backup.string());
+    options.keepIdentity = true;
+    options.attributesNotKept = [&saved](const std::vector<std::string>& names) {
+        saved.attributesNotKept = names;
+    };
     try {
         files::rewriteFile(target_, out, options);
     } catch (const AutomationError& e) {

@@ -5,6 +5,7 @@
 #include "../Automation/Strings.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace zova {
@@ -13,9 +14,19 @@ class AutomationError;
 
 namespace zova::files {
 
+// Whether the kernel's protected-links rule lets this process follow the symbolic link at
+// `link`: in a sticky folder that others may write (as /tmp is), only a link whose owner is
+// this process's user or the folder's owner is followed. Any other path may be followed.
+bool mayFollowLink(const std::filesystem::path& link);
+
+// The first symbolic link on the way to `path` (a folder's or the last name's) that
+// mayFollowLink refuses; none when every link may be followed.
+std::optional<std::filesystem::path> refusedLinkOn(const std::filesystem::path& path);
+
 // The file that a path names once symbolic links are followed (a chain of them, relative
 // targets taken from the link's folder). The last link's target need not exist. A chain
-// longer than 40 links is left where it stopped; the file operations then fail on it.
+// longer than 40 links, or a link that mayFollowLink refuses, is left where it stopped; the
+// file operations then fail on it.
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // The automation error for a failed file operation's errno: 76 for a missing path, 61 for

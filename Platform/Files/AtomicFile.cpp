@@ -431,7 +431,7 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     if (exists && options.keepIdentity && !renamingKeepsIdentity(old)) {
         const BackupOutcome outcome =
             rewriteInPlace(target, real, old, bytes, options, shown, shownBackup);
-        if (options.backup && !backupBeside)
+        if (options.backup)
             syncFolder(folderOf(*options.backup));
         return outcome;
     }

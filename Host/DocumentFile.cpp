@@ -337,21 +337,20 @@ fs::path backupPathOf(const fs::path& document) {
 }
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
-    // As the kernel's protected-links rule has it, whether or not the kernel applies it.
-    if (const auto link = files::refusedLinkOn(path_))
-        fail(path_, "is reached through " + link->string() +
+    // Links are followed as the kernel's protected-links rule has it, whether or not the
+    // kernel applies it; the file is then read and written by the path they led to.
+    files::FollowedPath followed = files::followLinks(path_);
+    if (followed.refused)
+        fail(path_, "is reached through " + followed.refused->string() +
                         ", a symbolic link of another user in a sticky folder that others may "
                         "write, which is not followed");
+    target_ = std::move(followed.file);
     struct stat st {};
     // A text box counts its characters in 32 bits.
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<uint64_t>(st.st_size) > INT32_MAX)
         fail(path_, "is too large to edit (more than 2 GiB)");
-    std::string bytes = readDocumentBytes(path_, path_);
-    std::error_code ec;
-    target_ = fs::canonical(path_, ec);
-    if (ec)
-        fail(path_, ec.message());
+    std::string bytes = readDocumentBytes(path_, target_);
     if (const std::string why = unkeptEncoding(bytes); !why.empty())
         fail(path_, why);
     size_ = bytes.size();

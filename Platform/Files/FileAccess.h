@@ -19,9 +19,16 @@ namespace zova::files {
 // this process's user or the folder's owner is followed. Any other path may be followed.
 bool mayFollowLink(const std::filesystem::path& link);
 
-// The first symbolic link on the way to `path` (a folder's or the last name's) that
-// mayFollowLink refuses; none when every link may be followed.
-std::optional<std::filesystem::path> refusedLinkOn(const std::filesystem::path& path);
+// What a path names once every symbolic link on the way (a folder's or the last name's) is
+// followed as the kernel follows it with its protected-links rule on: `file`, an absolute
+// path with no link left in it (the names past a missing one as they were given; a chain of
+// more than 40 links left unfollowed, for the file operations to fail on), or `refused`,
+// the first link that mayFollowLink refuses.
+struct FollowedPath {
+    std::filesystem::path file;
+    std::optional<std::filesystem::path> refused;
+};
+FollowedPath followLinks(const std::filesystem::path& path);
 
 // The file that a path names once symbolic links are followed (a chain of them, relative
 // targets taken from the link's folder). The last link's target need not exist. A chain

@@ -265,7 +265,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     if (!saved.attributesNotKept.empty()) {
         std::string names;
         for (const std::string& name : saved.attributesNotKept)
-            names += (names.empty() ? "" : ", ") + name;
+            names += (names.empty() ? "" : ", ") + quote(fromUtf8(name));
         err << "zova call: warning: " << r.doc << " could not keep its extended attributes "
             << names << "\n";
     }

@@ -472,7 +472,7 @@ TEST_F(CallOnFile, AttributesThatCannotBeKeptAreNamed) {
     EXPECT_TRUE(zova::testing::asUnprivileged([&] {
         return call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}) == callWritten &&
                messages.starts_with("zova call: warning: " + doc.string() +
-                                    " could not keep its extended attributes security.zova\n");
+                                    " could not keep its extended attributes \"security.zova\"\n");
     })) << messages;
     EXPECT_EQ(contents(doc), "athis");
     char value[8];

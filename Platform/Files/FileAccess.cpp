@@ -31,7 +31,7 @@ bool mayFollowLink(const fs::path& link) {
     return !open || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
 }
 
-std::optional<fs::path> refusedLinkOn(const fs::path& path) {
+FollowedPath followLinks(const fs::path& path) {
     // The names still to walk, the next one last, and the folder reached so far.
     std::vector<fs::path> ahead;
     auto walkLater = [&ahead](const fs::path& names) {
@@ -40,25 +40,26 @@ std::optional<fs::path> refusedLinkOn(const fs::path& path) {
                 ahead.push_back(*name);
     };
     walkLater(path);
-    fs::path reached = path.is_absolute() ? fs::path("/") : fs::path(".");
+    std::error_code ec;
+    fs::path reached = path.is_absolute() ? fs::path("/") : fs::current_path(ec);
     for (int links = 0; !ahead.empty();) {
         const fs::path next = reached / ahead.back();
         ahead.pop_back();
-        std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(next, ec))) {
-            reached = next;
+            // No link stands in the way, so ".." is the folder above.
+            reached = next.lexically_normal();
             continue;
         }
         if (!mayFollowLink(next))
-            return next;
+            return {{}, next};
         const fs::path target = fs::read_symlink(next, ec);
         if (ec || ++links > mostLinks)
-            return std::nullopt;
+            return {fs::absolute(path, ec), std::nullopt};
         walkLater(target);
         if (target.is_absolute())
             reached = "/";
     }
-    return std::nullopt;
+    return {reached, std::nullopt};
 }
 
 fs::path resolveLinks(const fs::path& path) {

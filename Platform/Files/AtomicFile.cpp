@@ -373,10 +373,13 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
         const int e = backupIsTheFile(target, real, *options.backup)
                           ? EINVAL
                           : copyToBackup(real, old, previous.bytes, *options.backup);
-        if (e == 0)
+        if (e == 0) {
+            // The backup is on disk before a byte of the file changes.
+            syncFolder(folderOf(*options.backup));
             outcome = BackupOutcome::Kept;
-        else if (options.backupRequired)
+        } else if (options.backupRequired) {
             throwBackupError(e, shown, shownBackup);
+        }
     }
     const int fd = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
@@ -428,13 +431,8 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     const bool backupBeside = options.backup && sameFolder(folderOf(*options.backup), folder);
     removeStaleFiles(folder, {real.filename().string(),
                               backupBeside ? options.backup->filename().string() : std::string()});
-    if (exists && options.keepIdentity && !renamingKeepsIdentity(old)) {
-        const BackupOutcome outcome =
-            rewriteInPlace(target, real, old, bytes, options, shown, shownBackup);
-        if (options.backup)
-            syncFolder(folderOf(*options.backup));
-        return outcome;
-    }
+    if (exists && options.keepIdentity && !renamingKeepsIdentity(old))
+        return rewriteInPlace(target, real, old, bytes, options, shown, shownBackup);
 
     std::optional<OwnFile> fresh;
     std::vector<std::string> notKept;

@@ -108,7 +108,8 @@ link is written through and the mode, access list and extended attributes are ke
 file with other hard links, or one whose owner or group the caller cannot give a new
 file, is written in place after its backup was copied; any other is replaced by a new
 file. UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of
-another user in a sticky folder that others may write. The control's events are printed once the document is written.
+another user in a sticky folder that others may write. The control's events are printed
+once the document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,

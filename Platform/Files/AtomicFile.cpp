@@ -381,7 +381,8 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
             throwBackupError(e, shown, shownBackup);
         }
     }
-    const int fd = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    // Never waiting for a reader, should a FIFO have taken the file's place meanwhile.
+    const int fd = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throwFileError(errno, shown);
     struct stat now {};

@@ -1,6 +1,7 @@
 #include "Modules/Common/BackupFile.h"
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,16 +51,8 @@ namespace {
 
 class Rewrite : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() / ("zova-backup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
-        win32::mapDrive(u'C', root);
-    }
-    void TearDown() override {
-        win32::resetDriveMap();
-        std::filesystem::remove_all(root);
-    }
+    void SetUp() override { win32::mapDrive(u'C', root); }
+    void TearDown() override { win32::resetDriveMap(); }
     void put(const char* name, const std::string& text) {
         std::ofstream(root / name, std::ios::binary) << text;
     }
@@ -70,7 +63,8 @@ protected:
         return s.str();
     }
     bool exists(const char* name) { return std::filesystem::exists(root / name); }
-    std::filesystem::path root;
+    zova::testing::ScratchFolder scratch{"backup"};
+    const std::filesystem::path root = scratch.path();
 };
 
 } // namespace

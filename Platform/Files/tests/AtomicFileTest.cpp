@@ -3,6 +3,7 @@
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,7 @@ using zova::testing::handToUnprivileged;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("zova-atomic-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        ::chmod(folder.c_str(), 0755);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(folder, fs::perms::all, ec);
-        fs::remove_all(folder, ec);
-    }
+    void SetUp() override { ::chmod(folder.c_str(), 0755); }
     void put(const fs::path& file, const std::string& bytes, mode_t mode = 0644) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
@@ -67,7 +56,8 @@ protected:
         options.backupRequired = required;
         return options;
     }
-    fs::path folder;
+    zova::testing::ScratchFolder scratch{"atomic"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(AtomicFileTest, NewFilesTakeTheUmaskRewrittenOnesKeepModeAndTheBackupItsTimes) {

@@ -4,6 +4,7 @@
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,8 @@ std::string bytes(const fs::path& file) {
 }
 
 TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
-    std::string pattern = (fs::temp_directory_path() / "zova-rollback-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const zova::testing::ScratchFolder scratch{"rollback"};
+    const fs::path folder = scratch.path();
     std::ofstream(folder / "page.htm") << "page";
     std::ofstream(folder / "page.bak") << "older";
     RewriteOptions options;
@@ -97,7 +97,6 @@ TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     // The next rewrite leaves it where it is.
     rewriteFile(folder / "page.htm", "new", options);
     EXPECT_EQ(bytes(aside()), "older");
-    fs::remove_all(folder);
 }
 
 } // namespace

@@ -105,13 +105,18 @@ the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak)
 file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
 (with its byte-order mark, either order), or Windows-1252 for a file that is neither,
 byte for byte outside the inserted text, whose line ends follow the file's; a symbolic
-link is written through and the mode, access list and extended attributes are kept.
-The control's events are printed once the document is written.
+link is written through and the mode, access list and extended attributes are kept. A
+file with other hard links, or one whose owner or group the caller cannot give a new
+file, is written in place after its backup was copied; any other is replaced by a new
+file. UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of
+another user in a sticky folder that others may write. The control's events are printed
+once the document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,
-1 when the call failed (the file is as it was), 2 for a wrong command line. Output that
-cannot be written gets a line on standard error and changes none of these.
+1 when the call failed (the file is as it was), 2 for a wrong command line (a caret or
+selection end past the end, inside a character or between a CR and its LF among them).
+Output that cannot be written gets a line on standard error and changes none of these.
 )",
      2, anyNumber, [](const ParsedLine& l) { return callOnFile(l); }, true},
 };

@@ -6,6 +6,7 @@
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -66,9 +67,23 @@ int outputWritten(int status, const VerbSpec* verb, const WatchedOutput& output)
     return statusWithFailedOutput(verb, status);
 }
 
+// A write past the file-size limit, or into a pipe that nobody reads, fails with its
+// reason (EFBIG, EPIPE), which the writer reports, rather than ending the process without a
+// word. A handler that does nothing, unlike an ignored signal, is not passed on to the
+// programs that this one starts.
+void failWritesRatherThanEnd() {
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &quiet, nullptr);
+    ::sigaction(SIGXFSZ, &quiet, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    failWritesRatherThanEnd();
     try {
         WatchedOutput output(std::cout);
         const VerbSpec* verb = nullptr;

@@ -292,7 +292,6 @@ void FormWindow::present() {
     activateWindow();
     // The focus is shown from the start, not only once a key has moved it.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    focusFirstField();
     syncFocus();
 }
 

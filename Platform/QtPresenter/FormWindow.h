@@ -46,6 +46,9 @@ public:
     void act(const std::function<void()>& action);
     // Centres the window as the form's start-up position says and shows it.
     void present();
+    // A window that a person works, opened with the focus on a tab bar, gives the focus to
+    // the first field after it, as Tab would.
+    void focusFirstField();
     // Runs until the form hides.
     void runUntilHidden();
     // Ends runUntilHidden when the form has hidden.
@@ -62,9 +65,6 @@ private:
     void orderTabs();
     void syncPlace(ControlView& view);
     void syncFocus();
-    // A window that opens with the focus on a tab bar gives it to the first field after it,
-    // as Tab would.
-    void focusFirstField();
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp: the next or previous page of
     // the tabbed dialog; false for any other key.
     bool switchedPage(const QKeyEvent& key);

@@ -162,6 +162,7 @@ void QtPresenter::runModal(Form& form) {
                 below->activateWindow();
         }
     } close{*this, window.get()};
+    window->focusFirstField();
     window->runUntilHidden();
 }
 

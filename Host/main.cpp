@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Verbs.h"
 
+#include "Platform/Forms/PlatformStart.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
@@ -67,6 +68,7 @@ int outputWritten(int status, bool verbStatus) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zova::startPlatform();
     try {
         bool verbStatus = false;
         int status = runCommandLine(argc, argv, verbStatus);

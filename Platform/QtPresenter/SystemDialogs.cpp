@@ -130,6 +130,7 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
+    requireOwnThread();
     if (shotFolder_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
@@ -151,6 +152,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
                                             StringView defaultText) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QInputDialog dialog(owner());
@@ -163,6 +165,7 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
 }
 
 std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
@@ -206,6 +209,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
@@ -216,6 +220,7 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
 }
 
 std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QFileDialog dialog(owner());

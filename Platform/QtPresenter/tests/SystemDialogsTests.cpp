@@ -35,14 +35,6 @@ protected:
         std::filesystem::remove_all(folder);
         QtTest::TearDown();
     }
-    // Runs the steps on the next system dialog.
-    template <class D> void onDialog(std::function<void(D&)> steps) {
-        presenter.setOnDialog([steps](QWidget& w) {
-            auto* d = qobject_cast<D*>(&w);
-            ASSERT_NE(d, nullptr);
-            steps(*d);
-        });
-    }
     std::filesystem::path folder;
 };
 

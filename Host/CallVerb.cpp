@@ -196,6 +196,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     std::shared_ptr<Control> control;
     auto doc = std::make_shared<forms::TextDocument>();
     bool changed = false;
+    bool noSuchMember = false;
     // What the control tells the host, printed once the document is written.
     std::vector<std::string> told;
     try {
@@ -220,6 +221,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
             putRefProperty(obj, u"HtmlDocument", doc);
         doc->model().setSelStart(selection->start);
         doc->model().setSelLength(selection->length);
+        noSuchMember = !hasMember(obj, fromUtf8(r.member));
         Variant result = callMethod(obj, fromUtf8(r.member), r.args);
         if (!result.isEmpty())
             told.push_back(shortName + "." + r.member + " -> " + shortValue(result));
@@ -228,10 +230,14 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     } catch (const std::exception& e) {
         if (control)
             control->terminate();
-        if (const auto* automation = dynamic_cast<const AutomationError*>(&e))
+        if (const auto* automation = dynamic_cast<const AutomationError*>(&e)) {
             err << "zova call: error " << automation->number() << " "
-                << quote(automation->description()) << "\n";
-        else
+                << quote(automation->description());
+            if (noSuchMember)
+                err << ": " << r.progId << " has no member " << r.member << " (zova members "
+                    << r.progId << " lists its members)";
+            err << "\n";
+        } else
             err << "zova call: " << e.what() << "\n";
         return callFailed;
     }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zova::forms {
 
@@ -30,6 +31,15 @@ struct FileRequest {
     String defaultExt;
     int32_t flags = 0;
 };
+
+// One kind of file a file dialog's filter offers: "Scripts (*.js)" and "*.js".
+struct FileType {
+    String description;
+    String patterns;
+};
+// The kinds that a filter written "Description|*.ext|..." offers, in order; a description
+// without its patterns is left out.
+std::vector<FileType> fileTypes(StringView filter);
 
 using win32::ScreenMetrics;
 

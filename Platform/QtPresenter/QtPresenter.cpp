@@ -111,8 +111,12 @@ QtPresenter::QtPresenter() = default;
 
 QtPresenter::~QtPresenter() = default;
 
+bool QtPresenter::onOwnThread() const {
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
 void QtPresenter::requireOwnThread() const {
-    if (!qApp || QThread::currentThread() != qApp->thread())
+    if (!onOwnThread())
         throw AutomationError(err::InvalidCall,
                               u"The windows belong to the thread that opened them: another "
                               u"thread cannot show a form or a dialog in them");
@@ -198,7 +202,10 @@ void QtPresenter::takeOver(Form& form) {
 }
 
 void QtPresenter::closed(Form& form) {
-    requireOwnThread();
+    // Called as a shown form ends, whatever ended it: another thread's form, refused when
+    // it was opened, has no window to close.
+    if (!onOwnThread())
+        return;
     FormWindow* w = windowOf(form);
     std::erase(windows_, w);
     std::erase_if(live_, [w](const auto& owned) { return owned.get() == w; });

@@ -57,6 +57,7 @@ public:
 private:
     // Throws when called from a thread other than the application's: widgets live on the
     // thread that made the application, and only that thread may show or work them.
+    bool onOwnThread() const;
     void requireOwnThread() const;
     std::unique_ptr<FormWindow> openWindow(Form& form);
     void shoot(Form& form);

@@ -30,6 +30,14 @@ TEST_F(Threads, AnotherThreadsDialogIsRefusedWhileTheOwnersWindowIsShown) {
                 }
             };
             refused([&] { theirs->showModal(); });
+            {
+                // A script played on the windows, as `zova run --gui` plays it.
+                ScriptedPresenter script;
+                script.setLiveView(&presenter);
+                script.author("frmAsk").click("cmdOk");
+                PresenterScope played(script);
+                refused([&] { theirs->showModal(); });
+            }
             refused([] { MsgBox(u"From another thread"); });
             refused([&] { presenter.pickFolder(u"", u""); });
             refused([&] { presenter.screen(); });
@@ -41,7 +49,7 @@ TEST_F(Threads, AnotherThreadsDialogIsRefusedWhileTheOwnersWindowIsShown) {
     mine->showModal();
     const std::string refusal = "5 The windows belong to the thread that opened them: another "
                                 "thread cannot show a form or a dialog in them";
-    EXPECT_EQ(refusals, std::vector<std::string>(4, refusal));
+    EXPECT_EQ(refusals, std::vector<std::string>(5, refusal));
     EXPECT_FALSE(otherShown);
     EXPECT_FALSE(mine->visible());
 }

@@ -34,8 +34,8 @@ public:
 // whose classes they pass each other (made by the build, compiled into both) and the layout
 // of the standard types they pass.
 inline std::string guiInterfaceKey() {
-    return "zova-gui " + std::string(guiInterfaceHash) + " " +
-           std::to_string(sizeof(std::string)) + "." + std::to_string(sizeof(String)) + "." +
+    return "zova-gui " + std::string(guiInterfaceHash) + " " + std::to_string(sizeof(std::string)) +
+           "." + std::to_string(sizeof(String)) + "." +
            std::to_string(sizeof(std::filesystem::path)) + "." +
            std::to_string(sizeof(std::set<std::string>)) + "." +
            std::to_string(sizeof(std::vector<int>)) + "." + std::to_string(sizeof(void*));

@@ -7,6 +7,7 @@
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StaticControls.h"
+#include "Platform/Forms/TabStrip.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
@@ -313,6 +314,32 @@ void FormWindow::focusFirstField() {
     }
 }
 
+namespace {
+
+// The pages of a tabbed dialog or a tab strip, from 0; none for another control.
+struct Pages {
+    FormControl* control = nullptr;
+    int count = 0;
+    int current = 0;
+    std::function<bool(int page)> open;
+};
+
+Pages pagesOf(FormControl& c) {
+    if (auto* tabs = dynamic_cast<SSTab*>(&c))
+        return {tabs, tabs->tabs(), tabs->tab(), [tabs](int page) {
+                    auto p = static_cast<int16_t>(page);
+                    return tabs->tabVisible(p) && tabs->tabEnabled(p);
+                }};
+    if (auto* strip = dynamic_cast<TabStrip*>(&c)) {
+        Tab* selected = strip->selectedItem();
+        return {strip, static_cast<int>(strip->tabs().count()),
+                selected ? static_cast<int>(selected->index()) - 1 : -1, [](int) { return true; }};
+    }
+    return {};
+}
+
+} // namespace
+
 bool FormWindow::switchedPage(const QKeyEvent& key) {
     auto mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods != Qt::ControlModifier)
@@ -334,21 +361,23 @@ bool FormWindow::switchedPage(const QKeyEvent& key) {
     default:
         return false;
     }
-    // The tabbed dialog that holds the control with the focus, or else the form's first.
-    SSTab* tabs = nullptr;
-    for (FormControl* c = form_.activeControl(); c && !tabs; c = c->container())
-        tabs = dynamic_cast<SSTab*>(c);
-    for (auto it = form_.controls().begin(); !tabs && it != form_.controls().end(); ++it)
-        tabs = dynamic_cast<SSTab*>(it->get());
-    if (!tabs)
+    // The tabbed dialog that holds the control with the focus, or else the form's first
+    // dialog or tab strip of more than one page.
+    Pages pages;
+    for (FormControl* c = form_.activeControl(); c && !pages.control; c = c->container())
+        if (c == form_.activeControl() || dynamic_cast<SSTab*>(c))
+            pages = pagesOf(*c);
+    for (auto it = form_.controls().begin(); !pages.control && it != form_.controls().end(); ++it)
+        if (Pages p = pagesOf(**it); p.count > 1)
+            pages = p;
+    if (!pages.control)
         return false;
-    if (!tabs->usable())
+    if (!pages.control->usable())
         return true;
-    int16_t count = tabs->tabs();
-    for (int16_t i = 1; i < count; ++i) {
-        auto page = static_cast<int16_t>(((tabs->tab() + step * i) % count + count) % count);
-        if (tabs->tabVisible(page) && tabs->tabEnabled(page)) {
-            act([tabs, page] { tabs->switchTab(page); });
+    for (int i = 1; i < pages.count; ++i) {
+        int page = ((pages.current + step * i) % pages.count + pages.count) % pages.count;
+        if (pages.open(page)) {
+            act([&pages, page] { pages.control->switchTab(page); });
             break;
         }
     }

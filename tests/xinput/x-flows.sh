@@ -144,7 +144,7 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   check-box-access-key tab-strip-arrow-keys list-view-end-key combo-tab-leaves-selection
   combo-tab-after-pick access-key-without-target list-first-down option-arrow-keys
   option-group-tab run-at-arrow-keys tabbed-first-field tabbed-control-keys
-  selection-without-focus)
+  tab-strip-control-keys selection-without-focus)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -348,6 +348,22 @@ for flow in "${flows[@]}"; do
     ends 3 'kept'
     grep -qxF 'event ZoUrlBdr.NewLinkCreated("x.html", "")' "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
+  tab-strip-control-keys) # Ctrl+PageDown and Ctrl+Tab switch a tab strip's pages too:
+    # the subject is typed on the second.
+    start ZovaSsi.ZoSsi SsiEmail '' 0
+    window "SSI+ : Email"
+    keys alt+1
+    type_text h1
+    keys alt+2
+    type_text h2
+    keys alt+3
+    type_text a1
+    keys alt+4
+    type_text a2
+    keys ctrl+Next ctrl+Tab ctrl+Tab alt+s
+    type_text Hi
+    keys alt+i
+    ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
   selection-without-focus) # A box that has lost the focus keeps its selection, drawn as
     # inactive: with the same text selected in two boxes, only the box with the focus shows
     # the selection colour (the style's, 308cc6).

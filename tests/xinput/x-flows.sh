@@ -106,6 +106,18 @@ pixels_of() {
 keys() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
 
+# Fills the four host and address boxes of the e-mail directive's first page.
+email_addresses() {
+  keys alt+1
+  type_text h1
+  keys alt+2
+  type_text h2
+  keys alt+3
+  type_text a1
+  keys alt+4
+  type_text a2
+}
+
 # Starts the call on a fresh document holding TEXT (printf format), the caret at SEL.
 start() {
   local progid=$1 member=$2 text=$3 sel=$4
@@ -237,14 +249,7 @@ for flow in "${flows[@]}"; do
     # box whose text the access key selected; the subject is typed on the second page.
     start ZovaSsi.ZoSsi SsiEmail '' 0
     window "SSI+ : Email"
-    keys alt+1
-    type_text h1
-    keys alt+2
-    type_text h2
-    keys alt+3
-    type_text a1
-    keys alt+4
-    type_text a2
+    email_addresses
     keys alt+1 shift+Tab Right alt+s
     type_text Hi
     keys alt+i
@@ -352,14 +357,7 @@ for flow in "${flows[@]}"; do
     # the subject is typed on the second.
     start ZovaSsi.ZoSsi SsiEmail '' 0
     window "SSI+ : Email"
-    keys alt+1
-    type_text h1
-    keys alt+2
-    type_text h2
-    keys alt+3
-    type_text a1
-    keys alt+4
-    type_text a2
+    email_addresses
     keys ctrl+Next ctrl+Tab ctrl+Tab alt+s
     type_text Hi
     keys alt+i

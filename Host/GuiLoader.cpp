@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "LibraryImage.h"
 #include "Verbs.h"
 
 #include <dlfcn.h>
@@ -26,6 +27,10 @@ bool displaySet() {
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
     // Where the deliverables are found, and nowhere else.
     const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    if (auto cut = whyLibraryIsCutShort(path)) {
+        why = "the windows' library cannot be loaded (" + path.string() + ": " + *cut + ")";
+        return nullptr;
+    }
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* error = dlerror();

@@ -2,6 +2,8 @@
 #include "CommandLine.h"
 #include "Verbs.h"
 
+#include "Platform/Automation/AutomationError.h"
+#include "Platform/Automation/UserFolders.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
@@ -45,6 +47,14 @@ int runCommandLine(int argc, char** argv, bool& verbStatus) {
     if (line.help) {
         std::cout << verbHelp(*verb);
         return 0;
+    }
+    // The registry and the settings live in the user's own folders, and nowhere else.
+    try {
+        zova::dataHome();
+        zova::configHome();
+    } catch (const zova::AutomationError& e) {
+        std::cerr << "zova " << verb->name << ": " << zova::toUtf8(e.description()) << "\n";
+        return 1;
     }
     for (const std::string& problem : zova::win32::driveMapProblems())
         std::cerr << "zova: " << problem << "\n";

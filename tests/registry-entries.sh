@@ -36,7 +36,7 @@ mkdir -p open/lib
 chmod 777 open
 cp "$library" open/lib/ZoTest.so
 entry() { printf 'ProgID=%s\nCLSID={%s}\nLibrary=%s\n' "$1" "$1" "$2" >"$classes/${1,,}.class"; }
-entry Zova.Relative "$(basename "$library")"
+entry Zova.Relative "./$(basename "$library")"
 entry Zova.Open "$work/open/lib/ZoTest.so"
 ln -s "$work/open/lib" mine
 entry Zova.Linked "$work/mine/ZoTest.so"
@@ -44,7 +44,7 @@ cp "$library" "$work/writable.so"
 chmod 666 "$work/writable.so"
 entry Zova.Writable "$work/writable.so"
 cd "$(dirname "$library")"
-"$expect" 1 stderr "class Zova.Relative refused: the library $(basename "$library") is not named by an absolute path" \
+"$expect" 1 stderr "class Zova.Relative refused: the library ./$(basename "$library") is not named by an absolute path" \
   "$zova" members Zova.Relative
 "$expect" 1 stderr "class Zova.Open refused: the library $work/open/lib/ZoTest.so lies where others may write: $work/open may be written by all" \
   "$zova" members Zova.Open

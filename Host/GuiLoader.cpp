@@ -1,5 +1,6 @@
 #include "GuiLoader.h"
 #include "LibraryImage.h"
+#include "PrivateFolder.h"
 #include "Verbs.h"
 
 #include <dlfcn.h>
@@ -14,6 +15,18 @@ namespace zova::host {
 namespace {
 
 constexpr const char* libraryName = "libzova_qt.so";
+
+// The windows want a runtime folder that only the user may enter (XDG_RUNTIME_DIR). Where
+// the session gives none, they get a private one, made with that mode, in place of a name
+// in the shared temporary folder that another user could make first (and of a warning on
+// every run).
+void provideRuntimeFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return;
+    static const PrivateFolder folder("zova-runtime");
+    if (!folder.path().empty())
+        ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+}
 
 } // namespace
 
@@ -31,6 +44,7 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
         why = "the windows' library cannot be loaded (" + path.string() + ": " + *cut + ")";
         return nullptr;
     }
+    provideRuntimeFolder();
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* error = dlerror();

@@ -4,9 +4,11 @@
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/PlatformStart.h"
 #include "Platform/Forms/TextDocument.h"
 #include "Platform/QtPresenter/FormWindow.h"
 #include "Platform/QtPresenter/QtPresenter.h"
+#include "tests/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +44,11 @@ double peakMegabytes() {
 // presenter current and a script pad with a document.
 struct World {
     World() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zova-guibench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "config");
         setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        startPlatform();
         for (const auto& f : std::filesystem::directory_iterator(ZOVA_DELIVERABLES))
             if (f.path().extension() == ".so" && f.path().filename().string().rfind("lib", 0))
                 registerLibrary(f.path(), true);
@@ -64,9 +65,8 @@ struct World {
     ~World() {
         control->terminate();
         setPresenter(nullptr);
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder;
+    zova::testing::ScratchFolder folder{"guibench"};
     QtPresenter presenter;
     std::shared_ptr<Control> control;
     ObjectRef obj;

@@ -64,13 +64,12 @@ QString lines(StringView text) {
 }
 
 // "Scripts (*.js)|*.js|All files|*.*" as the dialog's name filters.
-QStringList nameFilters(const QString& filter) {
-    QStringList parts = filter.split('|');
+QStringList nameFilters(StringView filter) {
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
+    for (const auto& type : forms::fileTypes(filter)) {
+        QString patterns = qs(type.patterns);
         patterns.replace(';', ' ');
-        out << parts[i].trimmed() + " (" + patterns.trimmed() + ")";
+        out << qs(type.description).trimmed() + " (" + patterns.trimmed() + ")";
     }
     return out;
 }
@@ -130,6 +129,7 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
+    requireOwnThread();
     if (shotFolder_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
@@ -151,6 +151,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
                                             StringView defaultText) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QInputDialog dialog(owner());
@@ -163,6 +164,7 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
 }
 
 std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
@@ -176,7 +178,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
                                                                         : QFileDialog::AnyFile);
     if (request.save && !(request.flags & overwritePrompt))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters = nameFilters(qs(request.filter));
+    QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         // The list shows each filter's description as the author wrote it: a description
         // that names its patterns does not show them twice.
@@ -206,6 +208,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
@@ -216,6 +219,7 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
 }
 
 std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QFileDialog dialog(owner());

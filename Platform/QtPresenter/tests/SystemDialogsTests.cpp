@@ -4,6 +4,7 @@
 #include "QtTestSupport.h"
 
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -24,26 +25,16 @@ class SystemDialogs : public QtTest {
 protected:
     void SetUp() override {
         QtTest::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() / ("zova-dialogs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "sub");
         std::ofstream(folder / "page.htm") << "<html>";
         win32::mapDrive(u'C', folder);
     }
     void TearDown() override {
         win32::resetDriveMap();
-        std::filesystem::remove_all(folder);
         QtTest::TearDown();
     }
-    // Runs the steps on the next system dialog.
-    template <class D> void onDialog(std::function<void(D&)> steps) {
-        presenter.setOnDialog([steps](QWidget& w) {
-            auto* d = qobject_cast<D*>(&w);
-            ASSERT_NE(d, nullptr);
-            steps(*d);
-        });
-    }
-    std::filesystem::path folder;
+    zova::testing::ScratchFolder scratch{"dialogs"};
+    const std::filesystem::path folder = scratch.path();
 };
 
 QAbstractButton* buttonNamed(QMessageBox& box, const QString& text) {

@@ -86,13 +86,15 @@ std::optional<QString> nativeFolder(StringView windowsPath) {
     return std::nullopt;
 }
 
-// Where a picker opens: the folder asked for, else the current folder of the current
-// drive, else the first mapped drive, so that what the person picks lies on a drive.
+// Where a picker opens: the folder asked for, else the root of the current drive, else
+// the first mapped drive, so that what the person picks lies on a drive. Never the
+// process's working folder, which the control did not name.
 std::optional<QString> startFolder(StringView windowsPath) {
     if (auto folder = nativeFolder(windowsPath))
         return folder;
-    if (auto folder = nativeFolder(win32::CurDir()))
-        return folder;
+    if (String current = win32::CurDir(); current.size() >= 3)
+        if (auto folder = nativeFolder(StringView(current).substr(0, 3)))
+            return folder;
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
         std::error_code ec;
         if (auto root = win32::driveFolder(letter);

@@ -200,6 +200,25 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
     EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
 }
 
+TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheWorkingFolder) {
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "sub"); // C:\sub, the current folder of C:
+    auto atTheRootOfC = [&](QFileDialog& d) {
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.reject();
+    };
+    onDialog<QFileDialog>(atTheRootOfC);
+    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    for (bool save : {false, true}) {
+        onDialog<QFileDialog>(atTheRootOfC);
+        FileRequest request;
+        request.save = save;
+        EXPECT_EQ(presenter.pickFile(request), std::nullopt);
+    }
+    std::filesystem::current_path(working);
+}
+
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
     win32::mapDrive(u'Z', folder / "sub"); // the temporary folder is on no drive now
     const auto outside = std::filesystem::canonical(folder.parent_path());

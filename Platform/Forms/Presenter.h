@@ -28,6 +28,8 @@ struct FileRequest {
     String fileName;
     String defaultExt;
     int32_t flags = 0;
+    // The language of the dialog's own texts (buttons, labels): 1 French, else English.
+    int32_t language = 2;
 };
 
 // The primary screen: its size in pixels and its colour depth.

@@ -31,7 +31,7 @@ public:
 // (bumped by hand whenever a class of this header, of the presenter's or the forms' layer it
 // passes changes) and the layout of the standard types they pass.
 inline std::string guiInterfaceKey() {
-    constexpr int interfaceVersion = 1;
+    constexpr int interfaceVersion = 2;
     return "zova-gui " + std::to_string(interfaceVersion) + " " +
            std::to_string(sizeof(std::string)) + "." + std::to_string(sizeof(String)) + "." +
            std::to_string(sizeof(std::filesystem::path)) + "." +

@@ -4,11 +4,13 @@
 #include "FormWindow.h"
 #include "Looks.h"
 #include "QtPresenter.h"
+#include "ToolkitLanguage.h"
 
 #include "Platform/Forms/PickedPath.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -169,10 +171,13 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
     constexpr int32_t fileMustExist = 0x1000;
+    ToolkitLanguage language(request.language);
     QFileDialog dialog(owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(request.title.empty() ? (request.save ? "Save As" : "Open")
-                                                : qs(request.title));
+    dialog.setWindowTitle(
+        request.title.empty()
+            ? QCoreApplication::translate("QFileDialog", request.save ? "Save As" : "Open")
+            : qs(request.title));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
@@ -201,7 +206,8 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         folder = startFolder(u"");
     if (folder)
         dialog.setDirectory(*folder);
-    dialog.setLabelText(QFileDialog::FileName, "File &name:");
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("QFileDialog", "File &name:"));
     if (!fileName.empty())
         dialog.selectFile(qs(leafOf(fileName)));
     return pickedDrivePath(dialog);

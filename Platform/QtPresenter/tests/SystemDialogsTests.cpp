@@ -3,11 +3,14 @@
 // the file, colour and folder pickers, which show Linux folders and give drive paths.
 #include "QtTestSupport.h"
 
+#include "Platform/QtPresenter/ToolkitLanguage.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -217,6 +220,47 @@ TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheW
         EXPECT_EQ(presenter.pickFile(request), std::nullopt);
     }
     std::filesystem::current_path(working);
+}
+
+// A file dialog speaks the language of the form that opens it, with the toolkit's own
+// translations, and English again for an English one.
+TEST_F(SystemDialogs, AFileDialogSpeaksTheLanguageOfItsForm) {
+    const QString file = toolkitTranslationFile(1);
+    ASSERT_TRUE(QFileInfo::exists(file))
+        << file.toStdString()
+        << " is missing: the toolkit's French texts come with Debian's package "
+           "qt6-translations-l10n, which scripts/setup.sh installs";
+    struct Case {
+        int32_t language;
+        bool save;
+        std::string lookIn, fileName, accept, title;
+    };
+    const Case cases[] = {
+        {1, false, "Voir dans :", "&Nom de fichier :", "&Ouvrir", "Ouvrir"},
+        {1, true, "Voir dans :", "&Nom de fichier :", "&Enregistrer", "Enregistrer sous"},
+        {2, false, "Look in:", "File &name:", "&Open", "Open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        FileRequest request;
+        request.language = c.language;
+        request.save = c.save;
+        onDialog<QFileDialog>([&](QFileDialog& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+            auto* lookIn = d.findChild<QLabel*>("lookInLabel");
+            auto* fileName = d.findChild<QLabel*>("fileNameLabel");
+            auto* buttons = d.findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_TRUE(lookIn && fileName && buttons);
+            EXPECT_EQ(lookIn->text().toStdString(), c.lookIn);
+            EXPECT_EQ(fileName->text().toStdString(), c.fileName);
+            QPushButton* accept =
+                buttons->button(c.save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+            ASSERT_NE(accept, nullptr);
+            EXPECT_EQ(accept->text().toStdString(), c.accept);
+            d.reject();
+        });
+        EXPECT_EQ(presenter.pickFile(request), std::nullopt);
+    }
 }
 
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {

@@ -101,21 +101,37 @@ bool parseRequest(const ParsedLine& line, CallRequest& r, std::string& why) {
     return true;
 }
 
-// The selection the request places in the text; none with the reason when it lies outside.
+// The selection the request places in the text; none with the reason when either of its
+// ends lies past the text or between two units of one character or one line end.
 std::optional<Selection> selectionIn(const CallRequest& r, StringView text,
                                      const DocumentFormat& format, std::string& why) {
+    Selection selection;
+    std::string given;
     std::optional<size_t> at;
-    if (const auto* sel = std::get_if<Selection>(&r.caret))
-        return *sel;
-    if (const auto* lc = std::get_if<LineColumn>(&r.caret))
+    if (const auto* sel = std::get_if<Selection>(&r.caret)) {
+        selection = *sel;
+        given = "--sel " + std::to_string(sel->start);
+    } else if (const auto* lc = std::get_if<LineColumn>(&r.caret)) {
         at = offsetOfLineColumn(text, lc->line, lc->column, why);
-    else if (const auto* bytes = std::get_if<uint64_t>(&r.caret))
+        given = "line " + std::to_string(lc->line) + ", column " + std::to_string(lc->column);
+    } else if (const auto* bytes = std::get_if<uint64_t>(&r.caret)) {
         at = offsetOfByte(text, format, *bytes, why);
-    else
+        given = "byte offset " + std::to_string(*bytes);
+    } else {
         return Selection{};
-    if (!at)
+    }
+    if (!why.empty())
         return std::nullopt;
-    return Selection{static_cast<int32_t>(*at), 0};
+    if (at)
+        selection = Selection{static_cast<int32_t>(*at), 0};
+    const uint64_t start = uint64_t(selection.start), end = start + uint64_t(selection.length);
+    if (std::string problem = caretProblem(text, start); !problem.empty())
+        why = given + " " + problem;
+    else if (problem = caretProblem(text, end); !problem.empty())
+        why = "the selection's end " + std::to_string(end) + " " + problem;
+    else
+        return selection;
+    return std::nullopt;
 }
 
 // The dialogs' starting folder as the controls name it: the folder named, or the
@@ -196,6 +212,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     std::shared_ptr<Control> control;
     auto doc = std::make_shared<forms::TextDocument>();
     bool changed = false;
+    bool noSuchMember = false;
     // What the control tells the host, printed once the document is written.
     std::vector<std::string> told;
     try {
@@ -220,6 +237,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
             putRefProperty(obj, u"HtmlDocument", doc);
         doc->model().setSelStart(selection->start);
         doc->model().setSelLength(selection->length);
+        noSuchMember = !hasMember(obj, fromUtf8(r.member));
         Variant result = callMethod(obj, fromUtf8(r.member), r.args);
         if (!result.isEmpty())
             told.push_back(shortName + "." + r.member + " -> " + shortValue(result));
@@ -228,10 +246,14 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     } catch (const std::exception& e) {
         if (control)
             control->terminate();
-        if (const auto* automation = dynamic_cast<const AutomationError*>(&e))
+        if (const auto* automation = dynamic_cast<const AutomationError*>(&e)) {
             err << "zova call: error " << automation->number() << " "
-                << quote(automation->description()) << "\n";
-        else
+                << quote(automation->description());
+            if (noSuchMember)
+                err << ": " << r.progId << " has no member " << r.member << " (zova members "
+                    << r.progId << " lists its members)";
+            err << "\n";
+        } else
             err << "zova call: " << e.what() << "\n";
         return callFailed;
     }
@@ -245,6 +267,13 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
             err << "zova call: " << e.what() << "\n";
             return callFailed;
         }
+    }
+    if (!saved.attributesNotKept.empty()) {
+        std::string names;
+        for (const std::string& name : saved.attributesNotKept)
+            names += (names.empty() ? "" : ", ") + quote(fromUtf8(name));
+        err << "zova call: warning: " << r.doc << " could not keep its extended attributes "
+            << names << "\n";
     }
     for (const std::string& line : told)
         out << line << "\n";

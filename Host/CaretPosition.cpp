@@ -24,6 +24,19 @@ std::optional<uint64_t> decimalNumber(std::string_view text, uint64_t largest) {
     return n;
 }
 
+std::string caretProblem(StringView text, uint64_t at) {
+    if (at > text.size())
+        return "is past the end of the document (it has " + std::to_string(text.size()) +
+               " UTF-16 units)";
+    if (at == 0 || at == text.size())
+        return {};
+    if (isHighSurrogate(text[at - 1]) && isLowSurrogate(text[at]))
+        return "falls inside a character";
+    if (text[at - 1] == u'\r' && text[at] == u'\n')
+        return "falls between the CR and the LF of a line end";
+    return {};
+}
+
 std::optional<size_t> offsetOfLineColumn(StringView text, uint64_t line, uint64_t column,
                                          std::string& why) {
     size_t at = 0;

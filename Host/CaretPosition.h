@@ -15,6 +15,11 @@ namespace zova::host {
 // it is greater than `largest`.
 std::optional<uint64_t> decimalNumber(std::string_view text, uint64_t largest);
 
+// Why a caret cannot stand at text[at], whichever way it was given: past the end, inside a
+// character (between the two units of a surrogate pair) or inside a line end (between its
+// CR and its LF); empty when it can.
+std::string caretProblem(StringView text, uint64_t at);
+
 // The UTF-16 offset of the caret at `line` and `column` (both from 1, the column counting
 // characters, a surrogate pair being one); a line ends at LF, CR LF or CR. None with the
 // reason for a position past the text's lines or past its line's end.

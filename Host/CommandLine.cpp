@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include <getopt.h>
-
 #include <algorithm>
 
 namespace zova::host {
@@ -9,9 +7,6 @@ namespace zova::host {
 namespace {
 
 constexpr OptionSpec helpOption{"help", "", "show this help and exit"};
-// getopt's codes for options are these plus the option's place in the verb's list, clear of
-// the codes it gives for mistakes.
-constexpr int firstOptionCode = 1000;
 
 // "-", a word without a leading dash and a negative number are operands.
 bool isOperand(std::string_view a) {
@@ -26,50 +21,51 @@ std::string problem(const VerbSpec& verb, const std::string& what, bool hintHelp
                             : " (usage: zova " + std::string(verb.synopsis) + ")");
 }
 
-// What getopt refused in the option `written`.
-std::string refusal(const VerbSpec& verb, int code, const std::string& written) {
-    std::string name = written.substr(0, written.find('='));
-    if (code == ':')
-        return problem(verb, "option '" + name + "' needs a value", true);
-    auto named = [&](const OptionSpec& o) {
-        return o.value.empty() && "--" + std::string(o.name) == name;
-    };
-    bool takesNone =
-        written.find('=') != std::string::npos &&
-        (named(helpOption) || std::any_of(verb.options.begin(), verb.options.end(), named));
-    if (takesNone)
-        return problem(verb, "option '" + name + "' takes no value", true);
-    return problem(verb, "unknown option '" + written + "'", true);
+// The option of that whole name; an abbreviation names none.
+const OptionSpec* findOption(const VerbSpec& verb, std::string_view name) {
+    if (name == helpOption.name)
+        return &helpOption;
+    for (const auto& o : verb.options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
 }
 
-std::string padded(std::string text, size_t width) {
-    text.resize(std::max(text.size() + 1, width), ' ');
-    return text;
+// `lead`, then the words of `text` wrapped to the width of a terminal, the lines after the
+// first indented by `indent`; ends with a newline.
+std::string wrapped(std::string lead, std::string_view text, size_t indent) {
+    constexpr size_t width = 88;
+    std::string rows = std::move(lead);
+    size_t lineStart = 0;
+    bool lineHasWord = false;
+    for (; !text.empty();) {
+        size_t space = text.find(' ');
+        std::string_view word = text.substr(0, space);
+        if (lineHasWord && rows.size() - lineStart + 1 + word.size() > width) {
+            rows += "\n";
+            lineStart = rows.size();
+            rows.append(indent, ' ');
+            lineHasWord = false;
+        }
+        if (lineHasWord && rows.back() != ' ')
+            rows += ' ';
+        rows += word;
+        lineHasWord = true;
+        text = space == std::string_view::npos ? "" : text.substr(space + 1);
+    }
+    return rows + "\n";
 }
 
-// An option a row, its help wrapped to the width of a terminal beside it.
+// An option a row, its help beside it.
 std::string optionRows(std::span<const OptionSpec> options) {
-    constexpr size_t indent = 25, width = 88;
+    constexpr size_t indent = 25;
     std::string rows;
     for (const auto& o : options) {
         std::string row = "  --" + std::string(o.name);
         if (!o.value.empty())
             row += " " + std::string(o.value);
-        row = padded(row, indent);
-        size_t lineStart = 0;
-        for (std::string_view help = o.help; !help.empty();) {
-            size_t space = help.find(' ');
-            std::string_view word = help.substr(0, space);
-            if (row.size() - lineStart + word.size() > width && row.size() - lineStart > indent) {
-                row.back() = '\n';
-                lineStart = row.size();
-                row.append(indent, ' ');
-            }
-            row += std::string(word) + " ";
-            help = space == std::string_view::npos ? "" : help.substr(space + 1);
-        }
-        row.back() = '\n';
-        rows += row;
+        row.resize(std::max(row.size() + 1, indent), ' ');
+        rows += wrapped(row, o.help, indent);
     }
     return rows;
 }
@@ -96,15 +92,7 @@ const VerbSpec* findVerb(std::string_view name) {
 
 bool parseVerbLine(const VerbSpec& verb, const std::vector<std::string>& args, ParsedLine& line,
                    std::string& why) {
-    std::vector<option> longOptions;
-    for (size_t i = 0; i <= verb.options.size(); ++i) {
-        const OptionSpec& o = i < verb.options.size() ? verb.options[i] : helpOption;
-        longOptions.push_back({o.name.data(), o.value.empty() ? no_argument : required_argument,
-                               nullptr, firstOptionCode + static_cast<int>(i)});
-    }
-    longOptions.push_back({nullptr, 0, nullptr, 0});
-    // Option names are literals of the table, so their data ends where they do.
-    for (size_t i = 0; i < args.size();) {
+    for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
             line.operands.insert(line.operands.end(), args.begin() + static_cast<long>(i) + 1,
@@ -113,31 +101,35 @@ bool parseVerbLine(const VerbSpec& verb, const std::vector<std::string>& args, P
         }
         if (isOperand(a)) {
             line.operands.push_back(a);
-            ++i;
             continue;
         }
-        // One option at a time, in a command line of its own: getopt starts afresh each
-        // time and never reorders anything.
-        std::string self = "zova", option = a,
-                    value = i + 1 < args.size() ? args[i + 1] : std::string();
-        std::vector<char*> argv{self.data(), option.data()};
-        if (i + 1 < args.size())
-            argv.push_back(value.data());
-        argv.push_back(nullptr);
-        ::optind = 0;
-        ::opterr = 0;
-        int code = ::getopt_long(static_cast<int>(argv.size() - 1), argv.data(),
-                                 "+:", longOptions.data(), nullptr);
-        if (code < firstOptionCode) {
-            why = refusal(verb, code, a);
+        size_t equals = a.find('=');
+        std::string name = a.substr(0, equals);
+        const OptionSpec* option =
+            name.starts_with("--") ? findOption(verb, name.substr(2)) : nullptr;
+        if (!option) {
+            why = problem(verb, "unknown option '" + a + "'", true);
             return false;
         }
-        size_t index = static_cast<size_t>(code - firstOptionCode);
-        if (index == verb.options.size())
+        if (option->value.empty() && equals != std::string::npos) {
+            why = problem(verb, "option '" + name + "' takes no value", true);
+            return false;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = a.substr(equals + 1);
+        } else if (!option->value.empty()) {
+            // The next argument is the value, whatever it looks like.
+            if (++i == args.size()) {
+                why = problem(verb, "option '" + name + "' needs a value", true);
+                return false;
+            }
+            value = args[i];
+        }
+        if (option == &helpOption)
             line.help = true;
         else
-            line.options.emplace_back(verb.options[index].name, ::optarg ? ::optarg : "");
-        i += static_cast<size_t>(::optind - 1);
+            line.options.emplace_back(option->name, value);
     }
     if (line.help)
         return true;
@@ -152,10 +144,13 @@ bool parseVerbLine(const VerbSpec& verb, const std::vector<std::string>& args, P
     return true;
 }
 
+int statusWithFailedOutput(const VerbSpec* verb, int status) {
+    return status == 0 && !(verb && verb->statusOutlivesOutput) ? 1 : status;
+}
+
 std::string verbHelp(const VerbSpec& verb) {
-    std::string help = "Usage: zova " + std::string(verb.synopsis) + "\n\n" +
-                       std::string(verb.about) + "\nOptions:\n" + optionRows(verb.options) +
-                       optionRows({&helpOption, 1});
+    std::string help = wrapped("Usage: zova ", verb.synopsis, 12) + "\n" + std::string(verb.about) +
+                       "\nOptions:\n" + optionRows(verb.options) + optionRows({&helpOption, 1});
     if (!verb.status.empty())
         help += "\n" + std::string(verb.status);
     return help;
@@ -164,17 +159,18 @@ std::string verbHelp(const VerbSpec& verb) {
 std::string generalHelp() {
     std::string help = "Usage: zova VERB [ARGUMENT...]\n       zova --help | --version\n\n"
                        "Hosts the Zova controls: runs host scripts that drive them, registers "
-                       "them, lists\ntheir members, and runs one of their members on a "
-                       "file.\n\nVerbs:\n";
+                       "them, lists\ntheir members, runs one of their members on a file, and "
+                       "draws their forms.\n\nVerbs:\n";
     for (const auto& v : verbTable())
-        help += "  " + std::string(v.synopsis) + "\n      " + std::string(v.summary) + "\n";
+        help += wrapped("  ", v.synopsis, 4) + "      " + std::string(v.summary) + "\n";
     return help + R"(
 Options:
   --help      show this help, or with a verb (zova VERB --help) that verb's, and exit
   --version   show the version and exit
 
 Options of a verb go before, between or after its operands, as --opt VALUE or
---opt=VALUE; after --, every argument is an operand.
+--opt=VALUE, each written whole (an abbreviation such as --do is an unknown option);
+after --, every argument is an operand.
 
 Environment:
   XDG_DATA_HOME    the class registry lives in $XDG_DATA_HOME/zova/classes
@@ -183,7 +179,8 @@ Environment:
 
 Exit status: 0 on success, 1 when a verb failed or its output could not be written, 2
 for a wrong command line or a script that cannot be read or parsed; zova call also
-exits with 3 when the member left the document as it was.
+exits with 3 when the member left the document as it was, and keeps the status that
+says what became of the document when its output could not be written.
 
 The whole reference: man zova.
 )";

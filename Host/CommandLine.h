@@ -38,6 +38,9 @@ struct VerbSpec {
     size_t minOperands;
     size_t maxOperands;
     int (*run)(const ParsedLine&);
+    // The status says what became of the verb's work (a document written or not), and
+    // stands when the output cannot be written; otherwise that failure makes a status 0 a 1.
+    bool statusOutlivesOutput = false;
 };
 
 inline constexpr size_t anyNumber = SIZE_MAX;
@@ -46,11 +49,15 @@ std::span<const VerbSpec> verbTable();
 const VerbSpec* findVerb(std::string_view name);
 
 // Parses the arguments after the verb, options before, between or after the operands:
-// `--opt value` and `--opt=value`; `--` ends the options; `-` and negative numbers are
-// operands. False with one line saying what is wrong (an unknown option, a missing value, a
-// value given to an option that takes none, too few or too many operands).
+// `--opt value` and `--opt=value`, the option's name written whole; `--` ends the options;
+// `-` and negative numbers are operands. False with one line saying what is wrong (an unknown
+// option, a missing value, a value given to an option that takes none, too few or too many
+// operands).
 bool parseVerbLine(const VerbSpec& verb, const std::vector<std::string>& args, ParsedLine& line,
                    std::string& why);
+
+// The status of a verb that ended with `status` when its output could not be written.
+int statusWithFailedOutput(const VerbSpec* verb, int status);
 
 std::string generalHelp();
 std::string verbHelp(const VerbSpec& verb);

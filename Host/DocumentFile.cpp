@@ -214,6 +214,20 @@ std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
     return units;
 }
 
+std::string unkeptEncoding(std::string_view bytes) {
+    constexpr std::string_view utf32Le("\xFF\xFE\0\0", 4), utf32Be("\0\0\xFE\xFF", 4);
+    if (bytes.starts_with(utf32Le) || bytes.starts_with(utf32Be))
+        return std::string("is UTF-32 (its byte-order mark is ") +
+               (bytes.starts_with(utf32Le) ? "FF FE 00 00" : "00 00 FE FF") +
+               "), which cannot be edited";
+    if (bytes.size() % 2 != 0 && (bytes.starts_with(utf16LeMark) || bytes.starts_with(utf16BeMark)))
+        return std::string("has a UTF-16 byte-order mark (") +
+               (bytes.starts_with(utf16LeMark) ? "FF FE" : "FE FF") +
+               ") but an odd number of bytes (" + std::to_string(bytes.size()) +
+               "), so it cannot be written back as it came";
+    return {};
+}
+
 DocumentFormat formatOf(std::string_view bytes) {
     DocumentFormat format;
     const bool wholeUnits = bytes.size() % 2 == 0;
@@ -323,16 +337,22 @@ fs::path backupPathOf(const fs::path& document) {
 }
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
+    // Links are followed as the kernel's protected-links rule has it, whether or not the
+    // kernel applies it; the file is then read and written by the path they led to.
+    files::FollowedPath followed = files::followLinks(path_);
+    if (followed.refused)
+        fail(path_, "is reached through " + followed.refused->string() +
+                        ", a symbolic link of another user in a sticky folder that others may "
+                        "write, which is not followed");
+    target_ = std::move(followed.file);
     struct stat st {};
     // A text box counts its characters in 32 bits.
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<uint64_t>(st.st_size) > INT32_MAX)
         fail(path_, "is too large to edit (more than 2 GiB)");
-    std::string bytes = readDocumentBytes(path_, path_);
-    std::error_code ec;
-    target_ = fs::canonical(path_, ec);
-    if (ec)
-        fail(path_, ec.message());
+    std::string bytes = readDocumentBytes(path_, target_);
+    if (const std::string why = unkeptEncoding(bytes); !why.empty())
+        fail(path_, why);
     size_ = bytes.size();
     digest_ = std::hash<std::string_view>()(bytes);
     format_ = formatOf(bytes);
@@ -377,6 +397,10 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     options.backupRequired = true;
     options.shownName = fromUtf8(path_.string());
     options.shownBackupName = fromUtf8(saved.backup.string());
+    options.keepIdentity = true;
+    options.attributesNotKept = [&saved](const std::vector<std::string>& names) {
+        saved.attributesNotKept = names;
+    };
     try {
         files::rewriteFile(target_, out, options);
     } catch (const AutomationError& e) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zova::host {
 
@@ -34,6 +35,10 @@ struct DocumentFormat {
 // The length in UTF-16 units of valid UTF-8 (no overlong forms, surrogates or values past
 // U+10FFFF, nothing cut short); none for anything else.
 std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes);
+
+// Why bytes in an encoding that cannot be written back as it came are not edited: a
+// UTF-32 byte-order mark, or a UTF-16 one before an odd number of bytes; empty otherwise.
+std::string unkeptEncoding(std::string_view bytes);
 
 // How the bytes of a file are to be read.
 DocumentFormat formatOf(std::string_view bytes);
@@ -58,8 +63,10 @@ std::filesystem::path backupPathOf(const std::filesystem::path& document);
 // A document read from disk, and what is needed to write it back.
 class DocumentFile {
 public:
-    // Reads the file (a symbolic link is followed). Throws DocumentError for a file that
-    // is missing, unreadable, not a regular file or too large for a text box.
+    // Reads the file (a symbolic link is followed, but not one that the kernel's
+    // protected-links rule refuses). Throws DocumentError for such a link, for a file that
+    // is missing, unreadable, not a regular file, too large for a text box or in an
+    // encoding that cannot be kept (unkeptEncoding).
     explicit DocumentFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
@@ -78,13 +85,17 @@ public:
     struct Saved {
         bool written = false;
         std::filesystem::path backup; // where the previous version went
+        // The extended attributes that the file could not keep.
+        std::vector<std::string> attributesNotKept;
     };
     // Writes the encoded text back when it differs from the file, the inserted text's line
     // ends made the file's: the previous version becomes the backup, a symbolic link is
-    // written through and the mode is kept. The check that the file's content is still
-    // what was read and the rewrite are one step under the folder's lock. Throws
-    // DocumentError when the file changed on disk since it was read, its folder cannot be
-    // locked, or it cannot be written; the file is then as it was.
+    // written through and the mode is kept. A file with other hard links, or whose owner
+    // or group this process cannot give a new file, keeps its identity: its backup is a
+    // copy and the text is written over its own; any other file is replaced by a new one. The check
+    // that the file's content is still what was read and the rewrite are one step under the
+    // folder's lock. Throws DocumentError when the file changed on disk since it was read, its
+    // folder cannot be locked, or it cannot be written; the file is then as it was.
     Saved write(std::string bytes) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "PrivateFolder.h"
 #include "Verbs.h"
 
 #include <dlfcn.h>
@@ -8,11 +9,24 @@
 #include <filesystem>
 #include <iostream>
 
+
 namespace zova::host {
 
 namespace {
 
 constexpr const char* libraryName = "libzova_qt.so";
+
+// The windows want a runtime folder that only the user may enter (XDG_RUNTIME_DIR). Where
+// the session gives none, they get a private one, made with that mode, in place of a name
+// in the shared temporary folder that another user could make first (and of a warning on
+// every run).
+void provideRuntimeFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return;
+    static const PrivateFolder folder("zova-runtime");
+    if (!folder.path().empty())
+        ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+}
 
 } // namespace
 
@@ -26,6 +40,7 @@ bool displaySet() {
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
     // Where the deliverables are found, and nowhere else.
     const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    provideRuntimeFolder();
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* error = dlerror();

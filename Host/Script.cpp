@@ -95,11 +95,11 @@ void Runner::emit(const std::string& line) {
     out_ << line << '\n' << std::flush;
 }
 
-Variant Runner::value(const Token& t) const {
+std::optional<Variant> literalValue(const Token& t) {
     if (t.quoted)
         return Variant(t.str);
     if (auto lit = parseLiteral(t.text))
-        return *lit;
+        return lit;
     switch (numberProblem(t.text)) {
     case NumberProblem::OutOfRange:
         throw AutomationError(err::Overflow,
@@ -109,6 +109,12 @@ Variant Runner::value(const Token& t) const {
     case NumberProblem::None:
         break;
     }
+    return std::nullopt;
+}
+
+Variant Runner::value(const Token& t) const {
+    if (auto v = literalValue(t))
+        return *v;
     auto it = vars_.find(t.text);
     if (it == vars_.end())
         badArgument("unknown variable " + t.text);

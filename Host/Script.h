@@ -101,9 +101,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// One author action written as after `author FORM` (`type CName "abc"`); throws
-// AutomationError 5 for a line that is not one.
-forms::AuthorAction parseAuthorAction(const std::string& text);
+// A token's value as a literal: a quoted string, a number, true or false; none for a name.
+// Throws AutomationError for a token that starts as a number and is none (6 when it is
+// out of range, 5 when it is malformed).
+std::optional<Variant> literalValue(const Token& t);
 
 // A command argument that the host cannot use: an error line, the script goes on.
 [[noreturn]] void badArgument(const std::string& what);

@@ -2,11 +2,12 @@
 // the form, offscreen. Each control's methods are called on a scratch document so that
 // its dialogs show as they load (lists filled, trees built from the root of C:); a form
 // that no method shows is drawn from its table. Message boxes take their most cautious
-// answer, pickers are cancelled, and settings and drives go to a scratch folder made for
-// the run and removed after it, so nothing of the person's changes and no dialog walks the
-// machine's folders.
+// answer, pickers and input boxes are cancelled, and settings and drives go to a scratch
+// folder made for the run and removed after it, so nothing of the person's changes and no
+// dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "PrivateFolder.h"
 #include "ShotArguments.h"
 #include "Verbs.h"
 
@@ -83,17 +84,19 @@ int renderShots(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        std::cerr << "zova shots: cannot make the folder " << folder << "\n";
+        std::cerr << "zova shots: cannot make the folder " << folder << ": "
+                  << (ec ? ec.message() : std::strerror(ENOTDIR)) << "\n";
         return 1;
     }
     // Settings the dialogs write (recent lists, counts) go to a scratch folder of our own,
     // and every drive is that folder's empty "drive", so that no dialog walks the machine.
-    std::string pattern = (std::filesystem::temp_directory_path() / "zova-shots-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::cerr << "zova shots: cannot make a scratch folder: " << std::strerror(errno) << "\n";
+    const PrivateFolder scratchFolder("zova-shots");
+    const std::filesystem::path& scratch = scratchFolder.path();
+    if (scratch.empty()) {
+        std::cerr << "zova shots: cannot make a scratch folder: "
+                  << std::strerror(scratchFolder.error()) << "\n";
         return 1;
     }
-    const std::filesystem::path scratch = pattern;
     std::filesystem::create_directories(scratch / "config", ec);
     std::filesystem::create_directories(scratch / "drive", ec);
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
@@ -103,7 +106,6 @@ int renderShots(const std::string& folder) {
     auto gui = loadGuiPresenter(true, why);
     if (!gui) {
         std::cerr << "zova shots: " << why << "\n";
-        std::filesystem::remove_all(scratch, ec);
         return 1;
     }
     forms::GuiPresenter& windows = gui->presenter();
@@ -135,7 +137,6 @@ int renderShots(const std::string& folder) {
             }
         }
     }
-    std::filesystem::remove_all(scratch, ec);
     std::cout << "zova shots: " << drawn.size() << " forms drawn in " << folder << "\n";
     return failed ? 1 : 0;
 }

@@ -1,7 +1,9 @@
 #include "TerminalPresenter.h"
 
+#include "ActionParser.h"
 #include "Script.h"
-#include "TerminalEcho.h"
+#include "TerminalGuard.h"
+#include "TerminalWords.h"
 #include "ValueText.h"
 
 #include "Platform/Forms/Form.h"
@@ -105,7 +107,8 @@ std::optional<int16_t> tabOf(const forms::FormControl& c) {
 
 } // namespace
 
-std::optional<std::string> TerminalPresenter::ask(const std::string& prompt) {
+std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, bool unseen) {
+    TerminalGuard guard(terminal_, unseen);
     out_ << prompt << std::flush;
     std::string line;
     if (!std::getline(in_, line))
@@ -113,11 +116,6 @@ std::optional<std::string> TerminalPresenter::ask(const std::string& prompt) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
-}
-
-std::optional<std::string> TerminalPresenter::askUnseen(const std::string& prompt) {
-    EchoOff quiet(terminal_);
-    return ask(prompt);
 }
 
 bool TerminalPresenter::localeIsUtf8() {
@@ -132,7 +130,7 @@ bool TerminalPresenter::localeIsUtf8() {
 }
 
 std::string TerminalPresenter::text(StringView s) const {
-    return quoteAs(s, utf8_);
+    return terminalText(s, utf8_);
 }
 
 void TerminalPresenter::listTexts(const char* what, const std::vector<String>& texts,
@@ -233,7 +231,7 @@ void TerminalPresenter::listControls(forms::Form& form) {
                 Variant v = c->property(prop, Variant::missing());
                 if (c->masksText() && String(prop) == u"Text")
                     v = Variant(String(v.toString().size(), u'*'));
-                out_ << " " << toUtf8(prop) << "=" << formatValueAs(v, utf8_);
+                out_ << " " << toUtf8(prop) << "=" << terminalValue(v, utf8_);
             } catch (const AutomationError&) {
             }
         }
@@ -264,9 +262,21 @@ void TerminalPresenter::showHelp() {
 }
 
 void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
-    std::istringstream words(line);
-    std::string word, target, extra;
-    words >> word >> target >> extra;
+    std::string word;
+    std::istringstream(line) >> word;
+    auto mistake = [&](const std::string& why) {
+        out_ << "error: " << why << "\n";
+        if (const ActionHelp* h = helpOf(word))
+            out_ << "   " << usageOf(*h) << "\n";
+        else
+            out_ << "   (help lists the actions)\n";
+    };
+    std::vector<Token> words;
+    std::string why;
+    if (!terminalWords(line, words, why)) {
+        mistake(why);
+        return;
+    }
     if (word == "list") {
         listControls(form);
         return;
@@ -276,34 +286,33 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
         return;
     }
     AuthorAction action{K::Close, {}};
-    if (word == "cancel" && target.empty()) {
+    if (word == "cancel" && words.size() == 1) {
         // As close.
-    } else if (word == "type" && extra.empty() && !target.empty() && form.findWritten(target) &&
-               form.findWritten(target)->masksText()) {
-        auto secret = askUnseen(target + " (not shown): ");
+    } else if (const forms::FormControl* box =
+                   word == "type" && words.size() == 2 && !words[1].quoted
+                       ? form.findWritten(words[1].text)
+                       : nullptr;
+               box && box->masksText()) {
+        auto secret = ask(words[1].text + " (not shown): ", true);
         if (!secret)
             return;
-        action = {K::Type, target, {Variant(fromUtf8(*secret))}};
+        action = {K::Type, words[1].text, {Variant(fromUtf8(*secret))}};
     } else {
         try {
-            action = parseAuthorAction(line);
+            auto parsed = parseAction(words, literalValue);
+            if (const auto* problem = std::get_if<ActionProblem>(&parsed)) {
+                mistake(describe(*problem, ""));
+                return;
+            }
+            action = std::get<AuthorAction>(parsed);
         } catch (const AutomationError& e) {
-            std::string why = toUtf8(e.description());
-            // The script's words for the same mistakes, as a person at the form reads them.
-            for (std::string_view script : {"unknown author action", "author "})
-                if (why.starts_with(script))
-                    why.replace(0, script.size(), script.size() > 7 ? "unknown action" : "");
-            out_ << "error: " << why << "\n";
-            if (const ActionHelp* h = helpOf(word))
-                out_ << "   " << usageOf(*h) << "\n";
-            else
-                out_ << "   (help lists the actions)\n";
+            mistake(toUtf8(e.description()));
             return;
         }
     }
     forms::ActionOutput output;
     output.printed = [&](const std::string& path, const Variant& v) {
-        out_ << form.name() << "." << path << " = " << formatValueAs(v, utf8_) << "\n";
+        out_ << form.name() << "." << path << " = " << terminalValue(v, utf8_) << "\n";
     };
     output.focused = [&](const std::string& name) {
         out_ << form.name() << ".ActiveControl = " << name << "\n";
@@ -396,10 +405,13 @@ std::optional<String> TerminalPresenter::askPath(const std::string& prompt, Path
 }
 
 std::optional<String> TerminalPresenter::pickFile(const forms::FileRequest& request) {
-    out_ << (request.save ? "[Save] " : "[Open] ") << toUtf8(request.title);
-    if (!request.filter.empty())
-        out_ << " " << toUtf8(request.filter);
-    out_ << "\n";
+    out_ << (request.save ? "[Save] " : "[Open] ") << toUtf8(request.title) << "\n";
+    if (auto types = forms::fileTypes(request.filter); !types.empty()) {
+        out_ << "   files:";
+        for (size_t i = 0; i < types.size(); ++i)
+            out_ << (i == 0 ? " " : "; ") << toUtf8(types[i].description);
+        out_ << "\n";
+    }
     // The starting folder's entries; a name typed alone is one of them.
     std::filesystem::path base;
     std::error_code ec;

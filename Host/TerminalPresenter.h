@@ -39,16 +39,15 @@ public:
     std::optional<String> pickFolder(StringView title, StringView initial) override;
 
 private:
-    // One line from the person; none at the end of the input.
-    std::optional<std::string> ask(const std::string& prompt);
-    // The same with the terminal's echo off.
-    std::optional<std::string> askUnseen(const std::string& prompt);
+    // One line from the person, with the terminal's echo off when `unseen`; none at the
+    // end of the input.
+    std::optional<std::string> ask(const std::string& prompt, bool unseen = false);
     void listControls(forms::Form& form);
     void listItems(const forms::FormControl& control);
     // A row of texts numbered from 0, as `pick` takes them.
     void listTexts(const char* what, const std::vector<String>& texts, const std::string& more);
     void listNodes(const forms::FormControl& control);
-    // A text quoted as the terminal shows it.
+    // A text quoted as the terminal shows it, to be typed back as it stands.
     std::string text(StringView s) const;
     void showHelp();
     // Runs one line typed at the form's prompt.

@@ -9,47 +9,64 @@
 
 namespace zova::host {
 
-std::string quoteAs(StringView s, bool utf8) {
+size_t unitsShownAsTheyAre(StringView s, size_t i) {
+    const char16_t c = s[i];
+    if (c < 0xA0)
+        return 0;
+    // A surrogate pair is one character; a lone surrogate is shown escaped.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+        return 2;
+    return c < 0xD800 || c > 0xDFFF ? 1 : 0;
+}
+
+std::string unitEscape(char16_t c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+std::optional<char16_t> hexUnit(std::string_view text) {
+    unsigned value = 0;
+    if (text.size() < 4)
+        return std::nullopt;
+    auto r = std::from_chars(text.data(), text.data() + 4, value, 16);
+    if (r.ec != std::errc() || r.ptr != text.data() + 4)
+        return std::nullopt;
+    return static_cast<char16_t>(value);
+}
+
+std::string quoteWith(StringView s, bool utf8, std::string (*written)(StringView s, size_t i)) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (utf8 && c >= 0xA0) {
-            // A surrogate pair is one character; a lone surrogate stays escaped.
-            const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() &&
-                              s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
-            if (pair || c < 0xD800 || c > 0xDFFF) {
-                out += toUtf8(s.substr(i, pair ? 2 : 1));
-                i += pair ? 1 : 0;
-                continue;
-            }
-        }
-        switch (c) {
-        case u'\r':
-            out += "\\r";
-            break;
-        case u'\n':
-            out += "\\n";
-            break;
-        case u'\t':
-            out += "\\t";
-            break;
-        case u'"':
-            out += "\\\"";
-            break;
-        case u'\\':
-            out += "\\\\";
-            break;
-        default:
-            if (c >= 0x20 && c < 0x7F) {
-                out.push_back(static_cast<char>(c));
-            } else {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-                out += buf;
-            }
+        if (size_t units = utf8 ? unitsShownAsTheyAre(s, i) : 0) {
+            out += toUtf8(s.substr(i, units));
+            i += units - 1;
+        } else if (s[i] >= 0x20 && s[i] < 0x7F && s[i] != u'"' && s[i] != u'\\') {
+            out.push_back(static_cast<char>(s[i]));
+        } else {
+            out += written(s, i);
         }
     }
     return out + "\"";
+}
+
+std::string quoteAs(StringView s, bool utf8) {
+    return quoteWith(s, utf8, [](StringView text, size_t i) -> std::string {
+        switch (text[i]) {
+        case u'\r':
+            return "\\r";
+        case u'\n':
+            return "\\n";
+        case u'\t':
+            return "\\t";
+        case u'"':
+            return "\\\"";
+        case u'\\':
+            return "\\\\";
+        default:
+            return unitEscape(text[i]);
+        }
+    });
 }
 
 std::string formatValueAs(const Variant& v, bool utf8) {
@@ -112,14 +129,11 @@ bool readQuoted(std::string_view text, size_t& pos, String& out) {
             raw.push_back('\\');
             break;
         case 'u': {
-            if (i + 4 > text.size())
-                return false;
-            unsigned value = 0;
-            auto r = std::from_chars(text.data() + i, text.data() + i + 4, value, 16);
-            if (r.ec != std::errc() || r.ptr != text.data() + i + 4)
+            auto unit = hexUnit(text.substr(i));
+            if (!unit)
                 return false;
             flush();
-            out.push_back(static_cast<char16_t>(value));
+            out.push_back(*unit);
             i += 4;
             break;
         }

@@ -8,6 +8,17 @@
 
 namespace zova::host {
 
+// How many UTF-16 units, from s[i], form a character that a UTF-8 terminal shows as it is:
+// 1, 2 for a surrogate pair, 0 for a character to escape (below U+00A0, a lone surrogate).
+size_t unitsShownAsTheyAre(StringView s, size_t i);
+// \uXXXX, four upper-case hexadecimal digits.
+std::string unitEscape(char16_t c);
+// The UTF-16 unit that the four hexadecimal digits `text` starts with write; none when
+// they are not there.
+std::optional<char16_t> hexUnit(std::string_view text);
+// "..." around `s`: printable ASCII as it is, but for `"` and `\`; with `utf8`, the
+// characters from U+00A0 on as UTF-8; every other unit s[i] as `written` writes it.
+std::string quoteWith(StringView s, bool utf8, std::string (*written)(StringView s, size_t i));
 // "..." with \r \n \t \" \\ escapes and \uXXXX for anything outside printable ASCII; with
 // `utf8`, the characters from U+00A0 on as UTF-8 instead (for a terminal that shows them).
 std::string quoteAs(StringView s, bool utf8);

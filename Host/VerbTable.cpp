@@ -21,7 +21,7 @@ constexpr OptionSpec callOptions[] = {
     {"column", "C", "the caret's column on that line, in characters from 1"},
     {"byte-offset", "N", "the caret as a count of the file's bytes before it"},
     {"init-dir", "DIR", "the dialogs' starting folder (default: the document's)"},
-    {"lang", "1|2", "the dialogs' language: 1 French, 2 English"},
+    {"lang", "1|2", "the dialogs' language: 1 French, 2 English (default: the control's, English)"},
     {"tty", "", "ask at the terminal even when a display is available"},
     {"gui", "", "ask in windows (the default when DISPLAY or WAYLAND_DISPLAY is set)"},
 };
@@ -81,8 +81,9 @@ each member with its identifier, kind, parameters and result type.
      "draw every form of every control into PNG files",
      R"(Renders every form of every registered control offscreen, with no display needed,
 into DIR: one PNG file per form, named for it. The forms are opened by calling each
-control's methods on a scratch document; message boxes take their last button, pickers
-are cancelled, and the settings the dialogs write go to a scratch folder.
+control's methods on a scratch document; message boxes take the answer that changes
+least (Cancel, else No, else Abort, else OK), pickers and input boxes are cancelled, and
+the settings the dialogs write go to a scratch folder.
 )",
      {},
      R"(Exit status: 0 when every form was drawn, 1 otherwise (DIR cannot be made, a picture
@@ -104,13 +105,20 @@ the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak)
 file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
 (with its byte-order mark, either order), or Windows-1252 for a file that is neither,
 byte for byte outside the inserted text, whose line ends follow the file's; a symbolic
-link is written through and the mode, access list and extended attributes are kept. The control's events are printed once the document is written.
+link is written through and the mode, access list and extended attributes are kept. A
+file with other hard links, or one whose owner or group the caller cannot give a new
+file, is written in place after its backup was copied; any other is replaced by a new
+file. UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of
+another user in a sticky folder that others may write. The control's events are printed
+once the document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,
-1 when the call failed (the file is as it was), 2 for a wrong command line.
+1 when the call failed (the file is as it was), 2 for a wrong command line (a caret or
+selection end past the end, inside a character or between a CR and its LF among them).
+Output that cannot be written gets a line on standard error and changes none of these.
 )",
-     2, anyNumber, [](const ParsedLine& l) { return callOnFile(l); }},
+     2, anyNumber, [](const ParsedLine& l) { return callOnFile(l); }, true},
 };
 
 } // namespace

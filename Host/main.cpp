@@ -1,10 +1,12 @@
 // zova: the command-line host that stands in for the editor.
 #include "CommandLine.h"
 #include "Verbs.h"
+#include "WatchedOutput.h"
 
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -21,9 +23,8 @@ int usageError(std::string_view what) {
     return 2;
 }
 
-// `verbStatus`: set when the status says what became of the verb's work, whatever became
-// of its output.
-int runCommandLine(int argc, char** argv, bool& verbStatus) {
+// `ran`: the verb that ran, if any.
+int runCommandLine(int argc, char** argv, const VerbSpec*& ran) {
     std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help") {
         std::cout << generalHelp();
@@ -48,29 +49,46 @@ int runCommandLine(int argc, char** argv, bool& verbStatus) {
     }
     for (const std::string& problem : zova::win32::driveMapProblems())
         std::cerr << "zova: " << problem << "\n";
-    verbStatus = verb->name == "call";
+    ran = verb;
     return verb->run(line);
 }
 
-// A transcript, a help or a version that did not reach its reader is a failure.
-int outputWritten(int status, bool verbStatus) {
+// A transcript, a help or a version that did not reach its reader is a failure, said once
+// with the reason of the first write that failed.
+int outputWritten(int status, const VerbSpec* verb, const WatchedOutput& output) {
     errno = 0;
     std::cout.flush();
     bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)
         return status;
+    int reason = output.firstError() ? output.firstError() : errno;
     std::cerr << "zova: cannot write the standard output"
-              << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
-    return status == 0 && !verbStatus ? 1 : status;
+              << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
+    return statusWithFailedOutput(verb, status);
+}
+
+// A write past the file-size limit, or into a pipe that nobody reads, fails with its
+// reason (EFBIG, EPIPE), which the writer reports, rather than ending the process without a
+// word. A handler that does nothing, unlike an ignored signal, is not passed on to the
+// programs that this one starts.
+void failWritesRatherThanEnd() {
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &quiet, nullptr);
+    ::sigaction(SIGXFSZ, &quiet, nullptr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    failWritesRatherThanEnd();
     try {
-        bool verbStatus = false;
-        int status = runCommandLine(argc, argv, verbStatus);
-        return outputWritten(status, verbStatus);
+        WatchedOutput output(std::cout);
+        const VerbSpec* verb = nullptr;
+        int status = runCommandLine(argc, argv, verb);
+        return outputWritten(status, verb, output);
     } catch (const std::exception& e) {
         std::cerr << "zova: internal error: " << e.what() << "\n";
     } catch (...) {

@@ -2,6 +2,8 @@
 // whose peak resident memory (from wait4) is compared with the file's size. The counter
 // `peak_per_size` is that peak over the size of the file; `peak_MiB` the peak itself, the
 // host's fixed cost included (see the empty document).
+#include "tests/ScratchFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,11 +21,9 @@ namespace fs = std::filesystem;
 
 // A class registry of its own, with the JavaScript wizards in it.
 const fs::path& workFolder() {
+    static const zova::testing::ScratchFolder scratch("callbench");
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "zova-callbench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        fs::path f = pattern;
+        const fs::path& f = scratch;
         ::setenv("XDG_DATA_HOME", (f / "data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (f / "config").c_str(), 1);
         std::string reg = std::string(ZOVA_EXE) + " register " + ZOJSC_LIB + " >/dev/null";

@@ -7,6 +7,7 @@
 #include "Platform/Forms/TextDocument.h"
 #include "Platform/QtPresenter/FormWindow.h"
 #include "Platform/QtPresenter/QtPresenter.h"
+#include "tests/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +43,6 @@ double peakMegabytes() {
 // presenter current and a script pad with a document.
 struct World {
     World() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("zova-guibench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "config");
         setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
@@ -64,9 +63,8 @@ struct World {
     ~World() {
         control->terminate();
         setPresenter(nullptr);
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder;
+    zova::testing::ScratchFolder folder{"guibench"};
     QtPresenter presenter;
     std::shared_ptr<Control> control;
     ObjectRef obj;

@@ -9,6 +9,7 @@
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Win32/DriveMap.h"
 #include "Platform/Win32/SettingsStore.h"
+#include "tests/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,9 @@ namespace {
 
 // A folder of its own as drive T:, and a settings store of its own.
 fs::path benchFolder() {
+    static const zova::testing::ScratchFolder scratch("list-bench");
     static const fs::path folder = [] {
-        fs::path f = fs::temp_directory_path() / "zova-list-bench";
-        fs::remove_all(f);
+        const fs::path& f = scratch;
         fs::create_directories(f / "config");
         ::setenv("XDG_CONFIG_HOME", (f / "config").c_str(), 1);
         win32::mapDrive(u'T', f);

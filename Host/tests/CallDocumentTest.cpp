@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace zova::host {
 namespace {
@@ -53,10 +54,6 @@ TEST(DocumentFormat, IsReadFromTheBytes) {
                      "\x0A\x0D",
                      4),
          E::Utf16Le, LineEnd::Lf}, // U+0D0A: no line end
-        {std::string("\xFF\xFE"
-                     "a\0b",
-                     5),
-         E::CodePage, LineEnd::Lf}, // no whole units
     };
     for (const auto& r : rows) {
         DocumentFormat f = formatOf(r.bytes);
@@ -281,20 +278,29 @@ TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
     }
 }
 
-TEST_F(CallOnFile, ACaretOutsideTheDocumentIsAWrongCommandLine) {
-    fs::path doc = write("page.js", "caf\xC3\xA9\nab\n");
+TEST_F(CallOnFile, ACaretOutsideTheDocumentOrInsideACharacterIsAWrongCommandLine) {
+    // Units: a, CR, LF, the two halves of U+1F600, b; bytes: a, CR, LF, four, b.
+    const std::string text = "a\r\n\xF0\x9F\x98\x80"
+                             "b";
+    fs::path doc = write("page.js", text);
     struct Row {
         std::vector<std::string> caret;
         std::string why;
     } rows[] = {
-        {{"--line", "4", "--column", "1"},
-         "line 4 is past the end of the document (it has 3 lines)"},
-        {{"--line", "1", "--column", "6"},
-         "column 6 is past the end of line 1 (it has 4 characters)"},
+        {{"--sel", "7"}, "--sel 7 is past the end of the document (it has 6 UTF-16 units)"},
+        {{"--sel", "3:5"}, "the selection's end 8 is past the end of the document"},
+        {{"--sel", "4"}, "--sel 4 falls inside a character"},
+        {{"--sel", "0:4"}, "the selection's end 4 falls inside a character"},
+        {{"--sel", "2"}, "--sel 2 falls between the CR and the LF of a line end"},
+        {{"--sel", "0:2"}, "the selection's end 2 falls between the CR and the LF of a line end"},
+        {{"--line", "3", "--column", "1"},
+         "line 3 is past the end of the document (it has 2 lines)"},
+        {{"--line", "2", "--column", "4"},
+         "column 4 is past the end of line 2 (it has 2 characters)"},
         {{"--line", "0", "--column", "1"}, "--line L and --column C go together"},
-        {{"--byte-offset", "4"}, "byte offset 4 falls inside a character"},
-        {{"--byte-offset", "10"},
-         "byte offset 10 is past the end of the document (it has 9 bytes)"},
+        {{"--byte-offset", "9"}, "byte offset 9 is past the end of the document (it has 8 bytes)"},
+        {{"--byte-offset", "5"}, "byte offset 5 falls inside a character"},
+        {{"--byte-offset", "2"}, "byte offset 2 falls between the CR and the LF of a line end"},
         {{"--init-dir", (dir / "none").string()}, "is no folder on a mapped drive"},
     };
     for (const auto& r : rows) {
@@ -305,7 +311,45 @@ TEST_F(CallOnFile, ACaretOutsideTheDocumentIsAWrongCommandLine) {
         EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
         EXPECT_EQ(transcript, "");
     }
-    EXPECT_EQ(contents(doc), "caf\xC3\xA9\nab\n");
+    EXPECT_EQ(contents(doc), text);
+    // In UTF-16, the units are the file's own: the caret between a pair's halves is refused.
+    using namespace std::string_literals;
+    fs::path wide = write("wide.js", "\xFF\xFE"
+                                     "a\0\x3D\xD8\x00\xDE"
+                                     "b\0"s);
+    for (const std::vector<std::string>& caret :
+         {std::vector<std::string>{"--sel", "2"}, {"--byte-offset", "6"}}) {
+        std::vector<std::string> args{jsc, "jscThis", "--doc", wide.string()};
+        args.insert(args.end(), caret.begin(), caret.end());
+        EXPECT_EQ(call(args), callBadUsage) << caret[0];
+        EXPECT_NE(messages.find("falls inside a character"), std::string::npos) << messages;
+    }
+}
+
+TEST_F(CallOnFile, AnEncodingThatCannotBeKeptIsRefusedBeforeAnyDialog) {
+    using namespace std::string_literals;
+    struct Row {
+        std::string bytes;
+        std::string why;
+    } rows[] = {
+        {"\xFF\xFE"
+         "a\0b"s,
+         "has a UTF-16 byte-order mark (FF FE) but an odd number of bytes (5)"},
+        {"\xFE\xFF\0a\0"s, "has a UTF-16 byte-order mark (FE FF) but an odd number of bytes (5)"},
+        {"\xFF\xFE\0\0a\0\0\0"s, "is UTF-32 (its byte-order mark is FF FE 00 00)"},
+        {"\0\0\xFE\xFF\0\0\0a"s, "is UTF-32 (its byte-order mark is 00 00 FE FF)"},
+    };
+    for (const auto& r : rows) {
+        fs::path doc = write("page.js", r.bytes);
+        EXPECT_EQ(call({jsc, "jscFor", "--doc", doc.string()}, forLoop), callFailed) << r.why;
+        EXPECT_EQ(messages, "zova call: " + doc.string() + ": " + r.why +
+                                (r.why.starts_with("is") ? ", which cannot be edited\n"
+                                                         : ", so it cannot be written back as it "
+                                                           "came\n"));
+        EXPECT_EQ(transcript, "");
+        EXPECT_EQ(contents(doc), r.bytes);
+        EXPECT_FALSE(fs::exists(dir / "page.bak"));
+    }
 }
 
 TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
@@ -343,16 +387,108 @@ TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
     }
 }
 
+// The status of a file, links not followed.
+struct stat statusOf(const fs::path& file) {
+    struct stat st {};
+    ::lstat(file.c_str(), &st);
+    return st;
+}
+
+// A user that is neither root nor the user the unprivileged parts of the tests run as.
+constexpr uid_t anotherUser = 4242;
+
+TEST_F(CallOnFile, ALinkOfAnotherUserInAStickyFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs links of other users";
+    // A folder that everyone may write, as /tmp is; the caller's own file in a private one.
+    fs::create_directories(dir / "open");
+    fs::create_directories(dir / "mine");
+    fs::path own = write("mine/page.js", "a");
+    fs::create_symlink(own, dir / "open/planted.js");
+    fs::create_symlink(own, dir / "open/own.js");
+    zova::testing::handToUnprivileged(dir);
+    ASSERT_EQ(::chown((dir / "open").c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod((dir / "open").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod((dir / "mine").c_str(), 0700), 0);
+    ASSERT_EQ(::lchown((dir / "open/planted.js").c_str(), anotherUser, anotherUser), 0);
+    const std::string planted = (dir / "open/planted.js").string();
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", planted}) == callFailed &&
+               messages == "zova call: " + planted + ": is reached through " + planted +
+                               ", a symbolic link of another user in a sticky folder that others "
+                               "may write, which is not followed\n" &&
+               transcript.empty();
+    })) << messages;
+    EXPECT_EQ(contents(own), "a");
+    EXPECT_FALSE(fs::exists(dir / "mine/page.bak"));
+    // The caller's own link there is followed.
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", (dir / "open/own.js").string(), "--sel", "1"}) ==
+               callWritten;
+    }));
+    EXPECT_EQ(contents(own), "athis");
+}
+
+TEST_F(CallOnFile, AHardLinkedOrForeignDocumentKeepsItsIdentity) {
+    // Another name of the document sees the new text; the backup is a file of its own.
+    fs::path doc = write("page.js", "a");
+    fs::create_hard_link(doc, dir / "other.js");
+    const ino_t inode = statusOf(doc).st_ino;
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}), callWritten) << messages;
+    EXPECT_EQ(contents(dir / "other.js"), "athis");
+    EXPECT_EQ(statusOf(doc).st_ino, inode);
+    EXPECT_EQ(statusOf(doc).st_nlink, 2u);
+    EXPECT_EQ(contents(dir / "page.bak"), "a");
+    EXPECT_NE(statusOf(dir / "page.bak").st_ino, inode);
+
+    // A document of another user that the caller may write keeps its owner and mode.
+    if (::geteuid() != 0)
+        return;
+    fs::path theirs = write("theirs.js", "b");
+    zova::testing::handToUnprivileged(dir);
+    ASSERT_EQ(::chown(theirs.c_str(), anotherUser, anotherUser), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    const ino_t theirInode = statusOf(theirs).st_ino;
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", theirs.string(), "--sel", "1"}) == callWritten;
+    }));
+    EXPECT_EQ(contents(theirs), "bthis");
+    EXPECT_EQ(statusOf(theirs).st_uid, anotherUser);
+    EXPECT_EQ(statusOf(theirs).st_gid, anotherUser);
+    EXPECT_EQ(statusOf(theirs).st_mode & 07777, 0666u);
+    EXPECT_EQ(statusOf(theirs).st_ino, theirInode);
+    EXPECT_EQ(contents(dir / "theirs.bak"), "b");
+}
+
+TEST_F(CallOnFile, AttributesThatCannotBeKeptAreNamed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs an attribute that only root may give";
+    fs::path doc = write("page.js", "a");
+    zova::testing::handToUnprivileged(dir);
+    // Only a privileged process may set an attribute of the security namespace.
+    if (::setxattr(doc.c_str(), "security.zova", "x", 1, 0) != 0 ||
+        ::setxattr(doc.c_str(), "user.origin", "site", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes here";
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}) == callWritten &&
+               messages.starts_with("zova call: warning: " + doc.string() +
+                                    " could not keep its extended attributes \"security.zova\"\n");
+    })) << messages;
+    EXPECT_EQ(contents(doc), "athis");
+    char value[8];
+    EXPECT_EQ(::getxattr(doc.c_str(), "user.origin", value, sizeof value), 4);
+}
+
 // Reads the person's lines; before the first, another program changes the document.
 class ChangedBeforeTheAnswer : public std::streambuf {
 public:
-    ChangedBeforeTheAnswer(fs::path doc, std::string lines)
-        : doc_(std::move(doc)), lines_(std::move(lines)) {}
+    ChangedBeforeTheAnswer(fs::path doc, std::string lines, std::string theirs)
+        : doc_(std::move(doc)), lines_(std::move(lines)), theirs_(std::move(theirs)) {}
 
 protected:
     int_type underflow() override {
         if (gptr() == nullptr) {
-            std::ofstream(doc_, std::ios::app) << "theirs\n";
+            std::ofstream(doc_, std::ios::binary) << theirs_;
             setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
             return traits_type::to_int_type(*gptr());
         }
@@ -362,17 +498,22 @@ protected:
 private:
     fs::path doc_;
     std::string lines_;
+    std::string theirs_;
 };
 
-TEST_F(CallOnFile, EventsArePrintedOnlyOnceTheDocumentIsWritten) {
-    fs::path doc = write("a.js", "a\n");
-    ChangedBeforeTheAnswer lines(doc, forLoop);
-    std::istream in(&lines);
-    std::ostringstream out, err;
-    EXPECT_EQ(callOnFile({jsc, "jscFor", "--doc", doc.string()}, in, out, err), callFailed);
-    EXPECT_EQ(out.str().find("event"), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find("changed on disk"), std::string::npos) << err.str();
-    EXPECT_EQ(contents(doc), "a\ntheirs\n");
+TEST_F(CallOnFile, AnotherProgramsEditDuringTheDialogIsNeverOverwritten) {
+    // Longer, or of the same size: either is a change.
+    for (const std::string theirs : {"a\ntheirs\n", "b\n"}) {
+        fs::path doc = write("a.js", "a\n");
+        ChangedBeforeTheAnswer lines(doc, forLoop, theirs);
+        std::istream in(&lines);
+        std::ostringstream out, err;
+        EXPECT_EQ(callOnFile({jsc, "jscFor", "--doc", doc.string()}, in, out, err), callFailed);
+        // Events are printed only once the document is written.
+        EXPECT_EQ(out.str().find("event"), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find("changed on disk"), std::string::npos) << err.str();
+        EXPECT_EQ(contents(doc), theirs);
+    }
 }
 
 TEST_F(CallOnFile, ALongDocumentShowsInEventsByItsBeginningAndLength) {

@@ -68,6 +68,13 @@ TEST(CommandLine, AWrongLineIsOneLineThatSaysWhatIsWrong) {
         {"run", {}, "missing argument (usage: zova run [--gui] FILE|-)"},
         {"run", {"a", "b"}, "too many arguments"},
         {"members", {"--", "--help", "X"}, "too many arguments"},
+        // An option is named whole: an abbreviation is unknown, even one that only one
+        // option begins with.
+        {"call", {"P", "M", "--do", "a.html"}, "unknown option '--do'"},
+        {"call", {"P", "M", "--doc", "a.html", "--l", "2"}, "unknown option '--l'"},
+        {"call", {"P", "M", "--doc", "a.html", "--lan=2"}, "unknown option '--lan=2'"},
+        {"run", {"--g", "s.zova"}, "unknown option '--g'"},
+        {"members", {"--he"}, "unknown option '--he'"},
     };
     for (const auto& r : rows) {
         ParsedLine line;
@@ -75,6 +82,29 @@ TEST(CommandLine, AWrongLineIsOneLineThatSaysWhatIsWrong) {
         EXPECT_FALSE(parseVerbLine(*findVerb(r.verb), r.args, line, why)) << r.why;
         EXPECT_NE(why.find(r.why), std::string::npos) << why;
         EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
+}
+
+// Output that cannot be written turns a success into a failure, except for a verb whose
+// status says what became of its work: zova call's document was written or not all the same.
+TEST(CommandLine, OnlyCallKeepsItsStatusWhenItsOutputIsLost) {
+    for (const auto& v : verbTable()) {
+        bool keeps = v.name == "call";
+        EXPECT_EQ(statusWithFailedOutput(&v, 0), keeps ? 0 : 1) << v.name;
+        EXPECT_EQ(statusWithFailedOutput(&v, 3), 3) << v.name;
+        EXPECT_EQ(statusWithFailedOutput(&v, 2), 2) << v.name;
+    }
+    EXPECT_EQ(statusWithFailedOutput(nullptr, 0), 1); // --help, --version
+}
+
+TEST(CommandLine, EveryHelpFitsATerminal) {
+    std::vector<std::string> helps{generalHelp()};
+    for (const auto& v : verbTable())
+        helps.push_back(verbHelp(v));
+    for (const auto& help : helps) {
+        std::istringstream lines(help);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 88u) << line;
     }
 }
 

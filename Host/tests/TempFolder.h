@@ -1,6 +1,8 @@
 // A test whose files live in a fresh folder of their own, removed afterwards.
 #pragma once
 
+#include "tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,16 +15,6 @@ namespace zova::host {
 
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "zova-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
     // A file's bytes.
     static std::string contents(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -35,7 +27,8 @@ protected:
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return dir / name;
     }
-    std::filesystem::path dir;
+    zova::testing::ScratchFolder scratch{"test"};
+    const std::filesystem::path dir = scratch.path();
 };
 
 } // namespace zova::host

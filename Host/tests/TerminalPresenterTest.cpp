@@ -130,6 +130,74 @@ TEST_F(TerminalForm, CaptionsShowAsUtf8WhereTheLocaleIsUtf8) {
         ::unsetenv("LC_ALL");
 }
 
+TEST_F(TerminalForm, AMistakeIsNamedAndATextIsTypedBackAsItIsShown) {
+    // A backslash is itself, a quote inside a text is doubled, and \uXXXX writes what
+    // cannot stand as it is: a tab, or a backslash before four hexadecimal digits.
+    const std::string text = R"("C:\temp\""x"" \u0009\u005Cu0041")";
+    std::istringstream in("type CName \"a\"b\n"
+                          "type CName \"abc\n"
+                          "type CName abc\"\n"
+                          "type CName abc\n"
+                          "set CValue 12ab\n"
+                          "clik cmdOk\n"
+                          "type\n"
+                          "spin CName sideways\n"
+                          "set CName " +
+                          text +
+                          "\n"
+                          "print CName.Text\n"
+                          "cancel\n");
+    std::ostringstream out, err;
+    auto doc = write("a.js", "x");
+    EXPECT_EQ(callOnFile({"ZovaJScript.ZoJScript", "jscVar", "--doc", doc.string()}, in, out, err),
+              callUnchanged);
+    const std::string screen = out.str();
+    for (const std::string& shown : std::vector<std::string>{
+             "error: unbalanced quote in \"a\"b\n   type CTRL \"chars\"\n",
+             "error: unbalanced quote in \"abc\n",
+             "error: unbalanced quote in abc\"\n",
+             "error: abc is no value: write a text in double quotes, a number, true or false\n",
+             "error: not a number: 12ab\n   set CTRL VALUE\n",
+             "error: unknown action clik\n   (help lists the actions)\n",
+             "error: type needs a control\n",
+             "error: spin takes up or down, not sideways\n   spin CTRL up|down\n",
+             "frmJscVar.CName.Text = " + text + "\n",
+         })
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+}
+
+TEST_F(TerminalForm, AnUnknownMemberIsNamedWithItsClass) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    auto doc = write("a.js", "x");
+    EXPECT_EQ(callOnFile({"--tty", "ZovaJScript.ZoJScript", "jscFoo", "--doc", doc.string()}, in,
+                         out, err),
+              callFailed);
+    EXPECT_EQ(err.str(), "zova call: error 438 \"Object doesn't support this property or method\": "
+                         "ZovaJScript.ZoJScript has no member jscFoo (zova members "
+                         "ZovaJScript.ZoJScript lists its members)\n");
+}
+
+TEST_F(TerminalForm, AFilePickerShowsItsFilesDescriptions) {
+    std::istringstream in("click cmdSelect\n\ncancel\n");
+    std::ostringstream out, err;
+    auto doc = write("a.htm", "x");
+    EXPECT_EQ(callOnFile({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateExternalLink", "true", "true",
+                          "--doc", doc.string(), "--init-dir", dir.string()},
+                         in, out, err),
+              callUnchanged);
+    EXPECT_NE(out.str().find("[Open] Open a file\n   files: All files (*.*)\n   in "),
+              std::string::npos)
+        << out.str();
+    // Each of several by its description.
+    std::istringstream none("");
+    std::ostringstream shown;
+    TerminalPresenter terminal(none, shown);
+    terminal.pickFile({.title = u"Pick", .filter = u"Scripts (*.js)|*.js;*.vbs|All files|*.*"});
+    EXPECT_EQ(shown.str(), "[Open] Pick\n   files: Scripts (*.js); All files\nfile: (an empty line "
+                           "cancels) ");
+}
+
 TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
     const std::filesystem::path here = std::filesystem::current_path();
     win32::mapDrive(u'W', here);

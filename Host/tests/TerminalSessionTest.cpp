@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,18 +19,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How the host is started: alone in the pseudo-terminal, or as a job of a small shell that
+// stops and resumes it as a shell does on Ctrl-Z and `fg`.
+struct Start {
+    bool asJob = false;
+    bool ignoreInterrupt = false;      // SIGINT ignored, as a parent may leave it
+    const char* environment = nullptr; // NAME=VALUE set for the host
+};
+
 class TerminalSession {
 public:
-    explicit TerminalSession(std::vector<std::string> args) {
+    explicit TerminalSession(std::vector<std::string> args, Start start = {}) {
         args.insert(args.begin(), {ZOVA_EXE, "call"});
         pid_ = ::forkpty(&fd_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(ZOVA_EXE, argv.data());
-            ::_exit(127);
+            rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (start.ignoreInterrupt)
+                ::signal(SIGINT, SIG_IGN);
+            if (start.environment)
+                ::putenv(const_cast<char*>(start.environment));
+            if (start.asJob)
+                ::_exit(shell(args));
+            exec(args);
         }
     }
     ~TerminalSession() {
@@ -62,12 +74,51 @@ public:
         type(line);
         return waitFor(next);
     }
-    void type(const std::string& line) {
-        std::string keys = line + "\n";
+    void type(const std::string& line) { press(line + "\n"); }
+    // Keys as they are, with no Enter after them.
+    void press(const std::string& keys) {
         ASSERT_EQ(::write(fd_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
     // The exit status once the host has ended, everything it printed read.
     int exitStatus() {
+        int status = ended();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The signal that ended the host, once it has ended; 0 when it exited.
+    int endingSignal() {
+        int status = ended();
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    const std::string& screen() const { return screen_; }
+    void signal(int number) { ::kill(pid_, number); }
+    bool echoOn() const {
+        termios t{};
+        return ::tcgetattr(fd_, &t) == 0 && (t.c_lflag & ECHO);
+    }
+
+    // The signals the host ignores and those it catches, from the kernel's view of it.
+    std::pair<uint64_t, uint64_t> dispositions(pid_t pid) const {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        uint64_t ignored = 0, caught = 0;
+        while (std::getline(status, line)) {
+            if (line.starts_with("SigIgn:"))
+                ignored = std::stoull(line.substr(7), nullptr, 16);
+            if (line.starts_with("SigCgt:"))
+                caught = std::stoull(line.substr(7), nullptr, 16);
+        }
+        return {ignored, caught};
+    }
+    // Waits for the echo to be on or off, as the host sets it.
+    bool waitForEcho(bool on) {
+        for (int rounds = 0; rounds < 100 && echoOn() != on; ++rounds)
+            readSome(50);
+        return echoOn() == on;
+    }
+
+private:
+    // The wait status once the host has ended, everything it printed read.
+    int ended() {
         while (readSome(200)) {
         }
         int status = 0;
@@ -75,23 +126,47 @@ public:
         finished_ = true;
         while (readSome(0)) {
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
-    const std::string& screen() const { return screen_; }
-    // Waits for the host to end, however it ends.
-    void waitForEnd() {
-        while (readSome(200)) {
+    [[noreturn]] static void exec(std::vector<std::string>& args) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(ZOVA_EXE, argv.data());
+        ::_exit(127);
+    }
+    // The shell: runs the host as a job in the foreground, says `job PID` and, each time
+    // the job stops, `stopped`; takes the terminal back, and gives it to the job again
+    // and resumes it once a line is typed. Ends with the job's status.
+    static int shell(std::vector<std::string>& args) {
+        for (int s : {SIGTTOU, SIGTTIN, SIGTSTP})
+            ::signal(s, SIG_IGN);
+        pid_t job = ::fork();
+        if (job == 0) {
+            ::setpgid(0, 0);
+            ::tcsetpgrp(STDIN_FILENO, ::getpid());
+            for (int s : {SIGTTOU, SIGTTIN, SIGTSTP})
+                ::signal(s, SIG_DFL);
+            exec(args);
         }
-        ::waitpid(pid_, nullptr, 0);
-        finished_ = true;
-    }
-    void signal(int number) { ::kill(pid_, number); }
-    bool echoOn() const {
-        termios t{};
-        return ::tcgetattr(fd_, &t) == 0 && (t.c_lflag & ECHO);
+        ::setpgid(job, job);
+        ::tcsetpgrp(STDIN_FILENO, job);
+        std::string said = "job " + std::to_string(job) + "\n";
+        [[maybe_unused]] auto n = ::write(STDOUT_FILENO, said.data(), said.size());
+        int status = 0;
+        while (::waitpid(job, &status, WUNTRACED) == job && WIFSTOPPED(status)) {
+            ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+            n = ::write(STDOUT_FILENO, "stopped\n", 8);
+            char c = 0;
+            while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+            }
+            ::tcsetpgrp(STDIN_FILENO, job);
+            ::kill(-job, SIGCONT);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-private:
     // False at the end of the output or after `ms` without any.
     bool readSome(int ms) {
         pollfd p{fd_, POLLIN, 0};
@@ -167,21 +242,76 @@ TEST_F(TerminalCall, AWrongMessageBoxAnswerListsTheValidOnes) {
 }
 
 TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
-    // Ctrl-C typed at the prompt, and a termination sent by another program.
-    for (bool typed : {true, false}) {
+    // Keys typed at the prompt, and signals sent by other programs.
+    const struct {
+        const char* how;
+        const char* keys;
+        int signal;
+    } rows[] = {
+        {"Ctrl-C", "\x03", SIGINT},
+        {"Ctrl-\\", "\x1c", SIGQUIT},
+        {"SIGTERM", nullptr, SIGTERM},
+        {"SIGHUP", nullptr, SIGHUP},
+    };
+    for (const auto& r : rows) {
         TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});
         ASSERT_TRUE(t.started());
         ASSERT_TRUE(t.waitFor("frmSsiOdbcConnect> "));
         ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
         ASSERT_FALSE(t.echoOn());
-        if (typed)
-            t.type("\x03");
+        if (r.keys)
+            t.press(r.keys);
         else
-            t.signal(SIGTERM);
-        t.waitForEnd();
-        EXPECT_TRUE(t.echoOn()) << (typed ? "Ctrl-C" : "SIGTERM");
+            t.signal(r.signal);
+        EXPECT_EQ(t.endingSignal(), r.signal) << r.how;
+        EXPECT_TRUE(t.echoOn()) << r.how;
         EXPECT_EQ(contents(), "x\n");
     }
+}
+
+TEST_F(TerminalCall, CtrlCEndsTheCallOnANewLine) {
+    TerminalSession t({"ZovaJScript.ZoJScript", "jscVar", "--doc", doc.string()});
+    ASSERT_TRUE(t.started());
+    ASSERT_TRUE(t.waitFor("frmJscVar> "));
+    t.press("\x03");
+    EXPECT_EQ(t.endingSignal(), SIGINT);
+    // The terminal shows ^C; the shell's prompt comes on the next line.
+    EXPECT_TRUE(t.screen().ends_with("frmJscVar> ^C\r\n")) << t.screen();
+    EXPECT_EQ(contents(), "x\n");
+}
+
+TEST_F(TerminalCall, APasswordPromptSuspendedAndResumedGoesOnWithTheEchoOff) {
+    // The host started with SIGINT ignored: it stays ignored at every prompt and after.
+    TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string(), "--sel", "1"},
+                      {.asJob = true, .ignoreInterrupt = true});
+    ASSERT_TRUE(t.started());
+    ASSERT_TRUE(t.waitFor("job "));
+    ASSERT_TRUE(t.waitFor("\n"));
+    const std::string& screen = t.screen();
+    const pid_t job = std::stoi(screen.substr(screen.find("job ") + 4));
+    const std::string prompt = "frmSsiOdbcConnect> ";
+    ASSERT_TRUE(t.waitFor(prompt));
+    const auto before = t.dispositions(job);
+    const uint64_t interrupt = uint64_t{1} << (SIGINT - 1);
+    ASSERT_TRUE(before.first & interrupt);
+    ASSERT_TRUE(t.answer("type CDataBase \"db\"", prompt));
+    ASSERT_TRUE(t.answer("type CUserName \"me\"", prompt));
+    ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
+    ASSERT_FALSE(t.echoOn());
+    t.press("\x03"); // ignored
+    t.press("\x1a");
+    ASSERT_TRUE(t.waitFor("stopped"));
+    EXPECT_TRUE(t.echoOn());
+    t.type("fg");
+    // Resumed, the host still asks for the password, unseen.
+    EXPECT_TRUE(t.waitForEcho(false));
+    ASSERT_TRUE(t.answer("s3cret", prompt));
+    EXPECT_TRUE(t.echoOn());
+    EXPECT_EQ(t.dispositions(job), before);
+    t.type("click cmdOk");
+    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+    EXPECT_EQ(t.screen().find("s3cret"), std::string::npos) << t.screen();
+    EXPECT_EQ(contents(), "x<!--#odbc connect=\"db,me,s3cret\"-->\n\n");
 }
 
 TEST_F(TerminalCall, ATreesNodesAndAListsItemsAreListedToBeChosen) {
@@ -190,22 +320,23 @@ TEST_F(TerminalCall, ATreesNodesAndAListsItemsAreListedToBeChosen) {
     write("site/a.html", "");
     write("site/docs/b.html", "");
     const fs::path page = write("site/page.html", "x\n");
-    const std::string site = "Z:" + (dir / "site").string();
-    std::string drivePath = site, quoted = site;
-    std::replace(drivePath.begin(), drivePath.end(), '/', '\\');
-    quoted.clear();
-    for (char c : drivePath)
-        quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    // The site is a drive of its own: its root node reads "Y:\", as a person writes it.
+    const std::string drives = "ZOVA_DRIVES=Y=" + (dir / "site").string();
     const std::string prompt = "frmWizUrlBuilder> ";
-    TerminalSession t({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateLocalLink", drivePath,
-                       drivePath + "\\page.html", "false", "false", "--doc", page.string()});
+    TerminalSession t({"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateLocalLink", "Y:\\", "Y:\\page.html",
+                       "false", "false", "--doc", page.string()},
+                      {.environment = drives.c_str()});
     ASSERT_TRUE(t.started());
     // The folders as a tree under the site, the files of the chosen one as a list.
-    ASSERT_TRUE(t.waitFor("      nodes (node FolderView \"text\" \"text\" ...):\r\n        \"" +
-                          quoted + "\"\r\n          \"docs\"\r\n          \"img\"\r\n"));
+    ASSERT_TRUE(t.waitFor("      nodes (node FolderView \"text\" \"text\" ...):\r\n"
+                          "        \"Y:\\\"\r\n          \"docs\"\r\n          \"img\"\r\n"));
     ASSERT_TRUE(t.waitFor("      items:  0 \"a.html\"  1 \"page.html\"\r\n"));
     ASSERT_TRUE(t.waitFor(prompt));
-    ASSERT_TRUE(t.answer("node FolderView \"" + quoted + "\" \"docs\"", prompt));
+    ASSERT_TRUE(
+        t.answer("node FolderView \"Y:\\ docs", "error: unbalanced quote in \"Y:\\ docs\r\n"));
+    ASSERT_TRUE(t.waitFor(prompt));
+    // What is listed is typed back as it stands.
+    ASSERT_TRUE(t.answer("node FolderView \"Y:\\\" \"docs\"", prompt));
     ASSERT_TRUE(t.answer("list", "      items:  0 \"b.html\"\r\n"));
     ASSERT_TRUE(t.waitFor(prompt));
     ASSERT_TRUE(t.answer("pick FileView \"b.html\"", prompt));

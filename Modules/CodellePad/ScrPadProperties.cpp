@@ -17,16 +17,7 @@ PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int rea
 // In the order of the dispatch interface.
 const ControlTable& scrPadProperties() {
     static const ControlTable table{{
-        {.name = u"HtmlDocument",
-         .id = 0x6803000A,
-         .type = T::Object,
-         .settings = settingsField<&S::HtmlDocument>(),
-         .bagDefault = ObjectRef{},
-         .readKey = u"HtmlDocument",
-         .writeKey = u"HtmlDocument",
-         .readOrder = 2,
-         .writeOrder = 1,
-         .emptiedAtEnd = true},
+        htmlDocumentProperty(0x6803000A, settingsField<&S::HtmlDocument>()),
         text(u"RegistryKey", 0x68030009, settingsField<&S::RegistryKey>(), 11, 11),
         text(u"RegistrySubkey", 0x68030008, settingsField<&S::RegistrySubkey>(), 12, 12),
         text(u"RegistrySetting", 0x68030007, settingsField<&S::RegistrySetting>(), 13, 13),

@@ -76,4 +76,21 @@ inline PropertySpec fontNameProperty(int32_t id, int readOrder, int writeOrder) 
             .writeOrder = writeOrder};
 }
 
+// HtmlDocument: the host's text object, set by reference and kept in the instance, with no
+// object as its bag default; the bag reads it second and writes it first. With a field
+// given, the object is also copied into ControlSettings, and that copy is emptied when the
+// control terminates.
+inline PropertySpec htmlDocumentProperty(int32_t id, SettingsField copy = {}) {
+    return {.name = u"HtmlDocument",
+            .id = id,
+            .type = VarType::Object,
+            .settings = copy,
+            .bagDefault = ObjectRef{},
+            .readKey = u"HtmlDocument",
+            .writeKey = u"HtmlDocument",
+            .readOrder = 2,
+            .writeOrder = 1,
+            .emptiedAtEnd = bool(copy)};
+}
+
 } // namespace zova

@@ -4,6 +4,8 @@
 #include "Platform/Automation/Variant.h"
 #include "Platform/Forms/TreeView.h"
 
+#include <functional>
+
 namespace zova::linkmoor {
 
 // Adds the whole hierarchy of sub-folders of the parent node's folder (its FullPath)
@@ -17,10 +19,18 @@ namespace zova::linkmoor {
 // parent's folder and never enters the kernel's virtual ones (a link there is shown, not
 // walked); folders whose names a Windows path cannot hold are left out. No depth is too
 // deep: the walk holds one folder open at a time and the nodes' keys share their paths,
-// so time and memory grow with the number of folders. A failure of the tree (a key
-// already there) goes to the caller; the nodes added so far stay.
+// so time and memory grow with the number of folders, links included. A folder that can
+// be read but not searched is shown without sub-folders; a folder moved away while it is
+// walked keeps what was added of it, and the walk goes on with the rest. A failure of the
+// tree (a key already there) goes to the caller; the nodes added so far stay.
 void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
                     const Variant& selectedPicture);
+// The same, calling `entered` with each folder's node when the walk enters the folder,
+// once its sub-folders are read and before any of them is walked: the moment at which a
+// test changes the tree under the walk.
+void FillFolderTree(forms::TreeView& tree, forms::Node& parent, const Variant& picture,
+                    const Variant& selectedPicture,
+                    const std::function<void(const forms::Node&)>& entered);
 
 // The part of the text before its first NUL; the whole text when it holds none.
 String StripNull(StringView text);

@@ -5,6 +5,7 @@
 #include "FolderLock.h"
 #include "KeptAttributes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zova::files {
 
@@ -24,14 +26,40 @@ fs::path folderOf(const fs::path& file) {
     return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
-// A hidden name in the folder, beside `name`, that is all but certain to be free.
-fs::path freshName(const fs::path& folder, const fs::path& name) {
+// The longest name that the file system takes, and what freshName adds to a name: a dot
+// before it, and a dot, ten letters or digits and an ending of four after it.
+constexpr size_t longestName = 255;
+constexpr size_t freshNameAdds = 1 + 1 + 10 + 4;
+
+// The part of `name` that the names made beside it repeat: all of it, or as much of its
+// beginning as keeps them within the file system's limit (cut before a character).
+std::string stemOf(const fs::path& name) {
+    std::string stem = name.filename().string();
+    if (stem.size() + freshNameAdds > longestName) {
+        size_t cut = longestName - freshNameAdds;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    return stem;
+}
+
+// A hidden name in the folder, beside `name`, that is all but certain to be free: "." stem
+// "." ten letters or digits, then `ending` (".tmp": a file of a rewrite under way, which the
+// next rewrite removes if this one was killed; ".old": an older backup set aside, kept).
+fs::path freshName(const fs::path& folder, const fs::path& name, std::string_view ending = ".tmp") {
     thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix;
     for (int i = 0; i < 10; ++i)
         suffix += digits[random() % (sizeof digits - 1)];
-    return folder / ("." + name.filename().string() + "." + suffix + ".tmp");
+    return folder / ("." + stemOf(name) + "." + suffix + std::string(ending));
+}
+
+// Whether two paths name one folder.
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return a == b || fs::equivalent(a, b, ec);
 }
 
 // A failed system call of the rewrite, with its reason; turned into the automation error
@@ -59,15 +87,14 @@ struct OwnFile {
     throw Failure{error};
 }
 
-// Whether `entry` is a name that freshName gives beside `name`: "." name "." ten letters or
-// digits ".tmp".
-bool isFreshNameOf(std::string_view entry, std::string_view name) {
-    constexpr size_t suffix = 1 + 10 + 4;
-    if (entry.size() != 1 + name.size() + suffix || entry.front() != '.' ||
-        entry.substr(1, name.size()) != name || !entry.ends_with(".tmp") ||
-        entry[1 + name.size()] != '.')
+// Whether `entry` is a name that freshName gives beside `name` with the ending ".tmp".
+bool isFreshNameOf(std::string_view entry, const std::string& name) {
+    const std::string stem = stemOf(name);
+    if (entry.size() != stem.size() + freshNameAdds || entry.front() != '.' ||
+        entry.substr(1, stem.size()) != stem || !entry.ends_with(".tmp") ||
+        entry[1 + stem.size()] != '.')
         return false;
-    for (char c : entry.substr(2 + name.size(), 10))
+    for (char c : entry.substr(2 + stem.size(), 10))
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
     return true;
@@ -97,12 +124,28 @@ void removeStaleFiles(const fs::path& folder, std::initializer_list<std::string>
     ::closedir(dir);
 }
 
+// Writes all the bytes at the offset; 0, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes, off_t at) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
 // Writes the bytes into a new file of the folder and flushes it. It gets the mode, owner,
 // access list and extended attributes of `like` (the file at `likePath`; its times too
-// with `keepTimes`), or, without `like`, 0666 less the umask. The bytes never stand in a
-// file more open than the one they end in. Throws Failure.
+// with `keepTimes`; the names of the extended attributes it could not get go to
+// `notKept`), or, without `like`, 0666 less the umask. The bytes never stand in a file
+// more open than the one they end in. Throws Failure.
 fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_view bytes,
-                      const struct stat* like, const fs::path& likePath, bool keepTimes) {
+                      const struct stat* like, const fs::path& likePath, bool keepTimes,
+                      std::vector<std::string>* notKept = nullptr) {
     fs::path path;
     int fd = -1;
     // Two random names of 36^10 meet by chance almost never; a name taken 64 times in a row
@@ -118,17 +161,14 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
     struct stat made {};
     if (::fstat(fd, &made) != 0 || ::fchmod(fd, 0600) != 0)
         failClosing(fd, path, errno);
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failClosing(fd, path, errno);
-        done += static_cast<size_t>(n);
-    }
+    if (const int e = writeAll(fd, bytes, 0))
+        failClosing(fd, path, e);
     if (like) {
-        if (const int e = keepAttributes(fd, made, likePath.c_str(), *like))
+        std::vector<std::string> unkept;
+        if (const int e = keepAttributes(fd, made, likePath.c_str(), *like, unkept))
             failClosing(fd, path, e);
+        if (notKept)
+            *notKept = std::move(unkept);
     } else if (::fchmod(fd, made.st_mode & 0777) != 0) {
         failClosing(fd, path, errno);
     }
@@ -170,14 +210,33 @@ bool mayLinkIn(const fs::path& folder, const struct stat& file) {
            file.st_uid == ::geteuid() || st.st_uid == ::geteuid();
 }
 
+// Makes a copy of the previous file (`real`, of status `old`, its bytes `previous`) the
+// backup, with the same mode and times; 0, or the errno that stopped it.
+int copyToBackup(const fs::path& real, const struct stat& old, std::string_view previous,
+                 const fs::path& backup) {
+    try {
+        OwnFile copy(writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true));
+        if (::rename(copy.path.c_str(), backup.c_str()) != 0)
+            return errno;
+        copy.live = false;
+        return 0;
+    } catch (const Failure& f) {
+        return f.error;
+    }
+}
+
+// Whether a backup at `backup` would take the place of the file or of the link to it.
+bool backupIsTheFile(const fs::path& target, const fs::path& real, const fs::path& backup) {
+    return backup.lexically_normal() == real.lexically_normal() ||
+           backup.lexically_normal() == target.lexically_normal();
+}
+
 // Makes the previous file (`real`, of status `old`) the backup.
 Backup makeBackup(const fs::path& target, const fs::path& real, const struct stat& old,
                   const fs::path& backup) {
     Backup made;
     const bool throughLink = real != target;
-    // A backup that is the file itself, or the link to it, would take its place.
-    if (backup.lexically_normal() == real.lexically_normal() ||
-        backup.lexically_normal() == target.lexically_normal()) {
+    if (backupIsTheFile(target, real, backup)) {
         made.error = EINVAL;
         return made;
     }
@@ -199,7 +258,8 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
         made.error = errno;
     }
     if (!throughLink) {
-        // The file itself becomes the backup; the older backup waits aside meanwhile.
+        // The file itself becomes the backup; the older backup waits aside meanwhile, under
+        // a name that no later rewrite removes.
         struct stat st {};
         if (::lstat(backup.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             // Whatever stands under the backup's name that is no file of ours stays.
@@ -207,7 +267,7 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
             return made;
         }
         if (::lstat(backup.c_str(), &st) == 0) {
-            made.older = freshName(folder, backup.filename());
+            made.older = freshName(folder, backup.filename(), ".old");
             if (::rename(backup.c_str(), made.older->c_str()) != 0)
                 made.older.reset();
         }
@@ -227,22 +287,15 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
         made.error = previous.error ? previous.error : EIO;
         return made;
     }
-    try {
-        OwnFile copy(writeNewFile(folder, backup.filename(), previous.bytes, &old, real, true));
-        if (::rename(copy.path.c_str(), backup.c_str()) != 0) {
-            made.error = errno;
-            return made;
-        }
-        copy.live = false;
+    made.error = copyToBackup(real, old, previous.bytes, backup);
+    if (made.error == 0)
         made.outcome = BackupOutcome::Kept;
-    } catch (const Failure& f) {
-        made.error = f.error;
-    }
     return made;
 }
 
 // Puts the previous version back under its own name after the new file could not take
-// its place; throws when it cannot, naming where the previous version is.
+// its place, and the older backup under the backup's; throws, naming where each version
+// is that could not be put back.
 void rollBack(const Backup& backup, const fs::path& real, const fs::path& backupPath, int error,
               StringView shown, StringView shownBackup) {
     if (backup.movedAway && ::rename(backupPath.c_str(), real.c_str()) != 0) {
@@ -251,9 +304,100 @@ void rollBack(const Backup& backup, const fs::path& real, const fs::path& backup
                                    u" was not replaced, and its previous version stays in " +
                                    String(shownBackup) + u" (" + fromUtf8(std::strerror(e)) + u")");
     }
-    if (backup.older)
-        ::rename(backup.older->c_str(), backupPath.c_str());
+    if (backup.older && ::rename(backup.older->c_str(), backupPath.c_str()) != 0) {
+        const int e = errno;
+        throw fileError(error, String(shown) + u" was not replaced, and the older backup " +
+                                   String(shownBackup) + u" stays beside it as " +
+                                   fromUtf8(backup.older->filename().string()) + u" (" +
+                                   fromUtf8(std::strerror(e)) + u")");
+    }
     throwFileError(error, shown);
+}
+
+// The error of a rewrite that a backup it required stopped.
+[[noreturn]] void throwBackupError(int error, StringView shown, StringView shownBackup) {
+    const AutomationError e =
+        fileError(error, u"the backup " + String(shownBackup) + u" could not be made, so " +
+                             String(shown) + u" was not replaced");
+    throw BackupError(e.number(), e.description());
+}
+
+// Whether replacing the file by a new one under its name would leave it what it was: its
+// only name (a hard link elsewhere would keep the old text), and an owner and group that
+// this process can give the new file.
+bool renamingKeepsIdentity(const struct stat& old) {
+    if (old.st_nlink > 1)
+        return false;
+    if (::geteuid() == 0)
+        return true;
+    if (old.st_uid != ::geteuid())
+        return false;
+    if (old.st_gid == ::getegid())
+        return true;
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(0, ::getgroups(0, nullptr))));
+    const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(0, n), old.st_gid) !=
+           groups.begin() + std::max(0, n);
+}
+
+// Writes the bytes over the file's own (open as `fd`, `previous` its bytes before) and
+// flushes them: room for them is taken first, so that a full disk or a size limit stops
+// the rewrite before a byte of the file changes. 0, or the errno that stopped it, the
+// previous bytes then put back.
+int writeOver(int fd, std::string_view bytes, std::string_view previous) {
+    const auto size = static_cast<off_t>(bytes.size());
+    int e = bytes.size() > previous.size() ? ::posix_fallocate(fd, 0, size) : 0;
+    if (e == 0 && (e = writeAll(fd, bytes, 0)) == 0 && ::ftruncate(fd, size) != 0)
+        e = errno;
+    if (e == 0 && ::fsync(fd) != 0)
+        e = errno;
+    if (e == 0)
+        return 0;
+    if (writeAll(fd, previous, 0) != 0 ||
+        ::ftruncate(fd, static_cast<off_t>(previous.size())) != 0 || ::fsync(fd) != 0)
+        return -e;
+    return e;
+}
+
+// Rewrites the file where it is, keeping its inode, links, owner, mode and attributes: the
+// backup is a copy, then the bytes are written over the file's own. Called under the
+// folder's lock.
+BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const struct stat& old,
+                             std::string_view bytes, const RewriteOptions& options,
+                             StringView shown, StringView shownBackup) {
+    FileBytes previous = readRegularFile(real);
+    if (previous.result != ReadResult::Read)
+        throwFileError(previous.error ? previous.error : EIO, shown);
+    BackupOutcome outcome = BackupOutcome::NotKept;
+    if (options.backup) {
+        const int e = backupIsTheFile(target, real, *options.backup)
+                          ? EINVAL
+                          : copyToBackup(real, old, previous.bytes, *options.backup);
+        if (e == 0) {
+            // The backup is on disk before a byte of the file changes.
+            syncFolder(folderOf(*options.backup));
+            outcome = BackupOutcome::Kept;
+        } else if (options.backupRequired) {
+            throwBackupError(e, shown, shownBackup);
+        }
+    }
+    // Never waiting for a reader, should a FIFO have taken the file's place meanwhile.
+    const int fd = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throwFileError(errno, shown);
+    struct stat now {};
+    int e = ::fstat(fd, &now) != 0 ? errno
+            : now.st_dev != old.st_dev || now.st_ino != old.st_ino
+                ? EAGAIN
+                : writeOver(fd, bytes, previous.bytes);
+    ::close(fd);
+    if (e < 0)
+        throw fileError(-e, String(shown) +
+                                u" was written part-way, and its previous version is in " +
+                                String(shownBackup));
+    if (e != 0)
+        throwFileError(e, shown);
+    return outcome;
 }
 
 } // namespace
@@ -277,21 +421,25 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     struct stat old {};
     bool exists = false;
     if (::lstat(real.c_str(), &old) == 0) {
+        if (S_ISLNK(old.st_mode))
+            throwFileError(mayFollowLink(real) ? ELOOP : EACCES, shown);
         if (!S_ISREG(old.st_mode))
-            throwFileError(S_ISLNK(old.st_mode) ? ELOOP : EISDIR, shown);
+            throwFileError(EISDIR, shown);
         exists = true;
     } else if (errno != ENOENT) {
         throwFileError(errno, shown);
     }
-    removeStaleFiles(
-        folder, {real.filename().string(), options.backup && folderOf(*options.backup) == folder
-                                               ? options.backup->filename().string()
-                                               : std::string()});
+    const bool backupBeside = options.backup && sameFolder(folderOf(*options.backup), folder);
+    removeStaleFiles(folder, {real.filename().string(),
+                              backupBeside ? options.backup->filename().string() : std::string()});
+    if (exists && options.keepIdentity && !renamingKeepsIdentity(old))
+        return rewriteInPlace(target, real, old, bytes, options, shown, shownBackup);
 
     std::optional<OwnFile> fresh;
+    std::vector<std::string> notKept;
     try {
-        fresh.emplace(
-            writeNewFile(folder, real.filename(), bytes, exists ? &old : nullptr, real, false));
+        fresh.emplace(writeNewFile(folder, real.filename(), bytes, exists ? &old : nullptr, real,
+                                   false, &notKept));
     } catch (const Failure& f) {
         throwFileError(f.error, shown);
     }
@@ -301,12 +449,8 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
         backup.outcome = BackupOutcome::NoPreviousFile;
     } else if (options.backup) {
         backup = makeBackup(target, real, old, *options.backup);
-        if (backup.outcome != BackupOutcome::Kept && options.backupRequired) {
-            const AutomationError e =
-                fileError(backup.error, u"the backup " + shownBackup + u" could not be made, so " +
-                                            shown + u" was not replaced");
-            throw BackupError(e.number(), e.description());
-        }
+        if (backup.outcome != BackupOutcome::Kept && options.backupRequired)
+            throwBackupError(backup.error, shown, shownBackup);
     }
 
     if (::rename(fresh->path.c_str(), real.c_str()) != 0)
@@ -315,8 +459,10 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     if (backup.older)
         ::unlink(backup.older->c_str());
     syncFolder(folder);
-    if (options.backup && folderOf(*options.backup) != folder)
+    if (options.backup && !backupBeside)
         syncFolder(folderOf(*options.backup));
+    if (!notKept.empty() && options.attributesNotKept)
+        options.attributesNotKept(notKept);
     return backup.outcome;
 }
 

@@ -6,8 +6,11 @@
 #include "../Automation/Strings.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zova::files {
 
@@ -22,6 +25,14 @@ struct RewriteOptions {
     // control's Windows path); empty: the file-system path.
     String shownName;
     String shownBackupName;
+    // True: where a new file under the file's name would not be the same file (it has
+    // other hard links, or this process cannot give a new file its owner and group), the
+    // file keeps its identity: its backup is a copy, then the bytes are written over its
+    // own and flushed. False: the file is always replaced by a new one.
+    bool keepIdentity = false;
+    // Told the names of the extended attributes that the new file could not be given (it
+    // is written all the same); unset, they go unsaid.
+    std::function<void(const std::vector<std::string>&)> attributesNotKept;
 };
 
 // The error of a rewrite that stopped, with backupRequired, because the previous version
@@ -48,7 +59,11 @@ enum class BackupOutcome {
 //     by renaming it; when the file is reached through a symbolic link to another folder
 //     and neither can be done, by a copy with the same mode and times.
 //  3. The new file is renamed over the previous one.
-// A symbolic link is written through: its target is replaced, the link stays. The folder
+// With keepIdentity, a file that a new one would not be is written in place instead (see
+// RewriteOptions): a failure then puts its previous bytes back, or, when even that fails,
+// says that the previous version is in the backup.
+// A symbolic link is written through: its target is replaced, the link stays; a link that
+// mayFollowLink refuses is an error (70). The folder
 // is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
 // never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError
 // (see throwFileError) and leaves the previous file under its own name, its bytes as they were; the

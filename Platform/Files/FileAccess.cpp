@@ -7,16 +7,66 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zova::files {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int mostLinks = 40;
+
+} // namespace
+
+bool mayFollowLink(const fs::path& link) {
+    struct stat st {};
+    struct stat folder {};
+    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
+        ::stat(parent.c_str(), &folder) != 0)
+        return true;
+    const bool open = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !open || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
+}
+
+FollowedPath followLinks(const fs::path& path) {
+    // The names still to walk, the next one last, and the folder reached so far.
+    std::vector<fs::path> ahead;
+    auto walkLater = [&ahead](const fs::path& names) {
+        for (auto name = names.end(); name != names.begin();)
+            if (!(--name)->empty() && *name != "/")
+                ahead.push_back(*name);
+    };
+    walkLater(path);
+    std::error_code ec;
+    fs::path reached = path.is_absolute() ? fs::path("/") : fs::current_path(ec);
+    for (int links = 0; !ahead.empty();) {
+        const fs::path next = reached / ahead.back();
+        ahead.pop_back();
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            // No link stands in the way, so ".." is the folder above.
+            reached = next.lexically_normal();
+            continue;
+        }
+        if (!mayFollowLink(next))
+            return {{}, next};
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec || ++links > mostLinks)
+            return {fs::absolute(path, ec), std::nullopt};
+        walkLater(target);
+        if (target.is_absolute())
+            reached = "/";
+    }
+    return {reached, std::nullopt};
+}
+
 fs::path resolveLinks(const fs::path& path) {
     fs::path current = path;
-    for (int hops = 0; hops < 40; ++hops) {
+    for (int hops = 0; hops < mostLinks; ++hops) {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+        if (!fs::is_symlink(fs::symlink_status(current, ec)) || !mayFollowLink(current))
             return current;
         const fs::path target = fs::read_symlink(current, ec);
         if (ec)

@@ -5,6 +5,7 @@
 #include "../Automation/Strings.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace zova {
@@ -13,9 +14,26 @@ class AutomationError;
 
 namespace zova::files {
 
+// Whether the kernel's protected-links rule lets this process follow the symbolic link at
+// `link`: in a sticky folder that others may write (as /tmp is), only a link whose owner is
+// this process's user or the folder's owner is followed. Any other path may be followed.
+bool mayFollowLink(const std::filesystem::path& link);
+
+// What a path names once every symbolic link on the way (a folder's or the last name's) is
+// followed as the kernel follows it with its protected-links rule on: `file`, an absolute
+// path with no link left in it (the names past a missing one as they were given; a chain of
+// more than 40 links left unfollowed, for the file operations to fail on), or `refused`,
+// the first link that mayFollowLink refuses.
+struct FollowedPath {
+    std::filesystem::path file;
+    std::optional<std::filesystem::path> refused;
+};
+FollowedPath followLinks(const std::filesystem::path& path);
+
 // The file that a path names once symbolic links are followed (a chain of them, relative
 // targets taken from the link's folder). The last link's target need not exist. A chain
-// longer than 40 links is left where it stopped; the file operations then fail on it.
+// longer than 40 links, or a link that mayFollowLink refuses, is left where it stopped; the
+// file operations then fail on it.
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // The automation error for a failed file operation's errno: 76 for a missing path, 61 for

@@ -80,7 +80,8 @@ mode_t owningGroupBits(std::string_view list) {
 
 } // namespace
 
-int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like) {
+int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like,
+                   std::vector<std::string>& notKept) {
     bool ownerKept = like.st_uid == made.st_uid;
     bool groupKept = like.st_gid == made.st_gid;
     if (!ownerKept || !groupKept) {
@@ -110,10 +111,10 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
         const char* name = names.c_str() + at;
         at += std::char_traits<char>::length(name) + 1;
         // The list names the owning group: it is given back only to that group.
-        if (std::string_view(name) == accessListName && (!groupKept || !ownerKept))
-            continue;
-        if (auto value = attributeOf(previous, name))
-            (void)::fsetxattr(fd, name, value->data(), value->size(), 0);
+        const bool given = (std::string_view(name) != accessListName || (groupKept && ownerKept));
+        const auto value = given ? attributeOf(previous, name) : std::nullopt;
+        if (!value || ::fsetxattr(fd, name, value->data(), value->size(), 0) != 0)
+            notKept.emplace_back(name);
     }
     return 0;
 }

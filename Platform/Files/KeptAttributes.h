@@ -2,7 +2,9 @@
 // access list and extended attributes, given to the new file through its descriptor.
 #pragma once
 
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zova::files {
 
@@ -11,7 +13,9 @@ namespace zova::files {
 // kept where the process may give the file away; what cannot be kept never leaves anyone
 // more access than before: without the access list the group gets no more than the list
 // gave the owning group, and a group that could not be kept gets no more than others.
-// Returns 0, or the errno of setting the mode (the only failure that stops a rewrite).
-int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like);
+// Returns 0, or the errno of setting the mode (the only failure that stops a rewrite); the
+// names of the extended attributes that the new file could not be given go to `notKept`.
+int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like,
+                   std::vector<std::string>& notKept);
 
 } // namespace zova::files

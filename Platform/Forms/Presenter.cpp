@@ -29,6 +29,21 @@ std::atomic<Presenter*> current = nullptr;
 
 } // namespace
 
+std::vector<FileType> fileTypes(StringView filter) {
+    std::vector<String> parts;
+    for (size_t from = 0;;) {
+        size_t bar = filter.find(u'|', from);
+        parts.emplace_back(filter.substr(from, bar == StringView::npos ? bar : bar - from));
+        if (bar == StringView::npos)
+            break;
+        from = bar + 1;
+    }
+    std::vector<FileType> out;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        out.push_back({parts[i], parts[i + 1]});
+    return out;
+}
+
 Presenter& presenter() {
     Presenter* p = current;
     return p ? *p : quiet;

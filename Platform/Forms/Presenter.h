@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zova::forms {
 
@@ -31,6 +32,15 @@ struct FileRequest {
     // The language of the dialog's own texts (buttons, labels): 1 French, else English.
     int32_t language = 2;
 };
+
+// One kind of file a file dialog's filter offers: "Scripts (*.js)" and "*.js".
+struct FileType {
+    String description;
+    String patterns;
+};
+// The kinds that a filter written "Description|*.ext|..." offers, in order; a description
+// without its patterns is left out.
+std::vector<FileType> fileTypes(StringView filter);
 
 // The primary screen: its size in pixels and its colour depth.
 struct ScreenMetrics {

@@ -66,13 +66,12 @@ QString lines(StringView text) {
 }
 
 // "Scripts (*.js)|*.js|All files|*.*" as the dialog's name filters.
-QStringList nameFilters(const QString& filter) {
-    QStringList parts = filter.split('|');
+QStringList nameFilters(StringView filter) {
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
+    for (const auto& type : forms::fileTypes(filter)) {
+        QString patterns = qs(type.patterns);
         patterns.replace(';', ' ');
-        out << parts[i].trimmed() + " (" + patterns.trimmed() + ")";
+        out << qs(type.description).trimmed() + " (" + patterns.trimmed() + ")";
     }
     return out;
 }
@@ -183,7 +182,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
                                                                         : QFileDialog::AnyFile);
     if (request.save && !(request.flags & overwritePrompt))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters = nameFilters(qs(request.filter));
+    QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         // The list shows each filter's description as the author wrote it: a description
         // that names its patterns does not show them twice.

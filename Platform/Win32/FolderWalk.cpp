@@ -73,6 +73,10 @@ std::optional<OpenFolder> OpenFolder::openParent(const FolderIdentity& expected)
     return parent;
 }
 
+bool OpenFolder::searchable() const {
+    return ::faccessat(fd_, ".", X_OK, AT_EACCESS) == 0;
+}
+
 bool OpenFolder::onVirtualFileSystem() const {
     struct statfs fs {};
     if (::fstatfs(fd_, &fs) != 0)
@@ -102,6 +106,7 @@ std::vector<SubFolder> OpenFolder::subFolders() const {
         if (native == "." || native == "..")
             continue;
         bool link = entry->d_type == DT_LNK;
+        FolderIdentity linked;
         if (entry->d_type == DT_UNKNOWN) {
             // A file system that does not say: the entry itself first, then a link's target.
             struct stat st {};
@@ -117,9 +122,10 @@ std::vector<SubFolder> OpenFolder::subFolders() const {
             struct stat st {};
             if (::fstatat(fd_, entry->d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
                 continue;
+            linked = {st.st_dev, st.st_ino};
         }
         if (auto name = windowsName(native))
-            found.push_back({std::move(*name), std::string(native), link});
+            found.push_back({std::move(*name), std::string(native), link, linked});
     }
     std::sort(found.begin(), found.end(),
               [](const SubFolder& a, const SubFolder& b) { return searchOrder(a.name, b.name); });

@@ -31,11 +31,12 @@ struct FolderIdentityHash {
 };
 
 // One sub-folder as found: its Windows name, its name in the file system, and whether it
-// is a link to a folder rather than the folder itself.
+// is a link to a folder rather than the folder itself; for a link, the folder it led to.
 struct SubFolder {
     String name;
     std::string native;
     bool link = false;
+    FolderIdentity linked;
 };
 
 class OpenFolder {
@@ -62,6 +63,9 @@ public:
     // The folder above, when it is still the one with that identity (nothing moved the
     // folder meanwhile); none otherwise.
     std::optional<OpenFolder> openParent(const FolderIdentity& expected) const;
+    // Whether the folder's entries can be opened and its parent reached from it (the
+    // search permission; a folder that can only be read lists names and no more).
+    bool searchable() const;
     // Whether the folder is on one of the kernel's virtual file systems (processes,
     // devices, control groups ...), whose hierarchies are no one's files.
     bool onVirtualFileSystem() const;

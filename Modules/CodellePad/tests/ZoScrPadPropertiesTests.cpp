@@ -5,6 +5,7 @@
 #include "Modules/CodellePad/ZoScrPad.h"
 #include "Modules/CodellePad/frmTagScript.h"
 #include "Modules/Common/tests/ControlTestSupport.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -239,9 +240,8 @@ TEST(ZoScrPadProperties, TerminateEmptiesTheSharedDocumentOnly) {
 TEST(ZoScrPadMethods, FailWhenAHostedControlCannotBeCreated) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string keep = saved ? saved : "";
-    const auto empty = std::filesystem::temp_directory_path() / "zova-no-classes";
-    std::filesystem::create_directories(empty);
-    setenv("XDG_DATA_HOME", empty.c_str(), 1);
+    const zova::testing::ScratchFolder empty("no-classes");
+    setenv("XDG_DATA_HOME", empty.path().c_str(), 1);
     Pad p;
     p.pad->initProperties();
     auto doc = std::make_shared<forms::TextDocument>();

@@ -1,12 +1,16 @@
 #include "Modules/Common/BackupFile.h"
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zova;
@@ -47,16 +51,8 @@ namespace {
 
 class Rewrite : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() / ("zova-backup-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
-        win32::mapDrive(u'C', root);
-    }
-    void TearDown() override {
-        win32::resetDriveMap();
-        std::filesystem::remove_all(root);
-    }
+    void SetUp() override { win32::mapDrive(u'C', root); }
+    void TearDown() override { win32::resetDriveMap(); }
     void put(const char* name, const std::string& text) {
         std::ofstream(root / name, std::ios::binary) << text;
     }
@@ -67,7 +63,8 @@ protected:
         return s.str();
     }
     bool exists(const char* name) { return std::filesystem::exists(root / name); }
-    std::filesystem::path root;
+    zova::testing::ScratchFolder scratch{"backup"};
+    const std::filesystem::path root = scratch.path();
 };
 
 } // namespace
@@ -97,19 +94,26 @@ TEST_F(Rewrite, BackupThatCannotBeKeptStillRewritesAndSaysSo) {
 }
 
 TEST_F(Rewrite, FailingWriteLeavesFileAndBackupAsTheyWere) {
-    // The name fits, but no temporary file can be made beside it (its name is too long).
-    std::string stem(246, 'a');
-    put((stem + ".txt").c_str(), "previous");
-    put((stem + ".bak").c_str(), "oldest");
-    String path = u"C:\\" + fromUtf8(stem) + u".txt";
-    try {
-        common::rewriteWithBackup(path, "new");
-        FAIL() << "a failed write was reported as success";
-    } catch (const AutomationError& e) {
-        EXPECT_EQ(e.number(), err::PathFileAccess);
+    put("x.js", "previous");
+    put("x.bak", "oldest");
+    // The new file cannot be written whole: here files may not grow past 4 KiB.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        try {
+            common::rewriteWithBackup(u"C:\\x.js", std::string(100000, 'n'));
+        } catch (const AutomationError& e) {
+            ::_exit(e.number() == err::PathFileAccess ? 0 : 2);
+        }
+        ::_exit(1); // a failed write reported as success
     }
-    EXPECT_EQ(read((stem + ".txt").c_str()), "previous");
-    EXPECT_EQ(read((stem + ".bak").c_str()), "oldest");
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read("x.js"), "previous");
+    EXPECT_EQ(read("x.bak"), "oldest");
 }
 
 TEST_F(Rewrite, MissingFolderOrUnmappedDriveIsPathNotFound) {

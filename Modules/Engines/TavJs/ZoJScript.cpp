@@ -19,14 +19,7 @@ using S = ControlSettings;
 // HtmlDocument is kept in the instance only; FontName in ControlSettings only.
 const ControlTable& ZoJScript::propertyTable() {
     static const ControlTable table{{
-        {.name = u"HtmlDocument",
-         .id = idHtmlDocument,
-         .type = T::Object,
-         .bagDefault = ObjectRef{},
-         .readKey = u"HtmlDocument",
-         .writeKey = u"HtmlDocument",
-         .readOrder = 2,
-         .writeOrder = 1},
+        htmlDocumentProperty(idHtmlDocument),
         {.name = u"Language",
          .id = idLanguage,
          .type = T::Long,

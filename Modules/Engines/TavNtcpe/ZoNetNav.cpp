@@ -27,14 +27,7 @@ PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int ord
 // instance only, FontName in ControlSettings only.
 const ControlTable& ZoNetNav::propertyTable() {
     static const ControlTable table{{
-        {.name = u"HtmlDocument",
-         .id = idHtmlDocument,
-         .type = T::Object,
-         .bagDefault = ObjectRef{},
-         .readKey = u"HtmlDocument",
-         .writeKey = u"HtmlDocument",
-         .readOrder = 2,
-         .writeOrder = 1},
+        htmlDocumentProperty(idHtmlDocument),
         text(u"RegistryKey", idRegistryKey, settingsField<&S::RegistryKey>(), 10),
         text(u"RegistrySubkey", idRegistrySubkey, settingsField<&S::RegistrySubkey>(), 11),
         text(u"RegistrySetting", idRegistrySetting, settingsField<&S::RegistrySetting>(), 12),

@@ -20,14 +20,7 @@ PropertySpec text(const char16_t* name, int32_t id, SettingsField field, int ord
 // second, and writes them the other way round.
 const ControlTable& ssiProperties() {
     static const ControlTable table{{
-        {.name = u"HtmlDocument",
-         .id = 0x68030034,
-         .type = T::Object,
-         .bagDefault = ObjectRef{},
-         .readKey = u"HtmlDocument",
-         .writeKey = u"HtmlDocument",
-         .readOrder = 2,
-         .writeOrder = 1},
+        htmlDocumentProperty(0x68030034),
         text(u"RegistryKey", 0x68030033, settingsField<&S::RegistryKey>(), 11),
         text(u"RegistrySubkey", 0x68030032, settingsField<&S::RegistrySubkey>(), 12),
         text(u"RegistrySetting", 0x68030031, settingsField<&S::RegistrySetting>(), 13),

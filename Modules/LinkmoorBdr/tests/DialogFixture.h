@@ -7,44 +7,31 @@
 #include "Platform/Forms/ScriptedPresenter.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zova::linkmoor::fixtures {
 
 class FolderFixture {
 public:
-    FolderFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zova-linkmoor-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        win32::mapDrive(u'C', root_);
-    }
-    ~FolderFixture() {
-        win32::resetDriveMap();
-        std::error_code ec;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(root_, ec);
-    }
+    FolderFixture() { win32::mapDrive(u'C', root_); }
+    ~FolderFixture() { win32::resetDriveMap(); }
     FolderFixture(const FolderFixture&) = delete;
     FolderFixture& operator=(const FolderFixture&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     // Lets every user reach the folder, for a check run as another user.
     void openToAll() const {
-        std::filesystem::permissions(
-            root_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                       std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                       std::filesystem::perms::others_exec);
+        std::filesystem::permissions(root_.path(), std::filesystem::perms::owner_all |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::group_exec |
+                                                       std::filesystem::perms::others_read |
+                                                       std::filesystem::perms::others_exec);
     }
     std::filesystem::path folder(const std::string& relative) const {
         auto p = root_ / relative;
@@ -59,24 +46,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    zova::testing::ScratchFolder root_{"linkmoor"};
 };
-
-// Runs `check` in a forked child that first drops to the unprivileged user 65534 when it
-// runs as root, so that modes refuse access as they do to a user; the test fails unless
-// the check returns true.
-template <class Check> void runAsNobody(Check check) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        bool dropped = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
-                                            ::setuid(65534) == 0);
-        std::_Exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
 
 // A dialog test: a folder as C:, a scripted author whose lines are kept, the dialogs'
 // font and language, and fresh settings of the deliverable.

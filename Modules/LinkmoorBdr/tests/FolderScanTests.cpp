@@ -5,10 +5,12 @@
 #include "Modules/LinkmoorBdr/FolderScan.h"
 #include "Modules/LinkmoorBdr/frmWizUrlBuilderTree.h"
 
+#include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Forms/CommonControls.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace zova;
@@ -137,17 +139,67 @@ TEST_F(FolderScan, EachFolderIsWalkedOnceHoweverManyLinksLeadToIt) {
         EXPECT_TRUE(n->sorted()) << toUtf8(n->fullPath());
 }
 
-TEST_F(FolderScan, AnUnreadableFolderIsShownButNotWalked) {
-    fx.folder("site/locked/inner");
+TEST_F(FolderScan, AFolderThatCannotBeSearchedIsShownWithoutItsInside) {
+    namespace fs = std::filesystem;
+    fx.folder("site/locked/inner/deeper");
     fx.folder("site/open/inner");
-    std::filesystem::permissions(fx.root() / "site/locked", std::filesystem::perms::none);
-    fx.openToAll();
-    fixtures::runAsNobody([&] {
-        Node& r = root();
-        FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
-        return addOrder() == std::vector<std::string>{"C:\\site", "C:\\site\\locked",
-                                                      "C:\\site\\open", "C:\\site\\open\\inner"};
+    // Neither read nor searched; read but not searched (names listed, none opened).
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_read | fs::perms::group_read |
+                                                      fs::perms::others_read}) {
+        fs::permissions(fx.root() / "site/locked", mode);
+        fx.openToAll();
+        EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+            tree.clear();
+            FillFolderTree(tree, root(), Variant(u"Closed"), Variant(int16_t(2)));
+            return addOrder() == std::vector<std::string>{"C:\\site", "C:\\site\\locked",
+                                                          "C:\\site\\open",
+                                                          "C:\\site\\open\\inner"};
+        }));
+    }
+}
+
+TEST_F(FolderScan, AFolderMovedWhileItIsWalkedLeavesTheWalkInItsParent) {
+    fx.folder("site/a/moved/inner");
+    fx.folder("site/a/next/right");
+    fx.folder("site/other/next/wrong");
+    fx.folder("site/z/last");
+    Node& r = root();
+    FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)), [&](const Node& entered) {
+        if (entered.text() == u"moved")
+            std::filesystem::rename(fx.root() / "site/a/moved", fx.root() / "site/other/moved");
     });
+    // Climbing out of the moved folder leads into its new parent, which is not walked as
+    // its old one: the old one is reached again from the start and goes on.
+    EXPECT_EQ(addOrder(),
+              (std::vector<std::string>{
+                  "C:\\site", "C:\\site\\a", "C:\\site\\a\\moved", "C:\\site\\a\\moved\\inner",
+                  "C:\\site\\a\\next", "C:\\site\\a\\next\\right", "C:\\site\\other",
+                  "C:\\site\\other\\moved", "C:\\site\\other\\next", "C:\\site\\other\\next\\wrong",
+                  "C:\\site\\z", "C:\\site\\z\\last"}));
+    EXPECT_TRUE(tree.node(Variant(u"C:\\site\\other\\movedDir")).children().empty())
+        << "a folder walked in its old place is not walked again in its new one";
+    for (const auto& n : tree.nodes().items())
+        EXPECT_TRUE(n->sorted()) << toUtf8(n->fullPath());
+}
+
+TEST_F(FolderScan, ALinkToAnotherFileSystemIsShownButNotWalked) {
+    namespace fs = std::filesystem;
+    // /dev is a file system of its own, with folders, and none of the kernel's virtual ones.
+    struct stat dev {
+    }, here{};
+    bool folders = false;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev", ec))
+        folders = folders || (entry.is_directory(ec) && !entry.is_symlink(ec));
+    if (::stat("/dev", &dev) != 0 || ::stat(fx.root().c_str(), &here) != 0 ||
+        dev.st_dev == here.st_dev || !folders)
+        GTEST_SKIP() << "/dev is not another file system with folders here";
+    fx.folder("site/a");
+    fs::create_directory_symlink("/dev", fx.root() / "site/devices");
+    Node& r = root();
+    FillFolderTree(tree, r, Variant(u"Closed"), Variant(int16_t(2)));
+    EXPECT_EQ(addOrder(),
+              (std::vector<std::string>{"C:\\site", "C:\\site\\a", "C:\\site\\devices"}));
 }
 
 TEST_F(FolderScan, FillingAParentTwiceFailsOnTheFirstKeyAndKeepsWhatWasAdded) {

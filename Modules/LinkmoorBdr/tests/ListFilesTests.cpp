@@ -10,6 +10,7 @@
 #include "Platform/Win32/DriveMap.h"
 #include "Platform/Win32/ProfileFile.h"
 #include "Platform/Win32/SettingsStore.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,6 @@ const fs::path fixtures = LINKBDR_FIXTURES;
 class ListFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zova-linkbdr-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
         fs::create_directories(root / "site");
         fs::create_directories(root / "config");
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
@@ -49,7 +46,6 @@ protected:
     void TearDown() override {
         win32::resetDriveMap();
         ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-        fs::remove_all(root);
     }
     void copyFixture(const std::string& name) {
         fs::copy_file(fixtures / name, root / "site" / name);
@@ -77,7 +73,8 @@ protected:
         SaveUrlHistory(CUrl);
     }
 
-    fs::path root;
+    zova::testing::ScratchFolder scratch{"linkbdr"};
+    const fs::path root = scratch.path();
     std::string savedConfig;
 };
 

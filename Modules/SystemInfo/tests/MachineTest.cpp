@@ -6,6 +6,7 @@
 #include "Modules/SystemInfo/dlgAboutBox.h"
 
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,6 @@ class SpecialFolders : public Machine {
 protected:
     void SetUp() override {
         Machine::SetUp();
-        root_ = fs::temp_directory_path() / ("zova-folders-" + std::to_string(getpid()));
-        fs::remove_all(root_);
         for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             saved_.emplace_back(var, std::getenv(var) ? std::getenv(var) : "");
         setenv("HOME", (root_ / "home").c_str(), 1);
@@ -176,7 +175,6 @@ protected:
     void TearDown() override {
         for (const auto& [var, value] : saved_)
             setenv(var.c_str(), value.c_str(), 1);
-        fs::remove_all(root_);
         Machine::TearDown();
     }
     void userDirs(const std::string& text) {
@@ -190,7 +188,8 @@ protected:
         return u"Z:" + s;
     }
 
-    fs::path root_;
+    zova::testing::ScratchFolder scratch_{"folders"};
+    const fs::path root_ = scratch_.path();
     std::vector<std::pair<std::string, std::string>> saved_;
 };
 

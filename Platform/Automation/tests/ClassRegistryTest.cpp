@@ -1,5 +1,6 @@
 // The per-user class registry and creation by ProgID, in a registry of the test's own.
 #include "Platform/Automation/ClassRegistry.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,13 @@ protected:
     void SetUp() override {
         if (const char* old = std::getenv("XDG_DATA_HOME"))
             saved_ = old;
-        std::string pattern = (fs::temp_directory_path() / "zova-registry-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        ::setenv("XDG_DATA_HOME", home_.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
     }
     void TearDown() override {
         if (saved_)
             ::setenv("XDG_DATA_HOME", saved_->c_str(), 1);
         else
             ::unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        fs::remove_all(home_, ec);
     }
 
     // A shared library that is not a deliverable: the platform library itself.
@@ -48,7 +44,7 @@ protected:
         return AutomationError(0, u"no error");
     }
 
-    fs::path home_;
+    zova::testing::ScratchFolder home_{"registry"};
     std::optional<std::string> saved_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,7 @@ using zova::testing::handToUnprivileged;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("zova-atomic-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        ::chmod(folder.c_str(), 0755);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(folder, fs::perms::all, ec);
-        fs::remove_all(folder, ec);
-    }
+    void SetUp() override { ::chmod(folder.c_str(), 0755); }
     void put(const fs::path& file, const std::string& bytes, mode_t mode = 0644) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
@@ -67,7 +56,8 @@ protected:
         options.backupRequired = required;
         return options;
     }
-    fs::path folder;
+    zova::testing::ScratchFolder scratch{"atomic"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(AtomicFileTest, NewFilesTakeTheUmaskRewrittenOnesKeepModeAndTheBackupItsTimes) {
@@ -246,6 +236,17 @@ TEST_F(AtomicFileTest, TheAccessListAndExtendedAttributesAreKeptAndNoAccessWiden
     EXPECT_EQ(bytes(file), "theirs");
     EXPECT_EQ(modeOf(file) & 070, 0u);
     EXPECT_EQ(attribute(file, "user.origin"), "site");
+
+    // A member of the owning group keeps the group but not the owner, so not the list: the
+    // group gets what the list gave it (read), not the mask (read and write).
+    ASSERT_EQ(::chown(file.c_str(), 0, zova::testing::kUnprivileged), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+    EXPECT_TRUE(asUnprivileged([&] {
+        rewriteFile(file, "a member's");
+        return true;
+    }));
+    EXPECT_EQ(bytes(file), "a member's");
+    EXPECT_EQ(modeOf(file) & 070, 040u);
 }
 
 TEST_F(AtomicFileTest, AKilledRewritesLeftoversGoAtTheNextRewrite) {
@@ -283,14 +284,17 @@ TEST_F(AtomicFileTest, ARefusedSaveInAStickyFolderLeavesNoSecondNameBehind) {
 
 // Runs the rewrite in a child whose files may not grow past `limit` bytes; the child's
 // exit status says whether it failed and said why.
-bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit) {
+bool failsPastSizeLimit(const fs::path& file, size_t newSize, rlim_t limit,
+                        RewriteOptions options = {}) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &small);
         try {
-            rewriteFile(file, std::string(newSize, 'n'), RewriteOptions{file.parent_path() / "b"});
+            if (!options.backup)
+                options.backup = file.parent_path() / "b";
+            rewriteFile(file, std::string(newSize, 'n'), options);
         } catch (const AutomationError& e) {
             const String said =
                 u"Path/File access error: " + fromUtf8(file.string()) + u" (File too large)";
@@ -309,6 +313,33 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_TRUE(failsPastSizeLimit(folder / "big.txt", 100000, 4096));
     EXPECT_EQ(bytes(folder / "big.txt"), old);
     EXPECT_EQ(names(folder), std::vector<std::string>{"big.txt"});
+}
+
+TEST_F(AtomicFileTest, AFileWithOtherLinksIsWrittenInPlaceAndKeptWholeOnFailure) {
+    put(folder / "page.htm", "old");
+    fs::create_hard_link(folder / "page.htm", folder / "other.htm");
+    RewriteOptions options = withBackup(folder / "page.bak", true);
+    options.keepIdentity = true;
+    rewriteFile(folder / "page.htm", "new", options);
+    EXPECT_EQ(bytes(folder / "other.htm"), "new");
+    EXPECT_EQ(bytes(folder / "page.bak"), "old");
+    EXPECT_EQ(fs::hard_link_count(folder / "page.htm"), 2u);
+    EXPECT_EQ(fs::hard_link_count(folder / "page.bak"), 1u);
+    // Past the size limit the file keeps its bytes, under both names.
+    EXPECT_TRUE(failsPastSizeLimit(folder / "page.htm", 100000, 4096, options));
+    EXPECT_EQ(bytes(folder / "other.htm"), "new");
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"other.htm", "page.bak", "page.htm"}));
+}
+
+TEST_F(AtomicFileTest, NamesUpToTheLimitAreRewrittenAndTheirLeftoversRemoved) {
+    // 255 bytes, the most a name may have; the backup's name is shorter.
+    const std::string name = std::string(250, 'n') + ".html";
+    const std::string stale = "." + std::string(239, 'n') + ".k3j9x0a1b2.tmp";
+    put(folder / name, "old");
+    put(folder / stale, "half");
+    rewriteFile(folder / name, "new", withBackup(folder / (std::string(250, 'n') + ".bak"), true));
+    EXPECT_EQ(bytes(folder / name), "new");
+    EXPECT_EQ(names(folder), (std::vector<std::string>{std::string(250, 'n') + ".bak", name}));
 }
 
 TEST_F(AtomicFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWholeAndSaysWhy) {

@@ -4,6 +4,7 @@
 #include "Platform/Forms/TextBox.h"
 #include "Platform/Outside/SharedUtility.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,13 @@ struct Row {
 class DriveC : public ::testing::Test {
 protected:
     void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() / ("zova-utility-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "site" / "img.old");
         std::ofstream(root / "site" / "index.htm") << "x";
         win32::mapDrive(u'C', root);
     }
-    void TearDown() override {
-        win32::resetDriveMap();
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
+    void TearDown() override { win32::resetDriveMap(); }
+    zova::testing::ScratchFolder scratch{"utility"};
+    const std::filesystem::path root = scratch.path();
     SharedUtility utility;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Platform/QtPresenter/ToolkitLanguage.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -27,15 +28,12 @@ class SystemDialogs : public QtTest {
 protected:
     void SetUp() override {
         QtTest::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() / ("zova-dialogs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "sub");
         std::ofstream(folder / "page.htm") << "<html>";
         win32::mapDrive(u'C', folder);
     }
     void TearDown() override {
         win32::resetDriveMap();
-        std::filesystem::remove_all(folder);
         QtTest::TearDown();
     }
     // Runs the steps on the next system dialog.
@@ -46,7 +44,8 @@ protected:
             steps(*d);
         });
     }
-    std::filesystem::path folder;
+    zova::testing::ScratchFolder scratch{"dialogs"};
+    const std::filesystem::path folder = scratch.path();
 };
 
 QAbstractButton* buttonNamed(QMessageBox& box, const QString& text) {

@@ -1,5 +1,6 @@
 #include "Platform/Win32/DriveMap.h"
 #include "Platform/Automation/AutomationError.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,7 @@ TEST_F(DriveMap, PathsStayInsideTheDrivesFolder) {
 
 TEST_F(DriveMap, RelativePathsTakeTheCurrentDriveAndFolder) {
     const fs::path here = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "zova-cwd-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
+    const zova::testing::ScratchFolder root("cwd");
     fs::create_directories(root / "site/docs");
     fs::create_directories(root / "site/img");
     mapDrive(u'C', "/srv/c");
@@ -82,7 +82,6 @@ TEST_F(DriveMap, RelativePathsTakeTheCurrentDriveAndFolder) {
     // Remapping a drive brings its current folder back to its root.
     mapDrive(u'E', root);
     EXPECT_EQ(CurDir(), u"E:\\");
-    fs::remove_all(root);
 }
 
 TEST_F(DriveMap, UntilChangedTheCurrentFolderIsTheOneTheProcessStartedIn) {
@@ -94,8 +93,7 @@ TEST_F(DriveMap, UntilChangedTheCurrentFolderIsTheOneTheProcessStartedIn) {
 }
 
 TEST_F(DriveMap, NamesAreFoundAsTheyStandThenWithoutRegardToCase) {
-    std::string pattern = (fs::temp_directory_path() / "zova-case-XXXXXX").string();
-    const fs::path root = ::mkdtemp(pattern.data());
+    const zova::testing::ScratchFolder root("case");
     fs::create_directories(root / "Site/Docs");
     for (const char* name : {"Site/Docs/index.htm", "Site/anchors.txt", "Site/Page.htm",
                              "Site/page.htm", "Site/PAGE.HTM", "Site/caf\xc3\xa9.txt"})
@@ -114,7 +112,6 @@ TEST_F(DriveMap, NamesAreFoundAsTheyStandThenWithoutRegardToCase) {
         EXPECT_EQ(toNativePath(windows), root / native) << toUtf8(windows);
     EXPECT_TRUE(sameNameNoCase(u"Index.HTM", u"iNDEX.htm"));
     EXPECT_FALSE(sameNameNoCase(u"index.htm", u"index.html"));
-    fs::remove_all(root);
 }
 
 TEST_F(DriveMap, TheEnvironmentGivesTheMapInPlaceOfTheDefault) {

@@ -1,6 +1,7 @@
 // The file search and attributes over a temporary folder mapped as drive C:.
 #include "Platform/Win32/FileSearch.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileSearch : ::testing::Test {
-    fs::path root;
-    FileSearch() {
-        std::string pattern = (fs::temp_directory_path() / "zova-search-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        mapDrive(u'C', root);
-    }
-    ~FileSearch() override {
-        resetDriveMap();
-        fs::remove_all(root);
-    }
+    zova::testing::ScratchFolder root{"search"};
+    FileSearch() { mapDrive(u'C', root); }
+    ~FileSearch() override { resetDriveMap(); }
     void file(const std::string& name) { std::ofstream(root / name) << "x"; }
     std::vector<std::string> names(StringView pattern) {
         std::vector<std::string> out;

@@ -1,6 +1,7 @@
 #include "Platform/Win32/ProfileFile.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,8 @@ namespace fs = std::filesystem;
 // Drive T: mapped onto a fresh folder for the length of a test.
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("zova-profile-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        mapDrive(u'T', folder);
-    }
-    void TearDown() override {
-        resetDriveMap();
-        fs::remove_all(folder);
-    }
+    void SetUp() override { mapDrive(u'T', folder); }
+    void TearDown() override { resetDriveMap(); }
     void put(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }
@@ -36,7 +27,8 @@ protected:
         std::ifstream in(folder / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    fs::path folder;
+    zova::testing::ScratchFolder scratch{"profile"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(ProfileFileTest, ReadsBySectionAndKeyWithoutRegardToCase) {

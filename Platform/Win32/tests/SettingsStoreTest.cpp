@@ -1,5 +1,6 @@
 #include "Platform/Win32/SettingsStore.h"
 #include "Platform/Automation/AutomationError.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@ protected:
     void SetUp() override {
         if (const char* old = std::getenv("XDG_CONFIG_HOME"))
             saved = old;
-        home = fs::temp_directory_path() / "zova-settings-test";
-        fs::remove_all(home);
         ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     }
     void TearDown() override {
@@ -27,7 +26,6 @@ protected:
             ::unsetenv("XDG_CONFIG_HOME");
         else
             ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-        fs::remove_all(home);
     }
     std::vector<fs::path> files() const {
         std::vector<fs::path> out;
@@ -36,7 +34,8 @@ protected:
                 out.push_back(e.path());
         return out;
     }
-    fs::path home;
+    zova::testing::ScratchFolder scratch{"settings"};
+    const fs::path home = scratch / "config"; // made by the store
     std::string saved;
 };
 

@@ -5,6 +5,7 @@
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,15 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LabelFile : ::testing::Test {
-    fs::path folder =
-        fs::temp_directory_path() /
-        ("zova-labels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    zova::testing::ScratchFolder scratch{"labels"};
+    const fs::path folder = scratch.path();
     forms::ComboBox list;
 
     LabelFile() {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         win32::mapDrive(u'T', folder);
         list.design(u"Sorted", true);
     }
-    ~LabelFile() override {
-        win32::resetDriveMap();
-        fs::remove_all(folder);
-    }
+    ~LabelFile() override { win32::resetDriveMap(); }
     void write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }

@@ -1,0 +1,102 @@
+#include "TerminalGuard.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace zova::host {
+
+namespace {
+
+// What a signal handler needs: only one line is asked at a time.
+int terminalFd = -1;
+volatile std::sig_atomic_t quiet = 0;
+termios echoBefore{};
+termios echoQuiet{};
+
+// The signals that end or stop the program while it waits for the line; only SIGINT
+// while the echo is on.
+constexpr std::array<int, 5> guarded = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+std::array<struct sigaction, guarded.size()> found{};
+std::array<bool, guarded.size()> caught{};
+
+void onSignal(int signal);
+
+void catchSignal(size_t i) {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    // The line goes on being read once a stopped program resumes.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(guarded[i], &action, nullptr);
+}
+
+bool ignored(const struct sigaction& a) {
+    return !(a.sa_flags & SA_SIGINFO) && a.sa_handler == SIG_IGN;
+}
+
+// The terminal made sound, then the signal's effect as it was found; a program still
+// running afterwards (resumed after a stop) is still waiting for the line.
+void onSignal(int signal) {
+    const int savedErrno = errno;
+    size_t i = 0;
+    while (i + 1 < guarded.size() && guarded[i] != signal)
+        ++i;
+    if (quiet)
+        ::tcsetattr(terminalFd, TCSANOW, &echoBefore);
+    if (signal == SIGINT && ::write(terminalFd, "\n", 1) < 0) {
+        // Nothing more a handler can do.
+    }
+    ::sigaction(signal, &found[i], nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    if (quiet)
+        ::tcsetattr(terminalFd, TCSANOW, &echoQuiet);
+    catchSignal(i);
+    errno = savedErrno;
+}
+
+} // namespace
+
+TerminalGuard::TerminalGuard(int terminal, bool echoOff) {
+    if (terminal < 0 || ::tcgetattr(terminal, &echoBefore) != 0)
+        return;
+    terminalFd = terminal;
+    echoQuiet = echoBefore;
+    echoQuiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    echoQuiet.c_lflag |= ECHONL;
+    quiet = 0;
+    for (size_t i = 0; i < guarded.size(); ++i) {
+        caught[i] = false;
+        if (!echoOff && guarded[i] != SIGINT)
+            continue;
+        ::sigaction(guarded[i], nullptr, &found[i]);
+        if (ignored(found[i]))
+            continue;
+        catchSignal(i);
+        caught[i] = true;
+    }
+    active_ = true;
+    if (echoOff) {
+        quiet = 1;
+        if (::tcsetattr(terminal, TCSANOW, &echoQuiet) != 0)
+            quiet = 0;
+    }
+}
+
+TerminalGuard::~TerminalGuard() {
+    if (!active_)
+        return;
+    if (quiet)
+        ::tcsetattr(terminalFd, TCSANOW, &echoBefore);
+    quiet = 0;
+    for (size_t i = 0; i < guarded.size(); ++i)
+        if (caught[i])
+            ::sigaction(guarded[i], &found[i], nullptr);
+}
+
+} // namespace zova::host

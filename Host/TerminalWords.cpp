@@ -1,0 +1,95 @@
+#include "TerminalWords.h"
+
+#include "ValueText.h"
+
+#include <cctype>
+
+namespace zova::host {
+
+namespace {
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool beforeHexUnit(StringView s, size_t i) {
+    if (i + 6 > s.size() || s[i + 1] != u'u')
+        return false;
+    for (size_t k = i + 2; k < i + 6; ++k)
+        if (s[k] > 0x7F || !std::isxdigit(static_cast<unsigned char>(s[k])))
+            return false;
+    return true;
+}
+
+// The end of the word that starts at `i`: the next blank or the end of the line.
+size_t wordEnd(const std::string& line, size_t i) {
+    while (i < line.size() && !blank(line[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+std::string terminalText(StringView s, bool utf8) {
+    return quoteWith(s, utf8, [](StringView text, size_t i) -> std::string {
+        if (text[i] == u'"')
+            return "\"\"";
+        if (text[i] == u'\\' && !beforeHexUnit(text, i))
+            return "\\";
+        return unitEscape(text[i]);
+    });
+}
+
+std::string terminalValue(const Variant& v, bool utf8) {
+    return v.type() == VarType::String ? terminalText(v.toString(), utf8) : formatValueAs(v, utf8);
+}
+
+bool terminalWords(const std::string& line, std::vector<Token>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (blank(line[i])) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        Token t;
+        if (line[i] == '"') {
+            std::string raw;
+            bool closed = false;
+            for (++i; i < line.size() && !closed; ++i) {
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                    raw += '"';
+                    ++i;
+                } else if (line[i] == '"') {
+                    closed = true;
+                } else if (auto unit = line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'u'
+                                           ? hexUnit(std::string_view(line).substr(i + 2))
+                                           : std::nullopt) {
+                    t.str += fromUtf8(raw) + *unit;
+                    raw.clear();
+                    i += 5;
+                } else {
+                    raw += line[i];
+                }
+            }
+            if (!closed || (i < line.size() && !blank(line[i]))) {
+                error = "unbalanced quote in " +
+                        line.substr(start, closed ? wordEnd(line, i) - start : std::string::npos);
+                return false;
+            }
+            t.str += fromUtf8(raw);
+            t.quoted = true;
+        } else {
+            i = wordEnd(line, i);
+            if (line.find('"', start) < i) {
+                error = "unbalanced quote in " + line.substr(start, i - start);
+                return false;
+            }
+        }
+        t.text = line.substr(start, i - start);
+        out.push_back(std::move(t));
+    }
+    return true;
+}
+
+} // namespace zova::host

@@ -170,7 +170,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
     constexpr int32_t fileMustExist = 0x1000;
-    ToolkitLanguage language(request.language);
+    ToolkitLanguage shown(request.language);
     QFileDialog dialog(owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(
@@ -222,9 +222,11 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
     return modelColour(dialog.selectedColor());
 }
 
-std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial) {
+std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial,
+                                              int32_t language) {
     if (shotFolder_)
         return std::nullopt;
+    ToolkitLanguage shown(language);
     QFileDialog dialog(owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -31,7 +31,7 @@ public:
         colorFlags = flags;
         return color;
     }
-    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
 };
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
         d.selectFile(QString::fromStdString((folder / "sub").string()));
         static_cast<QDialog&>(d).accept();
     });
-    EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
+    EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\", 2), String(u"C:\\sub"));
 
     // Without a folder asked for, the picker opens on the current drive, not in the
     // process's folder.
@@ -199,7 +199,7 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
                   std::filesystem::canonical(folder));
         d.reject();
     });
-    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
 }
 
 TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheWorkingFolder) {
@@ -211,7 +211,7 @@ TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheW
         d.reject();
     };
     onDialog<QFileDialog>(atTheRootOfC);
-    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
     for (bool save : {false, true}) {
         onDialog<QFileDialog>(atTheRootOfC);
         FileRequest request;
@@ -221,9 +221,9 @@ TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheW
     std::filesystem::current_path(working);
 }
 
-// A file dialog speaks the language of the form that opens it, with the toolkit's own
+// A file or folder picker speaks the language of the control that opens it, with the toolkit's own
 // translations, and English again for an English one.
-TEST_F(SystemDialogs, AFileDialogSpeaksTheLanguageOfItsForm) {
+TEST_F(SystemDialogs, APickerSpeaksTheLanguageOfTheControlThatOpensIt) {
     const QString file = toolkitTranslationFile(1);
     ASSERT_TRUE(QFileInfo::exists(file))
         << file.toStdString()
@@ -260,6 +260,16 @@ TEST_F(SystemDialogs, AFileDialogSpeaksTheLanguageOfItsForm) {
         });
         EXPECT_EQ(presenter.pickFile(request), std::nullopt);
     }
+    // The folder picker as well.
+    for (auto [language, lookIn] : {std::pair(1, "Voir dans :"), std::pair(2, "Look in:")}) {
+        onDialog<QFileDialog>([lookIn](QFileDialog& d) {
+            auto* label = d.findChild<QLabel*>("lookInLabel");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().toStdString(), lookIn);
+            d.reject();
+        });
+        EXPECT_EQ(presenter.pickFolder(u"", u"", language), std::nullopt);
+    }
 }
 
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
@@ -279,7 +289,7 @@ TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
             d->reject();
         }
     });
-    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
     EXPECT_EQ(shown, 3);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], QString::fromStdString("No mapped drive holds " + outside.string() +

@@ -3,6 +3,7 @@
 #include "Verbs.h"
 #include "WatchedOutput.h"
 
+#include "Platform/Forms/PlatformStart.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
@@ -83,6 +84,7 @@ void failWritesRatherThanEnd() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zova::startPlatform();
     failWritesRatherThanEnd();
     try {
         WatchedOutput output(std::cout);

@@ -1,5 +1,6 @@
 #include "ClassRegistry.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -75,7 +76,7 @@ std::filesystem::path classRegistryFolder() {
 }
 
 namespace {
-ClassEntryWriter entryWriter = nullptr; // set once, while the platform library loads
+std::atomic<ClassEntryWriter> entryWriter = nullptr; // given by the platform's start-up
 } // namespace
 
 void setClassEntryWriter(ClassEntryWriter writer) {
@@ -83,8 +84,10 @@ void setClassEntryWriter(ClassEntryWriter writer) {
 }
 
 void writeClassEntry(const RegisteredClass& e) {
-    if (!entryWriter)
-        throw std::logic_error("the class registry has no writer for its files");
+    ClassEntryWriter writer = entryWriter;
+    if (!writer)
+        throw std::logic_error(
+            "the class registry has no writer for its files (the platform was not started)");
     std::error_code ec;
     std::filesystem::create_directories(classRegistryFolder(), ec);
     std::ostringstream out;
@@ -93,7 +96,7 @@ void writeClassEntry(const RegisteredClass& e) {
     out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
-    entryWriter(classRegistryFolder() / fileNameFor(e.progId), out.str());
+    writer(classRegistryFolder() / fileNameFor(e.progId), out.str());
 }
 
 void removeClassEntry(std::string_view progId) {

@@ -24,8 +24,8 @@ std::filesystem::path configHome(); // $XDG_CONFIG_HOME, or ~/.config
 std::filesystem::path classRegistryFolder();
 
 // Writes an entry's file whole: never half-written, whatever fails. This layer stands
-// alone, so the file layer (Win32), which builds on it, gives the writer when the platform
-// library loads.
+// alone, so the file layer, which builds on it, is passed in by the platform's start-up
+// (startPlatform); writing an entry before it was given fails.
 using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
 void setClassEntryWriter(ClassEntryWriter writer);
 

@@ -97,8 +97,13 @@ void Form::showModal() {
         ~Pop() { modalStack.pop_back(); }
     } pop;
     activate();
-    if (visible_)
-        presenter().runModal(*this);
+    try {
+        if (visible_)
+            presenter().runModal(*this);
+    } catch (...) {
+        visible_ = false; // the presenter could not show it
+        throw;
+    }
     visible_ = false;
     if (parent && parent->visible_)
         parent->activate();

@@ -2,7 +2,7 @@
 // box, input box, file, colour and folder dialogs.
 #pragma once
 
-#include "GuiPresenter.h"
+#include "Platform/Forms/GuiPresenter.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +56,10 @@ public:
     FormWindow* windowOf(const Form& form) const;
 
 private:
+    // Throws when called from a thread other than the application's: widgets live on the
+    // thread that made the application, and only that thread may show or work them.
+    bool onOwnThread() const;
+    void requireOwnThread() const;
     std::unique_ptr<FormWindow> openWindow(Form& form);
     void shoot(Form& form);
     QWidget* owner() const;

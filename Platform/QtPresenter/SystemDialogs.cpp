@@ -133,6 +133,7 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
+    requireOwnThread();
     if (shotFolder_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
@@ -154,6 +155,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
                                             StringView defaultText) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QInputDialog dialog(owner());
@@ -166,6 +168,7 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
 }
 
 std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
@@ -213,6 +216,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
@@ -224,6 +228,7 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
 
 std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial,
                                               int32_t language) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     ToolkitLanguage shown(language);

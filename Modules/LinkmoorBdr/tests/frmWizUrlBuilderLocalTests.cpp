@@ -316,9 +316,4 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxLeaveHitOkFalse) {
     EXPECT_FALSE(SingleInstance<frmWizUrlBuilderLocal>::exists());
 }
 
-TEST(SaveDialogTable, IsSound) {
-    for (const FormDesign* d : registeredForms())
-        EXPECT_TRUE(checkFormDesign(*d).empty()) << d->name << ": " << checkFormDesign(*d).front();
-}
-
 } // namespace

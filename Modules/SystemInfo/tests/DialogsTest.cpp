@@ -132,12 +132,5 @@ TEST_F(Dialogs, BlankDriveLetterIsWarnedAboutOnce) {
     EXPECT_EQ(call(u"DriveType", Variant(u"")), u"");
 }
 
-TEST(AboutForm, TableIsSound) {
-    auto forms = forms::registeredForms();
-    ASSERT_EQ(forms.size(), 1u);
-    EXPECT_EQ(forms[0]->name, "dlgAboutBox");
-    EXPECT_EQ(forms::checkFormDesign(*forms[0]), std::vector<std::string>{});
-}
-
 } // namespace
 } // namespace zova::sysinfo

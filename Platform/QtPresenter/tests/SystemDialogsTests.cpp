@@ -36,14 +36,6 @@ protected:
         win32::resetDriveMap();
         QtTest::TearDown();
     }
-    // Runs the steps on the next system dialog.
-    template <class D> void onDialog(std::function<void(D&)> steps) {
-        presenter.setOnDialog([steps](QWidget& w) {
-            auto* d = qobject_cast<D*>(&w);
-            ASSERT_NE(d, nullptr);
-            steps(*d);
-        });
-    }
     zova::testing::ScratchFolder scratch{"dialogs"};
     const std::filesystem::path folder = scratch.path();
 };

@@ -1,6 +1,7 @@
 // The system's dialogs: message boxes with the style's buttons, icon and default button
 // answered with the runtime's numbers; input boxes; the file, colour and folder dialogs,
 // which show the person Linux folders and give the controls drive paths.
+#include "DriveLookIn.h"
 #include "FormWindow.h"
 #include "Looks.h"
 #include "QtPresenter.h"
@@ -113,6 +114,7 @@ String leafOf(StringView windowsPath) {
 } // namespace
 
 std::optional<String> QtPresenter::pickedDrivePath(QFileDialog& dialog) {
+    showDrivePaths(dialog);
     while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         String chosen = zs(dialog.selectedFiles().first());
         if (auto picked = pickedPath(chosen); picked.drivePath)

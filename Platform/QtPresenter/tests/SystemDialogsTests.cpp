@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -262,6 +263,32 @@ TEST_F(SystemDialogs, APickerSpeaksTheLanguageOfTheControlThatOpensIt) {
         });
         EXPECT_EQ(presenter.pickFolder(u"", u"", language), std::nullopt);
     }
+}
+
+TEST_F(SystemDialogs, ThePickersLookInBoxNamesDrivePaths) {
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* lookIn = d.findChild<QComboBox*>("driveLookInCombo");
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_TRUE(d.findChild<QComboBox*>("lookInCombo")->isHidden());
+        QStringList shown;
+        for (int i = 0; i < lookIn->count(); ++i)
+            shown << lookIn->itemText(i);
+        // The folder, the folders above it to its drive's root, then the mapped drives.
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_EQ(shown.mid(0, 2), (QStringList{"C:\\sub", "C:\\"}));
+        EXPECT_EQ(shown.count("C:\\"), 1);
+        Q_EMIT lookIn->activated(1);
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        EXPECT_EQ(lookIn->currentText(), "C:\\");
+        // It follows the toolkit's own moves.
+        auto* back = d.findChild<QToolButton*>("backButton");
+        ASSERT_NE(back, nullptr);
+        back->click();
+        EXPECT_EQ(lookIn->currentText(), "C:\\sub");
+        d.reject();
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u"C:\\sub", 2), std::nullopt);
 }
 
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {

@@ -215,6 +215,7 @@ void Form::applyFontName(const String& fontName) {
 }
 
 void Form::applyFrenchCaptions() {
+    showsFrench_ = true;
     for (const auto& f : design_.french) {
         if (f.control.empty()) {
             caption_ = f.caption;

@@ -30,6 +30,8 @@ struct FileRequest {
     String fileName;
     String defaultExt;
     int32_t flags = 0;
+    // The language of the dialog's own texts (buttons, labels): 1 French, else English.
+    int32_t language = 2;
 };
 
 // One kind of file a file dialog's filter offers: "Scripts (*.js)" and "*.js".
@@ -55,7 +57,9 @@ public:
     // A path as the system sees it (a Windows path); none when cancelled.
     virtual std::optional<String> pickFile(const FileRequest& request) = 0;
     virtual std::optional<int32_t> pickColor(int32_t initial, int32_t flags) = 0;
-    virtual std::optional<String> pickFolder(StringView title, StringView initial) = 0;
+    // The language of the folder picker's own texts: 1 French, else English.
+    virtual std::optional<String> pickFolder(StringView title, StringView initial,
+                                             int32_t language) = 0;
     // The primary screen; a presenter without a display reports a headless one of
     // 1024 x 768 pixels at 24 bits.
     virtual ScreenMetrics screen() const { return {}; }

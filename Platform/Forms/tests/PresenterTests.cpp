@@ -150,7 +150,7 @@ TEST_F(Scripted, InputBoxesAndPickers) {
     EXPECT_EQ(InputBox(u"Name:", u"New folder"), u"New Folder");
     EXPECT_EQ(InputBox(u"Name:", u"New folder"), u"");
     EXPECT_EQ(presenter().pickFile({}), String(u"C:\\w\\s.js"));
-    EXPECT_EQ(presenter().pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter().pickFolder(u"", u"", 2), std::nullopt);
     EXPECT_EQ(presenter().pickColor(0, 1), 255);
     EXPECT_EQ(lines,
               (std::vector<std::string>{"inputbox \"New folder\" \"Name:\" -> \"New Folder\"",

@@ -39,7 +39,7 @@ TEST_F(Threads, AnotherThreadsDialogIsRefusedWhileTheOwnersWindowIsShown) {
                 refused([&] { theirs->showModal(); });
             }
             refused([] { MsgBox(u"From another thread"); });
-            refused([&] { presenter.pickFolder(u"", u""); });
+            refused([&] { presenter.pickFolder(u"", u"", 2); });
             refused([&] { presenter.screen(); });
             otherShown = theirs->visible();
         }).join();

@@ -256,14 +256,15 @@ for flow in "${flows[@]}"; do
     ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
   list-view-end-key) # The tabbed dialog opens on its folder page with the focus on the
     # page's first field, the folder tree; Tab reaches the list view of the folder's files,
-    # where End picks the last, the link the call reports (the member writes nothing itself).
+    # where End picks the last, the link the call reports (the member writes nothing itself),
+    # made relative to the page that will hold it.
     mkdir -p "$work/site" && touch "$work/site/a.html" "$work/site/b.html"
     start ZovaLinkmoorBuilder.ZoUrlBdr CreateLink 'kept' 0 "$work/site" "$work/site/i.html" true true
     window "Zova Linkmoor Builder"
     keys Tab End
     keys alt+i
     ends 3 'kept'
-    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"$work/site/b.html\", \"\")" "$work/$flow.out" ||
+    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"b.html\", \"\")" "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
   combo-tab-leaves-selection) # Tab leaves an editable combo box whose text is selected
     # (Shift+Tab came back into it): Space presses Insert, which has the focus then.
@@ -299,7 +300,7 @@ for flow in "${flows[@]}"; do
     window "Zova Linkmoor Builder"
     keys Tab Down alt+i
     ends 3 'kept'
-    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"$work/site/a.html\", \"\")" "$work/$flow.out" ||
+    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"a.html\", \"\")" "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
   option-arrow-keys) # The file comes from the link wizard. Shift+Tab enters the group on
     # its chosen option (CMD); Down chooses the next (CGI).

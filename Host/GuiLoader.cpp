@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "LibraryImage.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-
 
 namespace zova::host {
 
@@ -40,6 +40,10 @@ bool displaySet() {
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
     // Where the deliverables are found, and nowhere else.
     const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    if (auto cut = whyLibraryIsCutShort(path)) {
+        why = "the windows' library cannot be loaded (" + path.string() + ": " + *cut + ")";
+        return nullptr;
+    }
     provideRuntimeFolder();
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {

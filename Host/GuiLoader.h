@@ -2,7 +2,7 @@
 // the choice between windows and the terminal for the verbs that ask a person.
 #pragma once
 
-#include "Platform/QtPresenter/GuiPresenter.h"
+#include "Platform/Forms/GuiPresenter.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,14 @@
 // `zova shots DIR`: renders every form of every registered control to a PNG file named for
 // the form, offscreen. Each control's methods are called on a scratch document so that
-// its dialogs show as they load (lists filled, trees built); a form that no method shows
-// is drawn from its table. Message boxes take their most cautious answer, pickers and
-// input boxes are cancelled, and settings and drives go to a scratch folder made for the run and
-// removed after it, so nothing of the person's changes and no dialog walks the machine's folders.
+// its dialogs show as they load (lists filled, trees built from the root of C:); a form
+// that no method shows is drawn from its table. Message boxes take their most cautious
+// answer, pickers and input boxes are cancelled, and settings and drives go to a scratch
+// folder made for the run and removed after it, so nothing of the person's changes and no
+// dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "PrivateFolder.h"
+#include "ShotArguments.h"
 #include "Verbs.h"
 
 #include "Platform/Automation/ClassRegistry.h"
@@ -24,23 +26,6 @@
 namespace zova::host {
 
 namespace {
-
-Variant blankArgument(const ParamInfo& p) {
-    if (p.optional)
-        return Variant::missing();
-    switch (p.type) {
-    case VarType::Integer:
-        return Variant(int16_t(0));
-    case VarType::Long:
-        return Variant(int32_t(0));
-    case VarType::Double:
-        return Variant(0.0);
-    case VarType::Boolean:
-        return Variant(false);
-    default:
-        return Variant(String());
-    }
-}
 
 std::vector<std::string> registeredProgIds() {
     std::vector<std::string> out;
@@ -72,7 +57,7 @@ void showDialogsOf(const std::string& progId) {
                 continue;
             Args args;
             for (const auto& p : m.params)
-                args.push_back(blankArgument(p));
+                args.push_back(shotArgument(p));
             try {
                 invokeId(obj, m.id, MemberKind::Method, args);
             } catch (const std::exception&) {

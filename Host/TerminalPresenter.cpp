@@ -453,7 +453,7 @@ std::optional<int32_t> TerminalPresenter::pickColor(int32_t initial, int32_t) {
     }
 }
 
-std::optional<String> TerminalPresenter::pickFolder(StringView title, StringView) {
+std::optional<String> TerminalPresenter::pickFolder(StringView title, StringView, int32_t) {
     out_ << "[Folder] " << toUtf8(title) << "\n";
     return askPath("folder:", PathKind::Folder);
 }

@@ -36,7 +36,8 @@ public:
                                    StringView defaultText) override;
     std::optional<String> pickFile(const forms::FileRequest& request) override;
     std::optional<int32_t> pickColor(int32_t initial, int32_t flags) override;
-    std::optional<String> pickFolder(StringView title, StringView initial) override;
+    std::optional<String> pickFolder(StringView title, StringView initial,
+                                     int32_t language) override;
 
 private:
     // One line from the person, with the terminal's echo off when `unseen`; none at the

@@ -3,6 +3,9 @@
 #include "Verbs.h"
 #include "WatchedOutput.h"
 
+#include "Platform/Automation/AutomationError.h"
+#include "Platform/Automation/UserFolders.h"
+#include "Platform/Forms/PlatformStart.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <cerrno>
@@ -47,6 +50,14 @@ int runCommandLine(int argc, char** argv, const VerbSpec*& ran) {
         std::cout << verbHelp(*verb);
         return 0;
     }
+    // The registry and the settings live in the user's own folders, and nowhere else.
+    try {
+        zova::dataHome();
+        zova::configHome();
+    } catch (const zova::AutomationError& e) {
+        std::cerr << "zova " << verb->name << ": " << zova::toUtf8(e.description()) << "\n";
+        return 1;
+    }
     for (const std::string& problem : zova::win32::driveMapProblems())
         std::cerr << "zova: " << problem << "\n";
     ran = verb;
@@ -83,6 +94,7 @@ void failWritesRatherThanEnd() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zova::startPlatform();
     failWritesRatherThanEnd();
     try {
         WatchedOutput output(std::cout);

@@ -4,6 +4,7 @@
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/PlatformStart.h"
 #include "Platform/Forms/TextDocument.h"
 #include "Platform/QtPresenter/FormWindow.h"
 #include "Platform/QtPresenter/QtPresenter.h"
@@ -47,6 +48,7 @@ struct World {
         std::filesystem::create_directories(folder / "config");
         setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        startPlatform();
         for (const auto& f : std::filesystem::directory_iterator(ZOVA_DELIVERABLES))
             if (f.path().extension() == ".so" && f.path().filename().string().rfind("lib", 0))
                 registerLibrary(f.path(), true);

@@ -3,7 +3,8 @@
 #
 #   bin/zova                        the host
 #   lib/zova/                       the deliverables and the platform library
-#   include/zova/{Automation,Forms} the public headers of the platform layers
+#   include/zova/{Automation,Forms} the public headers of the platform layers (and of Win32
+#                                   the screen's metrics, which a presenter gives)
 #   lib/cmake/Zova/, lib/pkgconfig/ the CMake package and zova.pc
 #   share/man/man1/zova.1, share/doc/zova/
 #
@@ -52,7 +53,11 @@ function(zova_install_package)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/Platform/Automation ${CMAKE_SOURCE_DIR}/Platform/Forms
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zova
     FILES_MATCHING PATTERN "*.h"
-    PATTERN tests EXCLUDE)
+    PATTERN tests EXCLUDE
+    PATTERN GuiPresenter.h EXCLUDE)
+  # The screen's metrics, which the presenters give.
+  install(FILES ${CMAKE_SOURCE_DIR}/Platform/Win32/ScreenMetrics.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zova/Win32)
   install(EXPORT ZovaTargets NAMESPACE Zova:: DESTINATION ${ZOVA_INSTALL_CMAKEDIR})
   configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/ZovaConfig.cmake.in
     ${CMAKE_BINARY_DIR}/package/ZovaConfig.cmake

@@ -13,12 +13,13 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 [ -f /usr/lib/x86_64-linux-gnu/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake ] ||
   [ -n "$(find /usr/lib -path '*cmake/Qt6Widgets/Qt6WidgetsConfig.cmake' -print -quit 2>/dev/null)" ] ||
   need+=(qt6-base-dev)
-# The tests that work the windows with real X input: a display server of their own, the
-# input tool, and a window grabber with a converter to read its pixels.
+# The toolkit's own texts of its file dialogs in French, for the controls that show French.
+[ -n "$(find /usr/share/qt6/translations -name 'qtbase_fr.qm' -print -quit 2>/dev/null)" ] ||
+  need+=(qt6-translations-l10n)
+# The tests that work the windows with real X input: a display server of their own (its
+# screen is read from the file it keeps, by a reader built with the tests) and the input tool.
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
-command -v xwd >/dev/null || need+=(x11-apps)
-command -v convert >/dev/null || need+=(imagemagick)
 # The editor whose recipe the documents give, run by the documents' test.
 command -v vim >/dev/null || need+=(vim)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)

@@ -66,7 +66,7 @@ TEST(TerminalPresenter, APickerSaysWhatItTakes) {
     EXPECT_EQ(terminal.pickColor(0, 0), 255);
     EXPECT_NE(out.str().find("a colour is a whole number from 0 to 16777215"), std::string::npos);
     // Z: is the root unless a drive is mapped elsewhere.
-    EXPECT_EQ(terminal.pickFolder(u"Folder", u""), String(u"Z:\\"));
+    EXPECT_EQ(terminal.pickFolder(u"Folder", u"", 2), String(u"Z:\\"));
     EXPECT_NE(out.str().find("/no/such/folder/here is not a folder"), std::string::npos)
         << out.str();
 }
@@ -215,7 +215,7 @@ TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {
     std::istringstream in("Q:\\x\n\n");
     std::ostringstream out;
     TerminalPresenter terminal(in, out);
-    EXPECT_EQ(terminal.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(terminal.pickFolder(u"", u"", 2), std::nullopt);
     EXPECT_NE(out.str().find("No mapped drive holds Q:\\x; the mapped drives are "),
               std::string::npos)
         << out.str();

@@ -8,7 +8,10 @@
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace zova::common {
@@ -103,6 +106,24 @@ void saveListFile(StringView path, forms::ComboBox& box,
         if (box.sorted() || !stored.contains(box.list(i)))
             text += box.list(i) + u"\r\n";
     rewriteWithBackup(path, win32::toCodePage(text));
+}
+
+files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringView shownName) {
+    // The file may come and go between the read and the creation: a few rounds settle it.
+    for (int round = 1;; ++round) {
+        files::FileBytes read = files::readRegularFile(file);
+        if (read.result != files::ReadResult::Missing)
+            return read;
+        // Created only where no file is: one that appeared since the read stays as it is.
+        const int fd = ::open(files::resolveLinks(file).c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return {files::ReadResult::Read, {}, 0};
+        }
+        if (errno != EEXIST || round == 3)
+            files::throwFileError(errno, shownName);
+    }
 }
 
 } // namespace zova::common

@@ -3,6 +3,7 @@
 
 #include "Platform/Automation/Strings.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/FileAccess.h"
 
 #include <functional>
 #include <string_view>
@@ -48,5 +49,11 @@ BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
 // (it becomes the backup whole). Throws AutomationError.
 void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf);
+
+// Reads a list file whole (files::readRegularFile). A missing file in an existing folder is
+// created empty (read as such); a file that another process created meanwhile is never
+// replaced: it is read instead. A symbolic link to a missing file creates its target. A file
+// that cannot be created throws AutomationError, naming it as `shownName`.
+files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringView shownName);
 
 } // namespace zova::common

@@ -1,6 +1,6 @@
 #include "ValueDialogs.h"
+#include "WizardDialogDesign.h"
 
-#include "Platform/Forms/TabStrip.h"
 #include "Platform/Forms/UpDown.h"
 
 #include "Platform/Forms/StandardControls.h"
@@ -27,26 +27,18 @@ void runValueDialogLoadStep(WizardDialog& dialog) {
 forms::FormDesign valueDialogDesign(std::string name, String frameCaption,
                                     String frenchFrameCaption,
                                     std::vector<forms::ControlDesign> inFrame) {
-    using namespace forms;
-    std::vector<ControlDesign> controls{
-        {make<TabStrip>, "TabStrip1", "", {120, 120, 3495, 1215}, u"", {{u"Tab", u""}}},
-        {make<Frame>, "Frame1", "", {240, 480, 3255, 705}, std::move(frameCaption)},
-    };
-    for (auto& c : inFrame)
-        controls.push_back(std::move(c));
-    controls.push_back({make<CommandButton>, "cmdOk", "", {1320, 1440, 1095, 300}, u"&Insert"});
-    controls.push_back({make<CommandButton>, "cmdCancel", "", {2520, 1440, 1095, 300}, u"&Cancel"});
-    fieldsFirstInTabOrder(controls);
-    return {.name = std::move(name),
-            .caption = u"",
-            .width = 3735,
-            .height = 1815,
-            .controls = std::move(controls),
-            .french = {
-                {"Frame1", std::move(frenchFrameCaption)},
-                {"cmdOk", u"&Ins\u00E9rer"},
-                {"cmdCancel", u"&Annuler"},
-            }};
+    return wizardDialogDesign({.name = std::move(name),
+                               .caption = u"",
+                               .width = 3735,
+                               .height = 1815,
+                               .tabStrip = {120, 120, 3495, 1215},
+                               .tab = u"",
+                               .frame = {240, 480, 3255, 705},
+                               .frameCaption = std::move(frameCaption),
+                               .insert = {1320, 1440, 1095, 300},
+                               .insertEnabled = true,
+                               .cancel = {2520, 1440, 1095, 300}},
+                              std::move(inFrame), {{"Frame1", std::move(frenchFrameCaption)}});
 }
 
 forms::ControlDesign valueBox(std::string name, int16_t index, forms::Twips place) {

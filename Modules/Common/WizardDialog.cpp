@@ -44,15 +44,4 @@ void WizardDialog::Form_QueryUnload(int16_t& Cancel, int16_t) {
     }
 }
 
-void fieldsFirstInTabOrder(std::vector<forms::ControlDesign>& controls) {
-    auto framing = [](const forms::ControlDesign& c) {
-        return c.container.empty() && (c.name == "TabStrip1" || c.name == "Frame1");
-    };
-    int32_t next = 0;
-    for (bool last : {false, true})
-        for (auto& c : controls)
-            if (framing(c) == last)
-                c.settings.push_back({u"TabIndex", Variant(next++)});
-}
-
 } // namespace zova

@@ -50,11 +50,6 @@ protected:
     void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
 };
 
-// The tab order of a wizard dialog built as a tab strip `TabStrip1` framing `Frame1`: the
-// fields and buttons in their design order first, so that the dialog opens in its first
-// field, then the tab strip and the frame.
-void fieldsFirstInTabOrder(std::vector<forms::ControlDesign>& controls);
-
 // Gives every control of the dialog the font through the deliverable's SharedUtility.
 void applyDialogFont(forms::Form& dialog, const String& fontName);
 

@@ -9,10 +9,7 @@
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace zova::linkmoor {
@@ -21,15 +18,6 @@ namespace {
 
 bool blank(StringView line) {
     return line.find_first_not_of(u' ') == StringView::npos;
-}
-
-// Creates the missing file empty; the failure is the caller's.
-void createEmpty(const std::filesystem::path& file, StringView fileName) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST)
-        files::throwFileError(errno, fileName);
-    if (fd >= 0)
-        ::close(fd);
 }
 
 // The anchors of the file's text: every line that is not blank, as it stands. A line ends
@@ -57,9 +45,7 @@ void LoadAnchorList(forms::ComboBox& anchorBox, StringView fileName) {
     const auto file = win32::toNativePath(fileName);
     if (!file)
         return;
-    const files::FileBytes read = files::readRegularFile(*file);
-    if (read.result == files::ReadResult::Missing)
-        createEmpty(*file, fileName);
+    const files::FileBytes read = common::readOrCreateListFile(*file, fileName);
     if (read.result != files::ReadResult::Read)
         return;
     for (String& anchor : anchorsOf(win32::fromCodePage(read.bytes)))

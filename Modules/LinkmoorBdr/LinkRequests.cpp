@@ -7,6 +7,9 @@
 
 #include "Platform/Forms/Screen.h"
 #include "Platform/Outside/SharedTexts.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include <filesystem>
 
 namespace zova::linkmoor {
 
@@ -57,6 +60,16 @@ bool given(const Variant& optional) {
     return !optional.isMissing();
 }
 
+// A base folder or document as the dialogs take it: a drive path as it stands; a path of
+// the file system ("/srv/site", as a host on Linux names its documents) as the drive path
+// of the mapped drive that holds it, so that the trees, the To box and the saved path are
+// drive paths with one separator throughout. One that no drive holds stays as given.
+String drivePathOf(const String& path) {
+    if (!path.starts_with(u'/') || path.starts_with(u"//"))
+        return path;
+    return win32::toWindowsPath(std::filesystem::path(toUtf8(path))).value_or(path);
+}
+
 // Prefills the external page with the default URL and, when a text may be given, the
 // default text.
 void prefillExternal(WizUrlBuilderAccess& wizard, bool AllowText, const Variant& DefaultUrl,
@@ -90,9 +103,9 @@ void ZoUrlBdr::CreateLocalLink(const String& BasePath, const String& BaseDocumen
     } else {
         wizard->setTabEnabled(kExternalPage, false);
     }
-    wizard->setCFrom(BaseDocument);
+    wizard->setCFrom(drivePathOf(BaseDocument));
     wizard->setTab(kLocalPage);
-    wizard->ubGetLocalDir(BasePath, true);
+    wizard->ubGetLocalDir(drivePathOf(BasePath), true);
     wizard->showModal();
     if (wizard->HitOk())
         raiseForCurrentPage(*wizard);
@@ -134,11 +147,11 @@ void ZoUrlBdr::CreateLink(const String& BasePath, const String& BaseDocument, bo
         wizard->setTabEnabled(kExternalPage, true);
     }
     if (ShowLocal) {
-        wizard->setCFrom(BaseDocument);
+        wizard->setCFrom(drivePathOf(BaseDocument));
         if (given(DefaultText) && AllowText)
             wizard->setCLocalText(DefaultText.toString());
         wizard->setTab(kLocalPage);
-        wizard->ubGetLocalDir(BasePath, true);
+        wizard->ubGetLocalDir(drivePathOf(BasePath), true);
     } else {
         wizard->setTabEnabled(kLocalPage, false);
     }
@@ -160,7 +173,7 @@ void ZoUrlBdr::raiseForCurrentPage(const WizUrlBuilderAccess& wizard) {
 void ZoUrlBdr::SaveFile(const String& BasePath, int32_t lpFileType) {
     RequestDialog dialog(wizUrlBuilderLocal());
     Screen::setMousePointer(forms::vbHourglass);
-    dialog->ublGetLocalDir(BasePath, true);
+    dialog->ublGetLocalDir(drivePathOf(BasePath), true);
     dialog->setFrameEnabled(lpFileType != urlFileNone);
     const auto& texts = outside::moduleSharedTexts();
     const String typed = texts.TitleSaveTyped();

@@ -19,7 +19,8 @@ String QuerySpecialFolder(int32_t csidl) {
 // The picker starts at the top of the file system; the presenter places it over its owner.
 String BrowseForFolder(int32_t /*dwHwnd*/) {
     String title = byLanguage(u"Sélectionnez le nouveau dossier:", u"Select the new folder:");
-    auto chosen = forms::presenter().pickFolder(title, u"");
+    auto chosen =
+        forms::presenter().pickFolder(title, u"", controlSettings().Language == 1 ? 1 : 2);
     if (!chosen)
         return {};
     // Only a folder that exists is chosen: a file, a missing path or a path off the drive

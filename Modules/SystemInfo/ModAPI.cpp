@@ -116,7 +116,7 @@ String QueryScreenResolution() {
     return fromUtf8(std::to_string(screen.width) + "x" + std::to_string(screen.height));
 }
 
-int32_t QueryScreenColors(const forms::ScreenMetrics& caps) {
+int32_t QueryScreenColors(const win32::ScreenMetrics& caps) {
     double colours = std::pow(2.0, double(caps.bitsPerPixel) * double(caps.planes));
     constexpr double largest = std::numeric_limits<int32_t>::max();
     return colours >= largest ? std::numeric_limits<int32_t>::max() : int32_t(colours);

@@ -25,7 +25,7 @@ String QueryOSBuildNumber();
 String QueryProcessor(int16_t what);
 String QueryScreenResolution();
 // 2 to the power of bits x planes of a device, saturated at the largest 32-bit count.
-int32_t QueryScreenColors(const forms::ScreenMetrics& deviceCaps);
+int32_t QueryScreenColors(const win32::ScreenMetrics& deviceCaps);
 // 1 total physical, 2 available physical, 3 total virtual, 4 available virtual memory in
 // "Ko", 5 the memory load in "%"; any other value "".
 String QueryMemory(int16_t what);

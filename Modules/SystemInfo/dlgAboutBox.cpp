@@ -66,7 +66,7 @@ int32_t dlgAboutBox::hWnd() {
     return 1;
 }
 
-forms::ScreenMetrics dlgAboutBox::hDC() {
+win32::ScreenMetrics dlgAboutBox::hDC() {
     ensureLoaded();
     return win32::systemFacts().screen();
 }

@@ -14,7 +14,7 @@ public:
 
     // The form's window and device context; asking for them loads the form (hidden).
     int32_t hWnd();
-    forms::ScreenMetrics hDC();
+    win32::ScreenMetrics hDC();
 
     forms::Ctl<forms::PictureBox> Image1{this, "Image1"};
     forms::Ctl<forms::Label> Label1{this, "Label1"};

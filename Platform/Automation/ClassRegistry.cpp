@@ -1,22 +1,23 @@
 #include "ClassRegistry.h"
 
+#include "LibraryTrust.h"
+
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fstream>
+#include <fcntl.h>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zova {
 
 namespace {
-
-std::filesystem::path xdg(const char* var, const char* fallback) {
-    if (const char* v = std::getenv(var); v && *v)
-        return v;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : "/tmp") / fallback;
-}
 
 [[noreturn]] void cannotCreate(const std::string& why) {
     throw AutomationError(err::CannotCreateObject,
@@ -33,10 +34,79 @@ std::string fileNameFor(std::string_view progId) {
     return name + ".class";
 }
 
-std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in)
+constexpr off_t entryLimit = 64 * 1024;
+
+// Says once a process that an entry of the registry's folder is left out, and why.
+void leaveOut(const std::filesystem::path& file, const std::string& why) {
+    static std::mutex lock;
+    static std::set<std::filesystem::path> said;
+    std::lock_guard held(lock);
+    if (said.insert(file).second)
+        std::cerr << "zova: the class registry's " << file.string() << " is left out: " << why
+                  << "\n";
+}
+
+// Closes a file descriptor with its scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Whether the status is a regular file's of at most entryLimit bytes; says why not.
+bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        leaveOut(file, "it is not a regular file");
+        return false;
+    }
+    if (st.st_size > entryLimit) {
+        leaveOut(file, "it is larger than 64 KiB");
+        return false;
+    }
+    return true;
+}
+
+// The text of an entry's file: a regular file of at most entryLimit bytes. Nothing else is
+// opened or read (a FIFO would wait for a writer, a device might never end).
+std::optional<std::string> readEntryText(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !readableEntry(file, st))
         return std::nullopt;
+    // What was checked may have been replaced since: the open never waits, and what it
+    // opened is checked again.
+    const OpenFile open{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (open.fd < 0 || ::fstat(open.fd, &st) != 0 || !readableEntry(file, st))
+        return std::nullopt;
+    const int fd = open.fd;
+    std::string text(static_cast<size_t>(entryLimit) + 1, '\0');
+    size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    if (filled > static_cast<size_t>(entryLimit)) {
+        leaveOut(file, "it is larger than 64 KiB");
+        return std::nullopt;
+    }
+    text.resize(filled);
+    return text;
+}
+
+std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
+    const auto text = readEntryText(file);
+    if (!text)
+        return std::nullopt;
+    std::istringstream in(*text);
     RegisteredClass rc;
     std::string line;
     while (std::getline(in, line)) {
@@ -64,18 +134,12 @@ std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
 
 } // namespace
 
-std::filesystem::path dataHome() {
-    return xdg("XDG_DATA_HOME", ".local/share");
-}
-std::filesystem::path configHome() {
-    return xdg("XDG_CONFIG_HOME", ".config");
-}
 std::filesystem::path classRegistryFolder() {
     return dataHome() / "zova" / "classes";
 }
 
 namespace {
-ClassEntryWriter entryWriter = nullptr; // set once, while the platform library loads
+std::atomic<ClassEntryWriter> entryWriter = nullptr; // given by the platform's start-up
 } // namespace
 
 void setClassEntryWriter(ClassEntryWriter writer) {
@@ -83,8 +147,10 @@ void setClassEntryWriter(ClassEntryWriter writer) {
 }
 
 void writeClassEntry(const RegisteredClass& e) {
-    if (!entryWriter)
-        throw std::logic_error("the class registry has no writer for its files");
+    ClassEntryWriter writer = entryWriter;
+    if (!writer)
+        throw std::logic_error(
+            "the class registry has no writer for its files (the platform was not started)");
     std::error_code ec;
     std::filesystem::create_directories(classRegistryFolder(), ec);
     std::ostringstream out;
@@ -93,7 +159,7 @@ void writeClassEntry(const RegisteredClass& e) {
     out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
-    entryWriter(classRegistryFolder() / fileNameFor(e.progId), out.str());
+    writer(classRegistryFolder() / fileNameFor(e.progId), out.str());
 }
 
 void removeClassEntry(std::string_view progId) {
@@ -139,6 +205,9 @@ const ClassInfo& loadClass(std::string_view id) {
     if (!entry)
         cannotCreate("class " + std::string(id) +
                      " is not registered (run 'zova register' to register the installed controls)");
+    if (auto why = whyLibraryIsUntrusted(entry->library))
+        cannotCreate("class " + entry->progId + " refused: the library " + entry->library + " " +
+                     *why);
     void* lib = openLibrary(entry->library);
     auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
     if (!get)

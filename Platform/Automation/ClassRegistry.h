@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ClassFactory.h"
+#include "UserFolders.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,22 +20,23 @@ struct RegisteredClass {
     uint32_t miscStatus = 0;
 };
 
-std::filesystem::path dataHome();   // $XDG_DATA_HOME, or ~/.local/share
-std::filesystem::path configHome(); // $XDG_CONFIG_HOME, or ~/.config
 std::filesystem::path classRegistryFolder();
 
 // Writes an entry's file whole: never half-written, whatever fails. This layer stands
-// alone, so the file layer (Win32), which builds on it, gives the writer when the platform
-// library loads.
+// alone, so the file layer, which builds on it, is passed in by the platform's start-up
+// (startPlatform); writing an entry before it was given fails.
 using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
 void setClassEntryWriter(ClassEntryWriter writer);
 
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
-// By ProgID (case-insensitive) or by class identifier.
+// By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB
+// are read as entries; any other entry of the folder (a FIFO, a device, a link to one, a
+// larger file) is left out, with a line on standard error, once a process.
 std::optional<RegisteredClass> findClass(std::string_view progIdOrClsid);
 
-// The class's information, loading its library; throws 429 with the reason.
+// The class's information, loading its library; throws 429 with the reason. A library that
+// others could have put in place (see whyLibraryIsUntrusted) is refused unloaded.
 const ClassInfo& loadClass(std::string_view progIdOrClsid);
 // Creates a control of the class; throws 429 with the reason, never crashes.
 std::shared_ptr<Control> createControl(std::string_view progIdOrClsid);

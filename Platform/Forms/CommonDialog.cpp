@@ -1,5 +1,6 @@
 #include "CommonDialog.h"
 
+#include "Form.h"
 #include "Presenter.h"
 
 namespace zova::forms {
@@ -23,6 +24,8 @@ void CommonDialog::showFile(bool save) {
     request.initDir = InitDir;
     request.fileName = FileName;
     request.flags = Flags;
+    // The dialog speaks the language of the form that holds it.
+    request.language = form() && form()->showsFrench() ? 1 : 2;
     auto chosen = presenter().pickFile(request);
     if (!chosen) {
         if (CancelError)

@@ -97,8 +97,13 @@ void Form::showModal() {
         ~Pop() { modalStack.pop_back(); }
     } pop;
     activate();
-    if (visible_)
-        presenter().runModal(*this);
+    try {
+        if (visible_)
+            presenter().runModal(*this);
+    } catch (...) {
+        visible_ = false; // the presenter could not show it
+        throw;
+    }
     visible_ = false;
     if (parent && parent->visible_)
         parent->activate();
@@ -210,6 +215,7 @@ void Form::applyFontName(const String& fontName) {
 }
 
 void Form::applyFrenchCaptions() {
+    showsFrench_ = true;
     for (const auto& f : design_.french) {
         if (f.control.empty()) {
             caption_ = f.caption;

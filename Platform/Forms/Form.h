@@ -132,8 +132,10 @@ public:
 
     // Gives every control the font name (the font step of a dialog's load).
     void applyFontName(const String& fontName);
-    // Sets the French captions of the table.
+    // Sets the French captions of the table; the form shows French from then on, and so
+    // do the system dialogs it opens.
     void applyFrenchCaptions();
+    bool showsFrench() const { return showsFrench_; }
 
     // Properties by name for `print Caption` / `print Tag`.
     Variant property(StringView name, const Variant& index) const override;
@@ -162,6 +164,7 @@ private:
     const FormDesign& design_;
     std::vector<std::unique_ptr<FormControl>> controls_;
     String caption_;
+    bool showsFrench_ = false;
     String tag_;
     FontSpec font_;
     int16_t mousePointer_ = 0;

@@ -4,6 +4,7 @@
 #include "Form.h"
 
 #include <atomic>
+#include <utility>
 
 namespace zova::forms {
 
@@ -20,12 +21,14 @@ public:
     std::optional<String> inputBox(StringView, StringView, StringView) override { return {}; }
     std::optional<String> pickFile(const FileRequest&) override { return {}; }
     std::optional<int32_t> pickColor(int32_t, int32_t) override { return {}; }
-    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
 };
 
 QuietPresenter quiet;
-// The process's presenter: any thread may make one current.
-std::atomic<Presenter*> current = nullptr;
+// The default of the threads that made no presenter current: any thread may set it.
+std::atomic<Presenter*> processDefault = nullptr;
+// The presenter of the thread's forms and dialogs, as the thread's scopes nest.
+thread_local Presenter* current = nullptr;
 
 } // namespace
 
@@ -45,12 +48,18 @@ std::vector<FileType> fileTypes(StringView filter) {
 }
 
 Presenter& presenter() {
-    Presenter* p = current;
+    if (current)
+        return *current;
+    Presenter* p = processDefault;
     return p ? *p : quiet;
 }
 
 Presenter* setPresenter(Presenter* p) {
-    return current.exchange(p);
+    return std::exchange(current, p);
+}
+
+Presenter* setDefaultPresenter(Presenter* p) {
+    return processDefault.exchange(p);
 }
 
 int16_t MsgBox(StringView prompt, int32_t buttons, StringView title) {

@@ -1,12 +1,13 @@
 // The one way the system meets the person at the keyboard: modal shows of forms, message
 // boxes, input boxes, the common file and colour dialogs and the folder picker. One
-// presenter is current per process, one of four: the scripted one (tests and `zova run`),
+// presenter is current on each thread, one of four: the scripted one (tests and `zova run`),
 // the terminal one (`zova call`), the windows one (`--gui`, the Qt library that only the
-// host loads), or the quiet default that answers every question with its first answer and
+// host loads), or the quiet one that answers every question with its first answer and
 // closes every form.
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "../Win32/ScreenMetrics.h"
 #include "MessageBoxStyle.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct FileRequest {
     String fileName;
     String defaultExt;
     int32_t flags = 0;
+    // The language of the dialog's own texts (buttons, labels): 1 French, else English.
+    int32_t language = 2;
 };
 
 // One kind of file a file dialog's filter offers: "Scripts (*.js)" and "*.js".
@@ -40,13 +43,7 @@ struct FileType {
 // without its patterns is left out.
 std::vector<FileType> fileTypes(StringView filter);
 
-// The primary screen: its size in pixels and its colour depth.
-struct ScreenMetrics {
-    int32_t width = 1024;
-    int32_t height = 768;
-    int32_t bitsPerPixel = 24;
-    int32_t planes = 1;
-};
+using win32::ScreenMetrics;
 
 class Presenter {
 public:
@@ -60,18 +57,25 @@ public:
     // A path as the system sees it (a Windows path); none when cancelled.
     virtual std::optional<String> pickFile(const FileRequest& request) = 0;
     virtual std::optional<int32_t> pickColor(int32_t initial, int32_t flags) = 0;
-    virtual std::optional<String> pickFolder(StringView title, StringView initial) = 0;
+    // The language of the folder picker's own texts: 1 French, else English.
+    virtual std::optional<String> pickFolder(StringView title, StringView initial,
+                                             int32_t language) = 0;
     // The primary screen; a presenter without a display reports a headless one of
     // 1024 x 768 pixels at 24 bits.
     virtual ScreenMetrics screen() const { return {}; }
 };
 
-// The current presenter; the quiet default when none was set.
+// The calling thread's presenter: the one it made current, else the process's default, else
+// the quiet one.
 Presenter& presenter();
-// Makes a presenter current (none: back to the default) and returns the previous one.
+// Makes a presenter current on the calling thread (none: back to the process's default) and
+// returns the thread's previous one.
 Presenter* setPresenter(Presenter* presenter);
+// Makes a presenter the default of every thread that made none current (none: the quiet
+// one) and returns the previous default.
+Presenter* setDefaultPresenter(Presenter* presenter);
 
-// Makes a presenter current for a scope.
+// Makes a presenter current on the calling thread for a scope.
 class PresenterScope {
 public:
     explicit PresenterScope(Presenter& p) : previous_(setPresenter(&p)) {}

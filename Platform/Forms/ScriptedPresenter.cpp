@@ -266,9 +266,10 @@ std::optional<int32_t> ScriptedPresenter::pickColor(int32_t initial, int32_t fla
     return p ? std::optional<int32_t>(p->answer.toLong()) : std::nullopt;
 }
 
-std::optional<String> ScriptedPresenter::pickFolder(StringView title, StringView initial) {
+std::optional<String> ScriptedPresenter::pickFolder(StringView title, StringView initial,
+                                                    int32_t language) {
     if (live_ && picks_.empty())
-        return live_->person().pickFolder(title, initial);
+        return live_->person().pickFolder(title, initial, language);
     auto p = nextPick(PickKind::Folder, "folder");
     return p ? std::optional<String>(p->answer.toString()) : std::nullopt;
 }

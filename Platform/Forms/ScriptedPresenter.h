@@ -95,7 +95,8 @@ public:
                                    StringView defaultText) override;
     std::optional<String> pickFile(const FileRequest& request) override;
     std::optional<int32_t> pickColor(int32_t initial, int32_t flags) override;
-    std::optional<String> pickFolder(StringView title, StringView initial) override;
+    std::optional<String> pickFolder(StringView title, StringView initial,
+                                     int32_t language) override;
 
 private:
     struct Step {

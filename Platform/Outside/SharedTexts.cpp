@@ -96,7 +96,7 @@ String SharedTexts::TitleNewFolder() const {
     return pick(u"New folder", u"Nouveau dossier");
 }
 String SharedTexts::CaptionFileName() const {
-    return pick(u"File name", u"Nom du fichier");
+    return pick(u"&File name", u"Nom du &fichier");
 }
 
 } // namespace zova::outside

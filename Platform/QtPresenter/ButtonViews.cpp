@@ -1,5 +1,6 @@
 // Command buttons, option buttons, check boxes, labels, frames and picture boxes.
 #include "ControlView.h"
+#include "FormWindow.h"
 #include "Looks.h"
 #include "Pictures.h"
 
@@ -8,12 +9,16 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace zova::forms {
 
@@ -62,16 +67,42 @@ private:
     String shownPicture_;
 };
 
+// A radio button that hands its arrow keys to its view, and whose access key chooses it at
+// once (not after the pressed look has shown, when an arrow key may have chosen another).
+class OptionRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    std::function<bool(int key)> onArrow;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QRadioButton::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onArrow &&
+            onArrow(event->key()))
+            return;
+        QRadioButton::keyPressEvent(event);
+    }
+};
+
+// One chosen per container, as the model keeps them: an arrow key chooses the next or
+// previous option of the group, and Tab enters a group on its chosen option.
 class OptionView : public ControlView {
 public:
     OptionView(FormWindow& w, OptionButton& o, QWidget* parent)
-        : ControlView(w, o), option_(o), widget_(new QRadioButton(parent)) {
-        // The model keeps one chosen per container.
+        : ControlView(w, o), option_(o), widget_(new OptionRadio(parent)) {
         widget_->setAutoExclusive(false);
         QObject::connect(widget_, &QRadioButton::clicked, [this] {
             if (!syncing())
                 act([this] { option_.click(); });
         });
+        widget_->onArrow = [this](int key) { return arrow(key); };
     }
     QWidget* widget() const override { return widget_; }
     QString shownText() const override { return widget_->text(); }
@@ -79,11 +110,46 @@ public:
         showCaption(widget_, option_);
         if (widget_->isChecked() != option_.value())
             widget_->setChecked(option_.value());
+        if (!option_.canTakeFocus())
+            return;
+        std::vector<OptionButton*> group = this->group();
+        bool chosen =
+            std::any_of(group.begin(), group.end(), [](OptionButton* o) { return o->value(); });
+        auto policy = !chosen || option_.value() ? Qt::StrongFocus : Qt::ClickFocus;
+        if (widget_->focusPolicy() != policy)
+            widget_->setFocusPolicy(policy);
     }
 
 private:
+    // The options of the container that can be chosen, in the tab order.
+    std::vector<OptionButton*> group() const {
+        std::vector<OptionButton*> members;
+        for (ControlView* v : window().tabOrder())
+            if (auto* o = dynamic_cast<OptionButton*>(&v->control()))
+                if (o->container() == option_.container() && o->canTakeFocus() && o->usable())
+                    members.push_back(o);
+        return members;
+    }
+
+    bool arrow(int key) {
+        int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+        if (step == 0)
+            return false;
+        std::vector<OptionButton*> members = group();
+        auto at = std::find(members.begin(), members.end(), &option_);
+        if (at == members.end() || members.size() < 2)
+            return true;
+        auto count = static_cast<std::ptrdiff_t>(members.size());
+        OptionButton* next =
+            members[static_cast<size_t>(((at - members.begin() + step) % count + count) % count)];
+        act([next] { next->click(); });
+        return true;
+    }
+
     OptionButton& option_;
-    QRadioButton* widget_;
+    OptionRadio* widget_;
 };
 
 class CheckView : public ControlView {

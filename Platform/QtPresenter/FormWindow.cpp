@@ -7,14 +7,17 @@
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StaticControls.h"
+#include "Platform/Forms/TabStrip.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -160,7 +163,7 @@ QWidget* FormWindow::widgetOf(std::string_view written) const {
     return v ? v->widget() : nullptr;
 }
 
-void FormWindow::orderTabs() {
+std::vector<ControlView*> FormWindow::tabOrder() const {
     std::vector<ControlView*> order;
     for (const auto& c : form_.controls())
         if (ControlView* v = view(*c))
@@ -169,6 +172,11 @@ void FormWindow::orderTabs() {
         int32_t x = a->control().tabIndex(), y = b->control().tabIndex();
         return x >= 0 && (y < 0 || x < y);
     });
+    return order;
+}
+
+void FormWindow::orderTabs() {
+    std::vector<ControlView*> order = tabOrder();
     QWidget* previous = nullptr;
     for (size_t i = 0; i < order.size(); ++i) {
         ControlView* v = order[i];
@@ -283,7 +291,97 @@ void FormWindow::present() {
         outside_ = std::make_unique<OutsideDestruction>(*this);
     raise();
     activateWindow();
+    // The focus is shown from the start, not only once a key has moved it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     syncFocus();
+}
+
+void FormWindow::focusFirstField() {
+    FormControl* active = form_.activeControl();
+    ControlView* v = active ? view(*active) : nullptr;
+    QWidget* bar = v ? qobject_cast<QTabBar*>(v->focusWidget()) : nullptr;
+    if (!bar)
+        return;
+    // The control that Tab would reach from the tab bar.
+    for (QWidget* w = bar->nextInFocusChain(); w && w != bar; w = w->nextInFocusChain()) {
+        auto it = byFocusWidget_.find(w);
+        if (it == byFocusWidget_.end() || !(w->focusPolicy() & Qt::TabFocus) ||
+            !w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        FormControl* c = &it->second->control();
+        act([this, c] { form_.moveFocusByKeyboard(c); });
+        return;
+    }
+}
+
+namespace {
+
+// The pages of a tabbed dialog or a tab strip, from 0; none for another control.
+struct Pages {
+    FormControl* control = nullptr;
+    int count = 0;
+    int current = 0;
+    std::function<bool(int page)> open;
+};
+
+Pages pagesOf(FormControl& c) {
+    if (auto* tabs = dynamic_cast<SSTab*>(&c))
+        return {tabs, tabs->tabs(), tabs->tab(), [tabs](int page) {
+                    auto p = static_cast<int16_t>(page);
+                    return tabs->tabVisible(p) && tabs->tabEnabled(p);
+                }};
+    if (auto* strip = dynamic_cast<TabStrip*>(&c)) {
+        Tab* selected = strip->selectedItem();
+        return {strip, static_cast<int>(strip->tabs().count()),
+                selected ? static_cast<int>(selected->index()) - 1 : -1, [](int) { return true; }};
+    }
+    return {};
+}
+
+} // namespace
+
+bool FormWindow::switchedPage(const QKeyEvent& key) {
+    auto mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier)
+        return false;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        step = (key.modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        break;
+    case Qt::Key_Backtab:
+        step = -1;
+        break;
+    case Qt::Key_PageDown:
+        step = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    // The tabbed dialog that holds the control with the focus, or else the form's first
+    // dialog or tab strip of more than one page.
+    Pages pages;
+    for (FormControl* c = form_.activeControl(); c && !pages.control; c = c->container())
+        if (c == form_.activeControl() || dynamic_cast<SSTab*>(c))
+            pages = pagesOf(*c);
+    for (auto it = form_.controls().begin(); !pages.control && it != form_.controls().end(); ++it)
+        if (Pages p = pagesOf(**it); p.count > 1)
+            pages = p;
+    if (!pages.control)
+        return false;
+    if (!pages.control->usable())
+        return true;
+    for (int i = 1; i < pages.count; ++i) {
+        int page = ((pages.current + step * i) % pages.count + pages.count) % pages.count;
+        if (pages.open(page)) {
+            act([&pages, page] { pages.control->switchTab(page); });
+            break;
+        }
+    }
+    return true;
 }
 
 void FormWindow::runUntilHidden() {
@@ -333,9 +431,30 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// An access key (Alt with a letter or digit) that no enabled control took: it reaches the
+// control with the focus as a key with a character, which nothing may type.
+bool unclaimedAccessKey(const QKeyEvent& key) {
+    auto mods = key.modifiers();
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    QString text = key.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) {
+        return ch.unicode() >= 0x20 && ch.unicode() != 0x7F;
+    });
+}
+
+} // namespace
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && isVisible())
         update();
+    if (event->type() == QEvent::KeyPress && byFocusWidget_.contains(watched)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (unclaimedAccessKey(key) || switchedPage(key))
+            return true;
+    }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         auto it = byFocusWidget_.find(watched);
         if (it != byFocusWidget_.end() && form_.visible()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace zova::forms {
 
@@ -34,6 +35,8 @@ public:
     // Whether the control lies on the current page of the tabbed dialog that holds it (or
     // on no page at all).
     bool onCurrentPage(const FormControl& control) const;
+    // The controls drawn as widgets, in the order of their TabIndex settings.
+    std::vector<ControlView*> tabOrder() const;
 
     // Writes the model's state into every widget.
     void sync();
@@ -43,6 +46,9 @@ public:
     void act(const std::function<void()>& action);
     // Centres the window as the form's start-up position says and shows it.
     void present();
+    // A window that a person works, opened with the focus on a tab bar, gives the focus to
+    // the first field after it, as Tab would.
+    void focusFirstField();
     // Runs until the form hides.
     void runUntilHidden();
     // Ends runUntilHidden when the form has hidden.
@@ -59,6 +65,9 @@ private:
     void orderTabs();
     void syncPlace(ControlView& view);
     void syncFocus();
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp: the next or previous page of
+    // the tabbed dialog; false for any other key.
+    bool switchedPage(const QKeyEvent& key);
     // The window was destroyed from outside (its X window is gone): nobody can work the
     // form any more, so it ends as an unattended form does.
     void destroyedOutside();

@@ -3,6 +3,7 @@
 #include "ControlView.h"
 #include "Looks.h"
 #include "Pictures.h"
+#include "QuietFocusView.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/ListBox.h"
@@ -19,7 +20,7 @@ namespace {
 class ListBoxView : public ControlView {
 public:
     ListBoxView(FormWindow& w, ListBox& list, QWidget* parent)
-        : ControlView(w, list), list_(list), widget_(new QListWidget(parent)) {
+        : ControlView(w, list), list_(list), widget_(new QuietFocusView<QListWidget>(parent)) {
         QObject::connect(widget_, &QListWidget::currentRowChanged, [this](int row) {
             if (!syncing() && row >= 0)
                 act([this, row] { list_.pick(Variant(row)); });
@@ -40,13 +41,15 @@ public:
             for (int32_t i = 0; i < list_.listCount(); ++i)
                 widget_->addItem(qs(list_.list(i)));
         }
-        if (widget_->currentRow() != list_.listIndex())
+        if (list_.listIndex() < 0)
+            widget_->showNothingChosen();
+        else if (widget_->currentRow() != list_.listIndex())
             widget_->setCurrentRow(list_.listIndex());
     }
 
 private:
     ListBox& list_;
-    QListWidget* widget_;
+    QuietFocusView<QListWidget>* widget_;
 };
 
 // Report view: a row an item with its sub-items under the column headers. The other views:
@@ -56,7 +59,7 @@ public:
     ListViewView(FormWindow& w, ListView& list, QWidget* parent)
         : ControlView(w, list), list_(list) {
         if (list.view() == lvwReport) {
-            auto* tree = new QTreeWidget(parent);
+            auto* tree = new QuietFocusView<QTreeWidget>(parent);
             tree->setRootIsDecorated(false);
             tree->setUniformRowHeights(true);
             tree->header()->setSectionsClickable(true);
@@ -72,7 +75,7 @@ public:
             QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { doubled(); });
             report_ = tree;
         } else {
-            auto* icons = new QListWidget(parent);
+            auto* icons = new QuietFocusView<QListWidget>(parent);
             icons->setViewMode(list.view() == lvwIcon ? QListView::IconMode : QListView::ListMode);
             icons->setFlow(list.view() == lvwList ? QListView::TopToBottom
                                                   : QListView::LeftToRight);
@@ -135,11 +138,10 @@ public:
                 if (&item == list_.selectedItem())
                     selected = i;
             }
-            QTreeWidgetItem* current = selected >= 0 ? report_->topLevelItem(selected) : nullptr;
-            if (report_->currentItem() != current)
-                report_->setCurrentItem(current);
-            if (!current)
-                report_->clearSelection();
+            if (selected < 0)
+                report_->showNothingChosen();
+            else if (report_->currentItem() != report_->topLevelItem(selected))
+                report_->setCurrentItem(report_->topLevelItem(selected));
         } else {
             bool same = icons_->count() == static_cast<int>(items.size());
             for (int i = 0; same && i < icons_->count(); ++i)
@@ -164,7 +166,9 @@ public:
                 if (&item == list_.selectedItem())
                     selected = i;
             }
-            if (icons_->currentRow() != selected)
+            if (selected < 0)
+                icons_->showNothingChosen();
+            else if (icons_->currentRow() != selected)
                 icons_->setCurrentRow(selected);
         }
     }
@@ -180,8 +184,8 @@ private:
     }
 
     ListView& list_;
-    QTreeWidget* report_ = nullptr;
-    QListWidget* icons_ = nullptr;
+    QuietFocusView<QTreeWidget>* report_ = nullptr;
+    QuietFocusView<QListWidget>* icons_ = nullptr;
     QStringList shownHeaders_;
 };
 

@@ -4,12 +4,14 @@
 #include "Looks.h"
 #include "Pictures.h"
 
+#include "Platform/Automation/AutomationError.h"
 #include "Platform/Forms/Form.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -109,6 +111,17 @@ QtPresenter::QtPresenter() = default;
 
 QtPresenter::~QtPresenter() = default;
 
+bool QtPresenter::onOwnThread() const {
+    return qApp && QThread::currentThread() == qApp->thread();
+}
+
+void QtPresenter::requireOwnThread() const {
+    if (!onOwnThread())
+        throw AutomationError(err::InvalidCall,
+                              u"The windows belong to the thread that opened them: another "
+                              u"thread cannot show a form or a dialog in them");
+}
+
 FormWindow* QtPresenter::topWindow() const {
     return windows_.empty() ? nullptr : windows_.back();
 }
@@ -147,6 +160,7 @@ void QtPresenter::syncAll() {
 }
 
 void QtPresenter::runModal(Form& form) {
+    requireOwnThread();
     if (shotFolder_) {
         shoot(form);
         return;
@@ -162,15 +176,18 @@ void QtPresenter::runModal(Form& form) {
                 below->activateWindow();
         }
     } close{*this, window.get()};
+    window->focusFirstField();
     window->runUntilHidden();
 }
 
 void QtPresenter::opened(Form& form) {
+    requireOwnThread();
     live_.push_back(openWindow(form));
     QCoreApplication::processEvents();
 }
 
 void QtPresenter::acted(Form& form) {
+    requireOwnThread();
     syncAll();
     if (windowOf(form)) {
         QEventLoop pause;
@@ -180,17 +197,23 @@ void QtPresenter::acted(Form& form) {
 }
 
 void QtPresenter::takeOver(Form& form) {
+    requireOwnThread();
     if (auto* w = windowOf(form))
         w->runUntilHidden();
 }
 
 void QtPresenter::closed(Form& form) {
+    // Called as a shown form ends, whatever ended it: another thread's form, refused when
+    // it was opened, has no window to close.
+    if (!onOwnThread())
+        return;
     FormWindow* w = windowOf(form);
     std::erase(windows_, w);
     std::erase_if(live_, [w](const auto& owned) { return owned.get() == w; });
 }
 
 ScreenMetrics QtPresenter::screen() const {
+    requireOwnThread();
     ScreenMetrics m;
     if (auto* s = QGuiApplication::primaryScreen()) {
         m.width = s->geometry().width();
@@ -205,6 +228,7 @@ void QtPresenter::setShotFolder(std::optional<std::filesystem::path> folder) {
 }
 
 bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::string& why) {
+    requireOwnThread();
     FormWindow* shown = windowOf(form);
     std::unique_ptr<FormWindow> made;
     if (!shown) {

@@ -2,7 +2,7 @@
 // box, input box, file, colour and folder dialogs.
 #pragma once
 
-#include "GuiPresenter.h"
+#include "Platform/Forms/GuiPresenter.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +27,8 @@ public:
                                    StringView defaultText) override;
     std::optional<String> pickFile(const FileRequest& request) override;
     std::optional<int32_t> pickColor(int32_t initial, int32_t flags) override;
-    std::optional<String> pickFolder(StringView title, StringView initial) override;
+    std::optional<String> pickFolder(StringView title, StringView initial,
+                                     int32_t language) override;
     ScreenMetrics screen() const override;
 
     // LiveView: the windows of a script that plays.
@@ -55,6 +56,10 @@ public:
     FormWindow* windowOf(const Form& form) const;
 
 private:
+    // Throws when called from a thread other than the application's: widgets live on the
+    // thread that made the application, and only that thread may show or work them.
+    bool onOwnThread() const;
+    void requireOwnThread() const;
     std::unique_ptr<FormWindow> openWindow(Form& form);
     void shoot(Form& form);
     QWidget* owner() const;

@@ -1,14 +1,17 @@
 // The system's dialogs: message boxes with the style's buttons, icon and default button
 // answered with the runtime's numbers; input boxes; the file, colour and folder dialogs,
 // which show the person Linux folders and give the controls drive paths.
+#include "DriveLookIn.h"
 #include "FormWindow.h"
 #include "Looks.h"
 #include "QtPresenter.h"
+#include "ToolkitLanguage.h"
 
 #include "Platform/Forms/PickedPath.h"
 #include "Platform/Win32/DriveMap.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -85,13 +88,15 @@ std::optional<QString> nativeFolder(StringView windowsPath) {
     return std::nullopt;
 }
 
-// Where a picker opens: the folder asked for, else the current folder of the current
-// drive, else the first mapped drive, so that what the person picks lies on a drive.
+// Where a picker opens: the folder asked for, else the root of the current drive, else
+// the first mapped drive, so that what the person picks lies on a drive. Never the
+// process's working folder, which the control did not name.
 std::optional<QString> startFolder(StringView windowsPath) {
     if (auto folder = nativeFolder(windowsPath))
         return folder;
-    if (auto folder = nativeFolder(win32::CurDir()))
-        return folder;
+    if (String current = win32::CurDir(); current.size() >= 3)
+        if (auto folder = nativeFolder(StringView(current).substr(0, 3)))
+            return folder;
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
         std::error_code ec;
         if (auto root = win32::driveFolder(letter);
@@ -109,6 +114,7 @@ String leafOf(StringView windowsPath) {
 } // namespace
 
 std::optional<String> QtPresenter::pickedDrivePath(QFileDialog& dialog) {
+    showDrivePaths(dialog);
     while (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         String chosen = zs(dialog.selectedFiles().first());
         if (auto picked = pickedPath(chosen); picked.drivePath)
@@ -129,6 +135,7 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
+    requireOwnThread();
     if (shotFolder_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
@@ -150,6 +157,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
 
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
                                             StringView defaultText) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QInputDialog dialog(owner());
@@ -162,14 +170,18 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
 }
 
 std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
     constexpr int32_t fileMustExist = 0x1000;
+    ToolkitLanguage shown(request.language);
     QFileDialog dialog(owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(request.title.empty() ? (request.save ? "Save As" : "Open")
-                                                : qs(request.title));
+    dialog.setWindowTitle(
+        request.title.empty()
+            ? QCoreApplication::translate("QFileDialog", request.save ? "Save As" : "Open")
+            : qs(request.title));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
                                                                         : QFileDialog::AnyFile);
@@ -198,13 +210,15 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
         folder = startFolder(u"");
     if (folder)
         dialog.setDirectory(*folder);
-    dialog.setLabelText(QFileDialog::FileName, "File &name:");
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("QFileDialog", "File &name:"));
     if (!fileName.empty())
         dialog.selectFile(qs(leafOf(fileName)));
     return pickedDrivePath(dialog);
 }
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
@@ -214,9 +228,12 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
     return modelColour(dialog.selectedColor());
 }
 
-std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial) {
+std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial,
+                                              int32_t language) {
+    requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
+    ToolkitLanguage shown(language);
     QFileDialog dialog(owner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -230,21 +230,53 @@ private:
     std::function<std::pair<int, int>()> shownSelection_;
 };
 
+// A selection is drawn in the inactive colours where its box has not the focus: the
+// platform's own, or, where it has none apart from the active ones, black on the face's
+// light shade.
+void useInactiveSelection(QWidget* box) {
+    QPalette shown = box->palette();
+    if (shown.color(QPalette::Inactive, QPalette::Highlight) !=
+        shown.color(QPalette::Active, QPalette::Highlight))
+        return;
+    shown.setBrush(QPalette::Inactive, QPalette::Highlight,
+                   shown.brush(QPalette::Active, QPalette::Midlight));
+    shown.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                   shown.brush(QPalette::Active, QPalette::Text));
+    box->setPalette(shown);
+}
+
 // A line edit drops its shown selection as it loses the focus; the box keeps its own, and
-// the focus, already on its way elsewhere, is not called back.
+// the focus, already on its way elsewhere, is not called back. The selection of a box
+// without the focus is drawn in the colours of an inactive one, as a multi-line box draws
+// it, so that only the box with the focus looks focused.
 class LeavingLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit LeavingLineEdit(QWidget* parent) : QLineEdit(parent) { useInactiveSelection(this); }
     bool leaving() const { return leaving_; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override {
+        showSelectionAs(QPalette::Active);
+        QLineEdit::focusInEvent(event);
+    }
     void focusOutEvent(QFocusEvent* event) override {
         leaving_ = true;
         QLineEdit::focusOutEvent(event);
         leaving_ = false;
+        showSelectionAs(QPalette::Inactive);
     }
 
 private:
+    // A line edit draws its selection in the colours of the window's state alone.
+    void showSelectionAs(QPalette::ColorGroup group) {
+        QPalette shown = palette();
+        const QPalette& own = group == QPalette::Active ? QApplication::palette(this) : shown;
+        for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+            shown.setBrush(QPalette::Active, role, own.brush(group, role));
+        if (shown != palette())
+            setPalette(shown);
+    }
+
     bool leaving_ = false;
 };
 
@@ -264,6 +296,7 @@ public:
         if (box.multiLine()) {
             multi_ = new QPlainTextEdit(parent);
             multi_->setTabChangesFocus(true);
+            useInactiveSelection(multi_);
             int16_t bars = box.scrollBars();
             multi_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap
                                              : QPlainTextEdit::WidgetWidth);
@@ -374,10 +407,11 @@ public:
         : ControlView(w, combo), combo_(combo), widget_(new QComboBox(parent)) {
         widget_->setMaxVisibleItems(12);
         if (combo.style() != vbComboDropdownList) {
-            widget_->setEditable(true);
+            line_ = new LeavingLineEdit(widget_);
+            widget_->setLineEdit(line_);
             widget_->setInsertPolicy(QComboBox::NoInsert);
             widget_->setCompleter(nullptr);
-            QLineEdit* line = widget_->lineEdit();
+            QLineEdit* line = line_;
             EditModel model{[this]() -> const String& { return combo_.text(); },
                             [this] { return combo_.selStart(); },
                             [this] { return combo_.selLength(); }, false};
@@ -436,10 +470,10 @@ public:
 
 private:
     void pushSelection() {
-        QLineEdit* line = widget_->lineEdit();
+        QLineEdit* line = line_;
         // A pick from the list moves the caret while the combo box puts the item's text in,
         // before it reports the pick: the model learns of it then.
-        if (syncing() || !line || line->text() != qs(combo_.text()))
+        if (syncing() || !line || line_->leaving() || line->text() != qs(combo_.text()))
             return;
         int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
         int length = line->hasSelectedText() ? line->selectionLength() : 0;
@@ -450,6 +484,7 @@ private:
 
     ComboBox& combo_;
     QComboBox* widget_;
+    LeavingLineEdit* line_ = nullptr;
 };
 
 } // namespace

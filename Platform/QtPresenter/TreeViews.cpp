@@ -4,6 +4,7 @@
 #include "ControlView.h"
 #include "Looks.h"
 #include "Pictures.h"
+#include "QuietFocusView.h"
 
 #include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/TreeView.h"
@@ -24,7 +25,7 @@ Node* nodeOf(const QTreeWidgetItem* item) {
 class TreeViewView : public ControlView {
 public:
     TreeViewView(FormWindow& w, TreeView& tree, QWidget* parent)
-        : ControlView(w, tree), tree_(tree), widget_(new QTreeWidget(parent)) {
+        : ControlView(w, tree), tree_(tree), widget_(new QuietFocusView<QTreeWidget>(parent)) {
         widget_->setHeaderHidden(true);
         widget_->setExpandsOnDoubleClick(false);
         widget_->setUniformRowHeights(true);
@@ -67,10 +68,11 @@ public:
     void sync() override {
         images_ = tree_.imageList();
         syncLevel(nullptr, tree_.roots());
-        QTreeWidgetItem* current = nullptr;
-        if (Node* selected = tree_.selectedItem())
-            current = itemOf(selected);
-        if (widget_->currentItem() != current)
+        Node* selected = tree_.selectedItem();
+        QTreeWidgetItem* current = selected ? itemOf(selected) : nullptr;
+        if (!selected)
+            widget_->showNothingChosen();
+        else if (widget_->currentItem() != current)
             widget_->setCurrentItem(current);
     }
 
@@ -174,7 +176,7 @@ private:
     };
 
     TreeView& tree_;
-    QTreeWidget* widget_;
+    QuietFocusView<QTreeWidget>* widget_;
     EnterKey enter_;
     const ImageList* images_ = nullptr;
     std::unordered_map<const Node*, QTreeWidgetItem*> items_;

@@ -67,6 +67,13 @@ void readEnvironmentMap(DriveState& state, std::string_view text) {
                                      "\" left out: expected LETTER=FOLDER, as C=/srv/site");
             continue;
         }
+        if (state.folders[static_cast<size_t>(drive)]) {
+            // The first entry of a letter stands; a second one would silently replace it.
+            state.problems.push_back("ZOVA_DRIVES: \"" + std::string(entry) +
+                                     "\" left out: drive " + char('A' + drive) +
+                                     " is given already");
+            continue;
+        }
         std::error_code ec;
         std::string_view given = entry.substr(equals + 1);
         given.remove_prefix(std::min(given.find_first_not_of(' '), given.size()));

@@ -6,17 +6,11 @@
 #include "../Automation/ClassRegistry.h"
 #include "DriveMap.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace zova::win32 {
 
 namespace {
-
-std::filesystem::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    return home && *home ? home : "/";
-}
 
 // The folder that user-dirs.dirs names under `key` ("XDG_DESKTOP_DIR"), written either
 // "$HOME/Desktop" or as an absolute path. A folder set to the home folder itself means

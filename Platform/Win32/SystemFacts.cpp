@@ -169,8 +169,8 @@ String SystemFacts::thousandsSeparator() const {
     return sep.empty() ? String(u",") : sep;
 }
 
-forms::ScreenMetrics SystemFacts::screen() const {
-    return forms::presenter().screen();
+ScreenMetrics SystemFacts::screen() const {
+    return currentScreen();
 }
 
 const SystemFacts& systemFacts() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../Automation/Strings.h"
-#include "../Forms/Presenter.h"
+#include "ScreenMetrics.h"
 
 #include <cstdint>
 #include <memory>
@@ -100,8 +100,8 @@ public:
     virtual uint32_t driveType(StringView rootPath) const;
     // The thousands separator of the user's locale ("," when the locale has none).
     virtual String thousandsSeparator() const;
-    // The primary screen, as the presenter shows it.
-    virtual forms::ScreenMetrics screen() const;
+    // The primary screen, as the presenter shows it (see currentScreen).
+    virtual ScreenMetrics screen() const;
 };
 
 // The provider in use.

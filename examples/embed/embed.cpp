@@ -1,10 +1,11 @@
-// A small editor that embeds a Zova control: it creates the JavaScript wizards by ProgID,
-// lends them its document, answers their dialogs through a presenter of its own and
-// prints the events and the document that results.
+// A small editor that embeds a Zova control: it starts the platform, creates the JavaScript
+// wizards by ProgID, lends them its document, answers their dialogs through a presenter of
+// its own and prints the events and the document that results.
 #include <zova/Automation/ClassRegistry.h>
 #include <zova/Automation/Dispatch.h>
 #include <zova/Forms/AuthorAction.h>
 #include <zova/Forms/Form.h>
+#include <zova/Forms/PlatformStart.h>
 #include <zova/Forms/Presenter.h>
 #include <zova/Forms/TextDocument.h>
 
@@ -31,7 +32,7 @@ public:
     std::optional<String> inputBox(StringView, StringView, StringView) override { return {}; }
     std::optional<String> pickFile(const forms::FileRequest&) override { return {}; }
     std::optional<int32_t> pickColor(int32_t, int32_t) override { return {}; }
-    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
 };
 
 class EditorSite : public ContainerSite {
@@ -49,6 +50,7 @@ public:
 };
 
 int main() {
+    startPlatform();
     EditorPresenter presenter;
     forms::PresenterScope scope(presenter);
     try {

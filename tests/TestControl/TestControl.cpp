@@ -115,7 +115,7 @@ String ask(const String& what) {
     if (what == u"file") {
         answer = presenter().pickFile({true, u"Save As", u"Scripts|*.js"});
     } else if (what == u"folder") {
-        answer = presenter().pickFolder(u"Folder", u"");
+        answer = presenter().pickFolder(u"Folder", u"", 2);
     } else if (what == u"color") {
         if (auto c = presenter().pickColor(0, 1))
             answer = fromUtf8(std::to_string(*c));

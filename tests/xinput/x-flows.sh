@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Works the wizards' windows as a person does: `zova call --gui` on a display of its own
 # (Xvfb), driven with real X input (xdotool), each flow ending with the document's bytes.
-# Usage: x-flows.sh ZOVA WORKDIR [FLOW...]   (no FLOW: every flow of the table below)
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's convert is missing.
+# Usage: x-flows.sh ZOVA SCREENFILE WORKDIR [FLOW...]   (no FLOW: every flow of the table
+# below; SCREENFILE: the reader of the server's screen file, built with the tests)
+# A tool that is missing, or that is not the one the flows need, fails the test with a line
+# that names it (scripts/setup.sh installs them).
 set -u
-zova=$1 work=$2
-shift 2
-for tool in Xvfb xdotool convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+zova=$1 screen_file=$2 work=$3
+shift 3
+missing() { echo "x-flows: $1 is not installed (scripts/setup.sh installs $2)"; exit 1; }
+command -v Xvfb >/dev/null || missing Xvfb xvfb
+command -v xdotool >/dev/null || missing xdotool xdotool
+for tool in cat chmod cmp grep head kill mkdir nproc od rm sleep touch; do
+  command -v "$tool" >/dev/null || missing "$tool" "coreutils, diffutils and grep"
 done
 rm -rf "$work" && mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
@@ -28,14 +33,29 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+for _ in {1..300}; do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || {
+  echo "x-flows: Xvfb ($(command -v Xvfb)) did not start"
+  cat "$work/xvfb.log"
+  exit 1
+}
 export DISPLAY=:$(head -n1 "$work/display")
+screen=$work/screen/Xvfb_screen0
+size=$("$screen_file" "$screen" size) || {
+  echo "x-flows: Xvfb ($(command -v Xvfb)) keeps no screen file that $screen_file reads"
+  exit 1
+}
+[ "$size" = "1280 1024" ] || { echo "x-flows: Xvfb's screen file shows $size, not 1280 1024"; exit 1; }
+[ "$(xdotool getdisplaygeometry 2>&1)" = "1280 1024" ] || {
+  echo "x-flows: xdotool ($(command -v xdotool)) does not work the display $DISPLAY:" \
+    "$(xdotool getdisplaygeometry 2>&1 | head -n1)"
+  exit 1
+}
 
 fail() {
   echo "FAIL [$flow]: $*"
   [ -f "$work/$flow.err" ] && cat "$work/$flow.err"
-  convert "xwd:$work/screen/Xvfb_screen0" "$work/$flow.png" && echo "screen: $work/$flow.png"
+  "$screen_file" "$screen" png "$work/$flow.png" && echo "screen: $work/$flow.png"
   exit 1
 }
 
@@ -68,17 +88,35 @@ window() {
 painted() {
   local colours= X Y WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$current")"
-  colours() {
-    colours=$(convert "xwd:$work/screen/Xvfb_screen0" -crop "${WIDTH}x${HEIGHT}+$X+$Y" \
-      -format %k info:)
+  drawn() {
+    colours=$("$screen_file" "$screen" colours "$X" "$Y" "$WIDTH" "$HEIGHT") &&
+      [ "${colours:-0}" -gt 8 ]
   }
-  drawn() { colours && [ "${colours:-0}" -gt 8 ]; }
   until_true 30 drawn || fail "window left unpainted ($colours colours)"
-  convert "xwd:$work/screen/Xvfb_screen0" -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$work/$flow.png"
+  "$screen_file" "$screen" png "$work/$flow.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+}
+
+# How many pixels of the current window show COLOUR (RRGGBB), as the screen shows them.
+pixels_of() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$current")"
+  "$screen_file" "$screen" count "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"
 }
 
 keys() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
+
+# Fills the four host and address boxes of the e-mail directive's first page.
+email_addresses() {
+  keys alt+1
+  type_text h1
+  keys alt+2
+  type_text h2
+  keys alt+3
+  type_text a1
+  keys alt+4
+  type_text a2
+}
 
 # Starts the call on a fresh document holding TEXT (printf format), the caret at SEL.
 start() {
@@ -106,7 +144,8 @@ ends() {
 
 # Keeps every core busy while a flow runs: windows must paint on a loaded machine too.
 load() {
-  for _ in $(seq "$(nproc)"); do
+  local i
+  for ((i = 0; i < $(nproc); i++)); do
     (while :; do :; done) &
     busy+=($!)
   done
@@ -114,7 +153,10 @@ load() {
 
 flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-outside
   spin-arrow-keys catalogue-enter-nested-busy option-access-key drop-down-list-arrow
-  check-box-access-key tab-strip-arrow-keys list-view-end-key)
+  check-box-access-key tab-strip-arrow-keys list-view-end-key combo-tab-leaves-selection
+  combo-tab-after-pick access-key-without-target list-first-down option-arrow-keys
+  option-group-tab run-at-arrow-keys tabbed-first-field tabbed-control-keys
+  tab-strip-control-keys selection-without-focus)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -158,12 +200,13 @@ for flow in "${flows[@]}"; do
     ends 0 'Math.abs(2)y' ;;
   catalogue-enter-nested-busy) # By keyboard alone: Enter on a catalogue leaf opens its
     # wizard over the script dialog, drawn at once although every core is busy and typed
-    # into at once; its loop goes into the script, the script into the document.
+    # into at once; its loop goes into the script, the script into the document. The
+    # dialog opens on its first field, the language; five Tabs reach the catalogue.
     load
     start ZovaScript.ZoScrPad CreateScript '' 0
     window "Zova Codelle Pad"
     painted
-    keys Tab Tab Tab Tab Tab Tab Tab
+    keys Tab Tab Tab Tab Tab
     keys Home Down Down Down Down Down Down Right Down Down Down Down Down Down Down Down
     keys Return
     window "For..."
@@ -206,30 +249,137 @@ for flow in "${flows[@]}"; do
     # box whose text the access key selected; the subject is typed on the second page.
     start ZovaSsi.ZoSsi SsiEmail '' 0
     window "SSI+ : Email"
-    keys alt+1
-    type_text h1
-    keys alt+2
-    type_text h2
-    keys alt+3
-    type_text a1
-    keys alt+4
-    type_text a2
+    email_addresses
     keys alt+1 shift+Tab Right alt+s
     type_text Hi
     keys alt+i
     ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
-  list-view-end-key) # The tabbed dialog's arrows switch to its second page; End in the list
-    # view of the folder's files picks the last, the link the call reports (the member
-    # writes nothing itself).
+  list-view-end-key) # The tabbed dialog opens on its folder page with the focus on the
+    # page's first field, the folder tree; Tab reaches the list view of the folder's files,
+    # where End picks the last, the link the call reports (the member writes nothing itself).
     mkdir -p "$work/site" && touch "$work/site/a.html" "$work/site/b.html"
     start ZovaLinkmoorBuilder.ZoUrlBdr CreateLink 'kept' 0 "$work/site" "$work/site/i.html" true true
     window "Zova Linkmoor Builder"
-    keys Right
-    keys Tab Tab End
+    keys Tab End
     keys alt+i
     ends 3 'kept'
     grep -qxF "event ZoUrlBdr.NewLinkCreated(\"$work/site/b.html\", \"\")" "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
+  combo-tab-leaves-selection) # Tab leaves an editable combo box whose text is selected
+    # (Shift+Tab came back into it): Space presses Insert, which has the focus then.
+    start ZovaSsi.ZoSsi SsiEcho '' 0
+    window "SSI+ : Echo"
+    type_text AB
+    keys Tab shift+Tab Tab space
+    ends 0 '<!--#echo var="AB"-->\n' ;;
+  combo-tab-after-pick) # onBlur picked with the arrows in the event box, whose text
+    # Shift+Tab selects on coming back: Tab leaves it, and Q reaches the Run At group.
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys alt+s
+    type_text a.js
+    keys alt+f
+    type_text window
+    keys alt+v Down Down Down Down Tab shift+Tab Tab
+    type_text Q
+    keys alt+i
+    ends 0 '<script language="JavaScript" src="a.js" for="window" event="onBlur">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  access-key-without-target) # Alt+I while Insert is disabled types nothing.
+    start ZovaJScript.ZoJScript jscVar '' 0
+    window "Var"
+    type_text v1
+    keys alt+i alt+v
+    type_text 5
+    keys alt+i
+    ends 0 'var v1 = 5' ;;
+  list-first-down) # Tab brings the focus into the list view of the folder's files, where
+    # nothing is chosen: the first Down chooses the first file.
+    mkdir -p "$work/site" && touch "$work/site/a.html" "$work/site/b.html" "$work/site/c.html"
+    start ZovaLinkmoorBuilder.ZoUrlBdr CreateLink 'kept' 0 "$work/site" "$work/site/i.html" true true
+    window "Zova Linkmoor Builder"
+    keys Tab Down alt+i
+    ends 3 'kept'
+    grep -qxF "event ZoUrlBdr.NewLinkCreated(\"$work/site/a.html\", \"\")" "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  option-arrow-keys) # The file comes from the link wizard. Shift+Tab enters the group on
+    # its chosen option (CMD); Down chooses the next (CGI).
+    start ZovaSsi.ZoSsi SsiExec '' 0
+    window "SSI+ : Exec"
+    keys Tab space
+    window "Zova Linkmoor Builder"
+    keys alt+u
+    type_text x.cgi
+    keys alt+i
+    window "SSI+ : Exec"
+    keys alt+u shift+Tab Down alt+i
+    ends 0 '<!--#exec cgi="x.cgi"-->\n' ;;
+  option-group-tab) # Tab enters the Run At group on its chosen option (Client): Space
+    # keeps it chosen.
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys alt+s
+    type_text a.js
+    keys alt+f Tab space alt+i
+    ends 0 '<script language="JavaScript" src="a.js">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  run-at-arrow-keys) # Right in the Run At group chooses the next option: Server, then
+    # Client again.
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys alt+s
+    type_text a.js
+    keys alt+e Right alt+i
+    ends 0 '<script language="JavaScript" src="a.js">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  tabbed-first-field) # The link wizard opens with the focus on its first field, the
+    # resource type, where H chooses http://; the host follows, and the link goes back.
+    start ZovaSsi.ZoSsi SsiExec '' 0
+    window "SSI+ : Exec"
+    keys Tab space
+    window "Zova Linkmoor Builder"
+    type_text h
+    keys alt+h
+    type_text ex.org
+    keys alt+i
+    window "SSI+ : Exec"
+    keys alt+i
+    ends 0 '<!--#exec cmd="http://ex.org"-->\n' ;;
+  tabbed-control-keys) # Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch
+    # the pages, from the folder page to the external one, where the link is typed.
+    mkdir -p "$work/site"
+    start ZovaLinkmoorBuilder.ZoUrlBdr CreateLink 'kept' 0 "$work/site" "$work/site/i.html" true true
+    window "Zova Linkmoor Builder"
+    keys ctrl+Tab ctrl+Tab ctrl+shift+Tab ctrl+Next ctrl+Prior alt+u
+    type_text x.html
+    keys alt+i
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.NewLinkCreated("x.html", "")' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  tab-strip-control-keys) # Ctrl+PageDown and Ctrl+Tab switch a tab strip's pages too:
+    # the subject is typed on the second.
+    start ZovaSsi.ZoSsi SsiEmail '' 0
+    window "SSI+ : Email"
+    email_addresses
+    keys ctrl+Next ctrl+Tab ctrl+Tab alt+s
+    type_text Hi
+    keys alt+i
+    ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="" subject="Hi" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
+  selection-without-focus) # A box that has lost the focus keeps its selection, drawn as
+    # inactive: with the same text selected in two boxes, only the box with the focus shows
+    # the selection colour (the style's, 308cc6).
+    start ZovaSsi.ZoSsi SsiEmail '' 0
+    window "SSI+ : Email"
+    keys alt+1
+    type_text hh
+    keys alt+2
+    type_text hh
+    keys shift+Tab
+    one=0 shown=0
+    selected_once() { one=$(pixels_of 308cc6) && [ "$one" -gt 0 ]; }
+    until_true 10 selected_once || fail "no selection shown in the first box"
+    keys Tab
+    selected_in_one_box() { shown=$(pixels_of 308cc6) && [ "$shown" -eq "$one" ]; }
+    until_true 10 selected_in_one_box || fail "$shown pixels of selection, not $one: two boxes look focused"
+    keys Escape
+    ends 3 '' ;;
   *) fail "no such flow" ;;
   esac
   [ ${#busy[@]} -gt 0 ] && { kill "${busy[@]}" 2>/dev/null; wait "${busy[@]}" 2>/dev/null; busy=(); }

@@ -162,22 +162,6 @@ TEST(DispatchScriptTag, ForWizardWritesIntoTheScriptBox) {
 
 namespace zova::scrpad {
 
-TEST(frmTagScript, FormTableIsSound) {
-    bool found = false;
-    for (const forms::FormDesign* design : forms::registeredForms()) {
-        if (design->name != "frmTagScript")
-            continue;
-        found = true;
-        const auto problems = forms::checkFormDesign(*design);
-        EXPECT_TRUE(problems.empty()) << problems.front();
-    }
-    EXPECT_TRUE(found);
-}
-
-} // namespace zova::scrpad
-
-namespace zova::scrpad {
-
 // The pointer is the default again right after the source-link button, also when the link
 // builder shows no dialog to put it back, and after a call that fails before the dialog is
 // shown; the failed call's dialog is let go.

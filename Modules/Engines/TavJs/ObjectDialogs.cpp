@@ -1,5 +1,5 @@
 #include "ObjectDialogs.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -28,16 +28,16 @@ forms::FormDesign objectDialogDesign(std::string name, String caption, int32_t h
     for (auto& c : inFrame)
         frame.push_back(std::move(c));
     french.insert(french.begin(), {"Label1", String(frenchObjectLabel) + u":"});
-    return jscDialogDesign({.name = std::move(name),
-                            .caption = std::move(caption),
-                            .width = 4455,
-                            .height = height,
-                            .tabStrip = {120, 120, 4215, 2055},
-                            .tab = std::move(tab),
-                            .frame = {240, 480, 3975, 1545},
-                            .insert = {2040, 2280, 1095, 300},
-                            .cancel = {3240, 2280, 1095, 300}},
-                           std::move(frame), std::move(french));
+    return common::wizardDialogDesign({.name = std::move(name),
+                                       .caption = std::move(caption),
+                                       .width = 4455,
+                                       .height = height,
+                                       .tabStrip = {120, 120, 4215, 2055},
+                                       .tab = std::move(tab),
+                                       .frame = {240, 480, 3975, 1545},
+                                       .insert = {2040, 2280, 1095, 300},
+                                       .cancel = {3240, 2280, 1095, 300}},
+                                      std::move(frame), std::move(french));
 }
 
 } // namespace zova::jsc

@@ -1,5 +1,5 @@
 #include "frmJscArray.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -11,23 +11,23 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d =
-        jscDialogDesign({.name = "frmJscArray",
-                         .caption = u"Array.",
-                         .width = 3975,
-                         .height = 2655,
-                         .tabStrip = {120, 120, 3735, 2055},
-                         .tab = u"#",
-                         .frame = {240, 480, 3495, 1545},
-                         .insert = {1560, 2280, 1095, 300},
-                         .cancel = {2760, 2280, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 3255, 255}, u"&Variable Name:"},
-                            {make<TextBox>, "CVariable", "", {120, 480, 3255, 315}},
-                            {make<Label>, "Label2", "", {120, 840, 3255, 255}, u"#"},
-                            {make<TextBox>, "CValue", "", {120, 1080, 3255, 315}},
-                        },
-                        {{"Label1", u"&Nom de la Variable"}});
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscArray",
+         .caption = u"Array.",
+         .width = 3975,
+         .height = 2655,
+         .tabStrip = {120, 120, 3735, 2055},
+         .tab = u"#",
+         .frame = {240, 480, 3495, 1545},
+         .insert = {1560, 2280, 1095, 300},
+         .cancel = {2760, 2280, 1095, 300}},
+        {
+            {make<Label>, "Label1", "", {120, 240, 3255, 255}, u"&Variable Name:"},
+            {make<TextBox>, "CVariable", "", {120, 480, 3255, 315}},
+            {make<Label>, "Label2", "", {120, 840, 3255, 255}, u"#"},
+            {make<TextBox>, "CValue", "", {120, 1080, 3255, 315}},
+        },
+        {{"Label1", u"&Nom de la Variable"}});
     return d;
 }
 

@@ -1,5 +1,5 @@
 #include "frmJscBreak.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -11,20 +11,21 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d =
-        jscDialogDesign({.name = "frmJscBreak",
-                         .caption = u"Break",
-                         .width = 4215,
-                         .height = 2055,
-                         .tabStrip = {120, 120, 3975, 1455},
-                         .frame = {240, 480, 3735, 975},
-                         .insert = {1800, 1680, 1095, 300},
-                         .insertEnabled = true,
-                         .cancel = {3000, 1680, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 3495, 255}, u"&Label:"},
-                            {make<TextBox>, "CLabel", "", {120, 480, 3495, 315}},
-                        });
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscBreak",
+         .caption = u"Break",
+         .width = 4215,
+         .height = 2055,
+         .tabStrip = {120, 120, 3975, 1455},
+         .tab = u"JavaScript",
+         .frame = {240, 480, 3735, 975},
+         .insert = {1800, 1680, 1095, 300},
+         .insertEnabled = true,
+         .cancel = {3000, 1680, 1095, 300}},
+        {
+            {make<Label>, "Label1", "", {120, 240, 3495, 255}, u"&Label:"},
+            {make<TextBox>, "CLabel", "", {120, 480, 3495, 315}},
+        });
     return d;
 }
 

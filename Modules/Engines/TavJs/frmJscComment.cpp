@@ -1,6 +1,6 @@
 #include "frmJscComment.h"
-#include "JscDialogDesign.h"
 #include "LeadingNumber.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -9,12 +9,13 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d = jscDialogDesign(
+    static const FormDesign d = common::wizardDialogDesign(
         {.name = "frmJscComment",
          .caption = u"Comment Multiple Line",
          .width = 3720,
          .height = 1815,
          .tabStrip = {120, 120, 3495, 1215},
+         .tab = u"JavaScript",
          .frame = {240, 480, 3255, 735},
          .insert = {1320, 1440, 1095, 300},
          .cancel = {2520, 1440, 1095, 300}},

@@ -1,5 +1,5 @@
 #include "frmJscDateInt.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 #include "LeadingNumber.h"
 #include "RefusedName.h"
@@ -15,21 +15,21 @@ namespace {
 
 // The common table holds the variable's frame; the value's frame goes beside it.
 const FormDesign& frmJscDateIntDesign() {
-    static const FormDesign d = [] {
-        FormDesign design =
-            jscDialogDesign({.name = "frmJscDateInt",
-                             .caption = u"Date.",
-                             .width = 4800,
-                             .height = 1815,
-                             .tabStrip = {120, 120, 4575, 1215},
-                             .frame = {240, 480, 2775, 705},
-                             .frameCaption = u"&Variable Name",
-                             .insert = {2400, 1440, 1095, 300},
-                             .cancel = {3600, 1440, 1095, 300},
-                             .insertName = "cmdInsert"},
-                            {{make<TextBox>, "CVariable", "", {120, 240, 2535, 315}}},
-                            {{"Frame1", u"&Nom de la Variable"}, {"Frame2", u"&Valeur"}});
-        const std::vector<ControlDesign> valueFrame{
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscDateInt",
+         .caption = u"Date.",
+         .width = 4800,
+         .height = 1815,
+         .tabStrip = {120, 120, 4575, 1215},
+         .tab = u"JavaScript",
+         .frame = {240, 480, 2775, 705},
+         .frameCaption = u"&Variable Name",
+         .insert = {2400, 1440, 1095, 300},
+         .cancel = {3600, 1440, 1095, 300},
+         .insertName = "cmdInsert"},
+        {{make<TextBox>, "CVariable", "", {120, 240, 2535, 315}}},
+        {{"Frame1", u"&Nom de la Variable"}, {"Frame2", u"&Valeur"}},
+        {
             {make<Frame>, "Frame2", "", {3120, 480, 1455, 705}, u"V&alue"},
             {make<TextBox>, "CNum", "Frame2", {120, 240, 1020, 315}, u"", {{u"Text", u"0"}}},
             {make<UpDown>,
@@ -42,11 +42,7 @@ const FormDesign& frmJscDateIntDesign() {
               {u"Max", int32_t(10)},
               {u"Increment", int32_t(1)},
               {u"Value", int32_t(0)}}},
-        };
-        auto buttons = design.controls.end() - 2;
-        design.controls.insert(buttons, valueFrame.begin(), valueFrame.end());
-        return design;
-    }();
+        });
     return d;
 }
 

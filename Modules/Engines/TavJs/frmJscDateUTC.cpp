@@ -1,5 +1,5 @@
 #include "frmJscDateUTC.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 #include "LeadingNumber.h"
 
@@ -59,23 +59,24 @@ const FormDesign& frmJscDateUTCDesign() {
                                 {u"Increment", int32_t(1)},
                                 {u"Value", b.min}}});
         }
-        return jscDialogDesign({.name = "frmJscDateUTC",
-                                .caption = u"Date.UTC()",
-                                .width = 3735,
-                                .height = 2655,
-                                .tabStrip = {120, 120, 3495, 2055},
-                                .frame = {240, 480, 3255, 1575},
-                                .insert = {1320, 2280, 1095, 300},
-                                .cancel = {2520, 2280, 1095, 300}},
-                               std::move(inFrame),
-                               {
-                                   {"Label1", u"A&nn\u00E9e: "},
-                                   {"Label2", u"&Mois: "},
-                                   {"Label3", u"&Jour: "},
-                                   {"Label4", u"&Heure: "},
-                                   {"Label5", u"Min&utes: "},
-                                   {"Label6", u"&Secondes: "},
-                               });
+        return common::wizardDialogDesign({.name = "frmJscDateUTC",
+                                           .caption = u"Date.UTC()",
+                                           .width = 3735,
+                                           .height = 2655,
+                                           .tabStrip = {120, 120, 3495, 2055},
+                                           .tab = u"JavaScript",
+                                           .frame = {240, 480, 3255, 1575},
+                                           .insert = {1320, 2280, 1095, 300},
+                                           .cancel = {2520, 2280, 1095, 300}},
+                                          std::move(inFrame),
+                                          {
+                                              {"Label1", u"A&nn\u00E9e: "},
+                                              {"Label2", u"&Mois: "},
+                                              {"Label3", u"&Jour: "},
+                                              {"Label4", u"&Heure: "},
+                                              {"Label5", u"Min&utes: "},
+                                              {"Label6", u"&Secondes: "},
+                                          });
     }();
     return d;
 }

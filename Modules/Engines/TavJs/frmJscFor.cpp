@@ -1,5 +1,5 @@
 #include "frmJscFor.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -8,12 +8,13 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d = jscDialogDesign(
+    static const FormDesign d = common::wizardDialogDesign(
         {.name = "frmJscFor",
          .caption = u"For...",
          .width = 3480,
          .height = 3270,
          .tabStrip = {120, 120, 3255, 2655},
+         .tab = u"JavaScript",
          .frame = {240, 480, 3015, 2175},
          .insert = {1080, 2880, 1095, 300},
          .cancel = {2280, 2880, 1095, 300}},

@@ -1,5 +1,5 @@
 #include "frmJscFunction.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -11,12 +11,13 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d = jscDialogDesign(
+    static const FormDesign d = common::wizardDialogDesign(
         {.name = "frmJscFunction",
          .caption = u"Function",
          .width = 3855,
          .height = 2655,
          .tabStrip = {120, 120, 3615, 2055},
+         .tab = u"JavaScript",
          .frame = {240, 480, 3375, 1575},
          .insert = {1440, 2280, 1095, 300},
          .cancel = {2640, 2280, 1095, 300}},

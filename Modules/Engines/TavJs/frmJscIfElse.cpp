@@ -1,5 +1,5 @@
 #include "frmJscIfElse.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 namespace zova::jsc {
 
@@ -8,26 +8,27 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d =
-        jscDialogDesign({.name = "frmJscIfElse",
-                         .caption = u"If.. Else...",
-                         .width = 4095,
-                         .height = 2415,
-                         .tabStrip = {120, 120, 3855, 1815},
-                         .frame = {240, 480, 3615, 1335},
-                         .insert = {1680, 2040, 1095, 300},
-                         .cancel = {2880, 2040, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 3375, 255}, u"Co&ndition:"},
-                            {make<TextBox>, "CIf", "", {120, 480, 3375, 315}},
-                            {make<CheckBox>,
-                             "CElse",
-                             "",
-                             {240, 960, 3255, 255},
-                             u"Insert &Else Statement",
-                             {{u"Enabled", false}}},
-                        },
-                        {{"Label1", u"Si"}, {"CElse", u"Insérer une clause &Else"}});
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscIfElse",
+         .caption = u"If.. Else...",
+         .width = 4095,
+         .height = 2415,
+         .tabStrip = {120, 120, 3855, 1815},
+         .tab = u"JavaScript",
+         .frame = {240, 480, 3615, 1335},
+         .insert = {1680, 2040, 1095, 300},
+         .cancel = {2880, 2040, 1095, 300}},
+        {
+            {make<Label>, "Label1", "", {120, 240, 3375, 255}, u"Co&ndition:"},
+            {make<TextBox>, "CIf", "", {120, 480, 3375, 315}},
+            {make<CheckBox>,
+             "CElse",
+             "",
+             {240, 960, 3255, 255},
+             u"Insert &Else Statement",
+             {{u"Enabled", false}}},
+        },
+        {{"Label1", u"Si"}, {"CElse", u"Insérer une clause &Else"}});
     return d;
 }
 

@@ -1,5 +1,5 @@
 #include "frmJscMathPow.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 #include "LeadingNumber.h"
 
@@ -12,12 +12,13 @@ using namespace forms;
 namespace {
 
 const FormDesign& frmJscMathPowDesign() {
-    static const FormDesign d = jscDialogDesign(
+    static const FormDesign d = common::wizardDialogDesign(
         {.name = "frmJscMathPow",
          .caption = u"Math.pow()",
          .width = 3600,
          .height = 2070,
          .tabStrip = {120, 120, 3375, 1455},
+         .tab = u"JavaScript",
          .frame = {240, 480, 3135, 975},
          .insert = {1200, 1680, 1095, 300},
          .cancel = {2400, 1680, 1095, 300}},

@@ -1,5 +1,5 @@
 #include "frmJscString.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -12,19 +12,19 @@ namespace {
 
 const FormDesign& design() {
     static const FormDesign d =
-        jscDialogDesign({.name = "frmJscString",
-                         .caption = u"",
-                         .width = 3600,
-                         .height = 2070,
-                         .tabStrip = {120, 120, 3375, 1455},
-                         .tab = u"#",
-                         .frame = {240, 480, 3135, 945},
-                         .insert = {1200, 1680, 1095, 300},
-                         .cancel = {2400, 1680, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
-                            {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
-                        });
+        common::wizardDialogDesign({.name = "frmJscString",
+                                    .caption = u"",
+                                    .width = 3600,
+                                    .height = 2070,
+                                    .tabStrip = {120, 120, 3375, 1455},
+                                    .tab = u"#",
+                                    .frame = {240, 480, 3135, 945},
+                                    .insert = {1200, 1680, 1095, 300},
+                                    .cancel = {2400, 1680, 1095, 300}},
+                                   {
+                                       {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
+                                       {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
+                                   });
     return d;
 }
 

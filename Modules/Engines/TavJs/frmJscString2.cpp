@@ -1,5 +1,5 @@
 #include "frmJscString2.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 #include "RefusedName.h"
 
@@ -14,21 +14,21 @@ namespace {
 // The "#" captions are placeholders that every caller replaces.
 const FormDesign& frmJscString2Design() {
     static const FormDesign d =
-        jscDialogDesign({.name = "frmJscString2",
-                         .caption = u"",
-                         .width = 3600,
-                         .height = 2670,
-                         .tabStrip = {120, 120, 3375, 2055},
-                         .tab = u"#",
-                         .frame = {240, 480, 3135, 1545},
-                         .insert = {1200, 2280, 1095, 300},
-                         .cancel = {2400, 2280, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
-                            {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
-                            {make<Label>, "Label2", "", {120, 840, 2895, 255}, u"#"},
-                            {make<TextBox>, "CObject2", "", {120, 1080, 2895, 315}},
-                        });
+        common::wizardDialogDesign({.name = "frmJscString2",
+                                    .caption = u"",
+                                    .width = 3600,
+                                    .height = 2670,
+                                    .tabStrip = {120, 120, 3375, 2055},
+                                    .tab = u"#",
+                                    .frame = {240, 480, 3135, 1545},
+                                    .insert = {1200, 2280, 1095, 300},
+                                    .cancel = {2400, 2280, 1095, 300}},
+                                   {
+                                       {make<Label>, "Label1", "", {120, 240, 2895, 255}, u"#"},
+                                       {make<TextBox>, "CObject", "", {120, 480, 2895, 315}},
+                                       {make<Label>, "Label2", "", {120, 840, 2895, 255}, u"#"},
+                                       {make<TextBox>, "CObject2", "", {120, 1080, 2895, 315}},
+                                   });
     return d;
 }
 

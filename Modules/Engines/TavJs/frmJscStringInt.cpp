@@ -1,7 +1,7 @@
 #include "frmJscStringInt.h"
 
-#include "JscDialogDesign.h"
 #include "LeadingNumber.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "ObjectDialogs.h"
 
 #include "Modules/Common/ValueDialogs.h"
@@ -13,22 +13,21 @@ using namespace forms;
 namespace {
 
 const FormDesign& frmJscStringIntDesign() {
-    static const FormDesign d = [] {
-        FormDesign d =
-            jscDialogDesign({.name = "frmJscStringInt",
-                             .caption = u"",
-                             .width = 5775,
-                             .height = 1815,
-                             .tabStrip = {120, 120, 5535, 1215},
-                             .tab = u"",
-                             .frame = {240, 480, 3975, 705},
-                             .frameCaption = u"&Variable Name / String",
-                             .insert = {3360, 1440, 1095, 300},
-                             .cancel = {4560, 1440, 1095, 300}},
-                            {{make<TextBox>, "CVariable", "Frame1", {120, 240, 3735, 315}}},
-                            {{"Frame1", String(frenchObjectLabel)}});
-        // The number's frame stands beside the object's, before the buttons.
-        const ControlDesign number[] = {
+    // The number's frame stands beside the object's, before the buttons.
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscStringInt",
+         .caption = u"",
+         .width = 5775,
+         .height = 1815,
+         .tabStrip = {120, 120, 5535, 1215},
+         .tab = u"",
+         .frame = {240, 480, 3975, 705},
+         .frameCaption = u"&Variable Name / String",
+         .insert = {3360, 1440, 1095, 300},
+         .cancel = {4560, 1440, 1095, 300}},
+        {{make<TextBox>, "CVariable", "Frame1", {120, 240, 3735, 315}}},
+        {{"Frame1", String(frenchObjectLabel)}},
+        {
             {make<Frame>, "Frame2", "", {4320, 480, 1215, 705}, u""},
             {make<TextBox>, "CInteger", "Frame2", {120, 240, 780, 315}, u"", {{u"Text", u"0"}}},
             {make<UpDown>,
@@ -41,10 +40,7 @@ const FormDesign& frmJscStringIntDesign() {
               {u"Max", int32_t(10)},
               {u"Increment", int32_t(1)},
               {u"Value", int32_t(0)}}},
-        };
-        d.controls.insert(d.controls.end() - 2, std::begin(number), std::end(number));
-        return d;
-    }();
+        });
     return d;
 }
 

@@ -1,5 +1,5 @@
 #include "frmJscWith.h"
-#include "JscDialogDesign.h"
+#include "Modules/Common/WizardDialogDesign.h"
 #include "RefusedName.h"
 
 #include "Modules/Common/ModJavaScript.h"
@@ -11,20 +11,21 @@ using namespace forms;
 namespace {
 
 const FormDesign& design() {
-    static const FormDesign d =
-        jscDialogDesign({.name = "frmJscWith",
-                         .caption = u"With",
-                         .width = 3135,
-                         .height = 2055,
-                         .tabStrip = {120, 120, 2895, 1455},
-                         .frame = {240, 480, 2655, 975},
-                         .insert = {720, 1680, 1095, 300},
-                         .cancel = {1920, 1680, 1095, 300}},
-                        {
-                            {make<Label>, "Label1", "", {120, 240, 2415, 255}, u"O&bject:"},
-                            {make<TextBox>, "CWith", "", {120, 480, 2415, 315}},
-                        },
-                        {{"Label1", u"&Objet"}});
+    static const FormDesign d = common::wizardDialogDesign(
+        {.name = "frmJscWith",
+         .caption = u"With",
+         .width = 3135,
+         .height = 2055,
+         .tabStrip = {120, 120, 2895, 1455},
+         .tab = u"JavaScript",
+         .frame = {240, 480, 2655, 975},
+         .insert = {720, 1680, 1095, 300},
+         .cancel = {1920, 1680, 1095, 300}},
+        {
+            {make<Label>, "Label1", "", {120, 240, 2415, 255}, u"O&bject:"},
+            {make<TextBox>, "CWith", "", {120, 480, 2415, 315}},
+        },
+        {{"Label1", u"&Objet"}});
     return d;
 }
 

@@ -5,7 +5,6 @@
 
 #include "Platform/Forms/Presenter.h"
 #include "Platform/Forms/StandardControls.h"
-#include "Platform/Forms/TabStrip.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Outside/SharedUtility.h"
 
@@ -15,28 +14,12 @@ using namespace forms;
 
 FormDesign navDialogDesign(const NavDialogLayout& layout, std::vector<ControlDesign> inFrame,
                            std::vector<FrenchCaption> french) {
-    std::vector<ControlDesign> controls{
-        {make<TabStrip>, "TabStrip1", "", layout.tabStrip, u"", {{u"Tab", u"#"}}},
-        {make<Frame>, "Frame1", "", layout.frame, u""},
-    };
-    for (auto& c : inFrame) {
-        if (c.container.empty())
-            c.container = "Frame1";
-        controls.push_back(std::move(c));
-    }
-    std::vector<DesignSetting> insertSettings;
-    if (!layout.insertEnabled)
-        insertSettings.push_back({u"Enabled", false});
-    controls.push_back({make<CommandButton>, layout.insertName, "", layout.insert, u"&Insert",
-                        std::move(insertSettings)});
-    controls.push_back({make<CommandButton>, "cmdCancel", "", layout.cancel, u"&Cancel"});
-    fieldsFirstInTabOrder(controls);
-    return {.name = layout.name,
-            .caption = u"",
-            .width = layout.width,
-            .height = layout.height,
-            .controls = std::move(controls),
-            .french = std::move(french)};
+    NavDialogLayout nav = layout;
+    nav.caption.clear();
+    nav.tab = u"#";
+    nav.frameCaption.clear();
+    nav.frenchButtons = false;
+    return common::wizardDialogDesign(nav, std::move(inFrame), std::move(french));
 }
 
 void setButtonCaptions(Form& dialog, std::string_view insertName) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Modules/Common/WizardDialog.h"
+#include "Modules/Common/WizardDialogDesign.h"
 
 #include "Platform/Forms/Form.h"
 
@@ -13,20 +14,13 @@ class TextBox;
 
 namespace zova::nav {
 
-struct NavDialogLayout {
-    std::string name;
-    int32_t width = 0; // client area
-    int32_t height = 0;
-    forms::Twips tabStrip;
-    forms::Twips frame;
-    forms::Twips insert; // the Insert button
-    bool insertEnabled = false;
-    forms::Twips cancel;
-    std::string insertName = "cmdOk";
-};
+// The places of a dialog's tab strip, frame and buttons (its caption, tab and frame caption
+// are this control's own).
+using NavDialogLayout = common::WizardDialogLayout;
 
-// The form table: the tab strip with one tab, the frame `Frame1` without caption, the
-// controls of `inFrame` (in `Frame1` unless they name their container) and the two buttons.
+// The form table: the tab strip with the one tab "#", the frame `Frame1` without caption,
+// the controls of `inFrame` (in `Frame1` unless they name their container) and the two
+// buttons, whose captions the load step gives.
 forms::FormDesign navDialogDesign(const NavDialogLayout& layout,
                                   std::vector<forms::ControlDesign> inFrame,
                                   std::vector<forms::FrenchCaption> french = {});

@@ -3,7 +3,6 @@
 #include "Modules/Common/BackupFile.h"
 
 #include "Platform/Automation/AutomationError.h"
-#include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/FileAccess.h"
 #include "Platform/Win32/CodePage.h"
 #include "Platform/Win32/DriveMap.h"
@@ -53,7 +52,13 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
     if (!file)
         throw AutomationError(err::PathNotFound,
                               standardErrorText(err::PathNotFound) + u": " + String(path));
-    files::FileBytes read = files::readRegularFile(*file);
+    files::FileBytes read;
+    try {
+        // A missing file is created empty.
+        read = common::readOrCreateListFile(*file, path);
+    } catch (const AutomationError&) {
+        return LabelListSource::Unread;
+    }
     switch (read.result) {
     case files::ReadResult::NoFolder:
         throw AutomationError(err::PathNotFound,
@@ -62,14 +67,7 @@ LabelListSource LoadLabelList(forms::ComboBox& list, StringView path) {
         // A folder, FIFO or device is never read (a FIFO would wait for a writer).
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
                                                        String(path) + u" is not a regular file");
-    case files::ReadResult::Missing:
-        // A new, empty label file.
-        try {
-            files::writeFileAtomically(*file, {});
-        } catch (const AutomationError&) {
-            return LabelListSource::Unread;
-        }
-        return LabelListSource::WholeFile;
+    case files::ReadResult::Missing: // created by now
     case files::ReadResult::Unreadable:
     case files::ReadResult::Read:
         break;

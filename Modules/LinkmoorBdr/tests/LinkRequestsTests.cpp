@@ -5,10 +5,14 @@
 
 #include "Platform/Forms/Screen.h"
 #include "Platform/Outside/SharedTexts.h"
+#include "Platform/Win32/DriveMap.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+
+#include <stdlib.h>
 
 namespace zova::linkmoor {
 namespace {
@@ -54,13 +58,13 @@ struct FakeWizard : WizUrlBuilderAccess {
 };
 
 struct FakeSave : WizUrlBuilderLocalAccess {
-    String caption, fileExtension = u"(untouched)", path;
+    String caption, fileExtension = u"(untouched)", path, base;
     bool frame = true, ok = false, hitOk = false, canUnload = false, unloaded = false;
     std::map<int16_t, bool> enabled;
     int16_t chosen = -1;
     std::function<void(FakeSave&)> author;
 
-    void ublGetLocalDir(const String&, bool) override {}
+    void ublGetLocalDir(const String& folder, bool) override { base = folder; }
     void setCaption(const String& c) override { caption = c; }
     void setFrameEnabled(bool on) override { frame = on; }
     bool frameEnabled() const override { return frame; }
@@ -249,6 +253,44 @@ TEST_F(LinkRequests, SaveFileHandsBackThePath) {
     };
     control->SaveFile(u"C:\\site", urlFileHtm);
     EXPECT_EQ(raised(), (std::vector<std::string>{"FileSaved [C:\\site\\new.htm]"}));
+}
+
+// A host on Linux names its folders and documents by paths of the file system: the
+// dialogs get them as drive paths, so that what they show and hand back is a drive path
+// with backslashes only. Drive paths, and paths that no drive holds, stay as given.
+TEST_F(LinkRequests, AFileSystemPathIsTakenAsTheDrivePathThatHoldsIt) {
+    std::string made = (std::filesystem::temp_directory_path() / "zova-requests-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const std::filesystem::path root = made;
+    win32::mapDrive(u'C', root);
+    const String native = fromUtf8((root / "site").string());
+    const std::pair<String, String> rows[] = {
+        {native, u"C:\\site"},
+        {native + u"/", u"C:\\site\\"},
+        {fromUtf8(root.string()), u"C:\\"},
+        {u"C:\\site", u"C:\\site"},
+        {u"C:/site", u"C:/site"},
+        {u"//server/share", u"//server/share"},
+    };
+    for (const auto& [given, expected] : rows) {
+        SCOPED_TRACE(toUtf8(given));
+        control->SaveFile(given, urlFileHtm);
+        EXPECT_EQ(save->base, expected);
+        wizard->log.clear();
+        control->CreateLink(given, given + u"/index.htm", true, false, none, none);
+        EXPECT_EQ(wizard->log.front(), "ubGetLocalDir " + toUtf8(expected) + " root");
+    }
+    // The link between a document and a file that the tree shows.
+    wizard->author = [](FakeWizard& w) {
+        w.to += u"img\\logo.gif";
+        w.hitOk = true;
+    };
+    events->events.clear();
+    control->CreateLocalLink(native, native + u"/docs/index.htm", false, false, none, none);
+    EXPECT_EQ(wizard->from, u"C:\\site\\docs\\index.htm");
+    EXPECT_EQ(raised(), (std::vector<std::string>{"NewLinkCreated [../img/logo.gif] []"}));
+    win32::resetDriveMap();
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -243,6 +243,22 @@ TEST_F(ListFiles, AddAnchorComparesWithCaseAndKeepsTheBackup) {
     EXPECT_EQ(file("anchors.txt"), "top\r\nTop\r\n");
 }
 
+TEST_F(ListFiles, AnchorsThatAnotherWizardSavedJoinTheBoxAsTheFile) {
+    putFile("anchors.txt", "top\r\n");
+    forms::ComboBox box;
+    LoadAnchorList(box, u"T:\\anchors.txt");
+    // Another process's wizard saves its anchor while this one is open.
+    putFile("anchors.txt", "top\r\ntheirs\r\n");
+    box.setText(u"mine");
+    AddAnchor(box, u"T:\\anchors.txt");
+    EXPECT_EQ(file("anchors.txt"), "top\r\ntheirs\r\nmine\r\n");
+    EXPECT_EQ(items(box), (Items{{"top", 0}, {"mine", 0}, {"theirs", 0}}));
+    box.setText(u"theirs");
+    AddAnchor(box, u"T:\\anchors.txt");
+    EXPECT_EQ(box.tag(), u"found");
+    EXPECT_EQ(box.listCount(), 3);
+}
+
 TEST_F(ListFiles, AnchorsAreWrittenInTheCodePage) {
     forms::ComboBox box;
     box.setText(u"caf\u00E9");

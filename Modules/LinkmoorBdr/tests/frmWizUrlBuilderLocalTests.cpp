@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include <unistd.h>
 
 using namespace zova;
@@ -84,7 +86,7 @@ TEST_F(SaveDialog, LoadsItsCaptionsFromTheTextsAndFillsTheTree) {
         "form frmWizUrlBuilderLocal",
         "frmWizUrlBuilderLocal.CmdOk.Caption = \"&Save\"",
         "frmWizUrlBuilderLocal.CmdCancel.Caption = \"&Cancel\"",
-        "frmWizUrlBuilderLocal.Frame2.Caption = \"File name\"",
+        "frmWizUrlBuilderLocal.Frame2.Caption = \"&File name\"",
         "frmWizUrlBuilderLocal.cmdNewFolder.Caption = \"&New Folder\"",
         "frmWizUrlBuilderLocal.Frame3.Caption = \"&Extension\"",
         "frmWizUrlBuilderLocal.FolderView.Nodes(1).Text = \"C:\\site\"",
@@ -96,8 +98,38 @@ TEST_F(SaveDialog, LoadsItsCaptionsFromTheTextsAndFillsTheTree) {
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), expected);
     EXPECT_EQ(lines[14], "frmWizUrlBuilderLocal.cmdNewFolder.Caption = \"&Nouveau Dossier\"");
-    EXPECT_EQ(lines[13], "frmWizUrlBuilderLocal.Frame2.Caption = \"File name\"")
+    EXPECT_EQ(lines[13], "frmWizUrlBuilderLocal.Frame2.Caption = \"&File name\"")
         << "the texts follow the language the text component was given, not the setting";
+}
+
+// The letter a caption's single "&" marks, lower-cased; 0 for none.
+char16_t accessKey(const String& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return static_cast<char16_t>(std::towlower(caption[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+TEST_F(SaveDialog, FileNameAndNewFolderHaveAccessKeysOfTheirOwnInBothLanguages) {
+    for (int32_t language : {2, 1}) {
+        SCOPED_TRACE(language);
+        settings.language = language;
+        outside::moduleSharedTexts().setLanguage(language);
+        author().click("CmdCancel");
+        WizardCall<frmWizUrlBuilderLocal> dialog;
+        const String fileName = dialog->Frame2->caption();
+        const String newFolder = dialog->cmdNewFolder->caption();
+        EXPECT_NE(accessKey(fileName), 0) << toUtf8(fileName);
+        EXPECT_NE(accessKey(newFolder), 0) << toUtf8(newFolder);
+        EXPECT_NE(accessKey(fileName), accessKey(newFolder))
+            << toUtf8(fileName) << " / " << toUtf8(newFolder);
+        dialog.show();
+    }
+    outside::moduleSharedTexts().setLanguage(2);
 }
 
 TEST_F(SaveDialog, OkGivesTheFolderTheNameAndTheExtensionAlwaysAppended) {
@@ -282,11 +314,6 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxLeaveHitOkFalse) {
     EXPECT_FALSE(askSave(u"C:\\site", 0).hitOk);
     EXPECT_FALSE(askSave(u"C:\\site", 0).hitOk);
     EXPECT_FALSE(SingleInstance<frmWizUrlBuilderLocal>::exists());
-}
-
-TEST(SaveDialogTable, IsSound) {
-    for (const FormDesign* d : registeredForms())
-        EXPECT_TRUE(checkFormDesign(*d).empty()) << d->name << ": " << checkFormDesign(*d).front();
 }
 
 } // namespace

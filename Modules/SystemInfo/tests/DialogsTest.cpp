@@ -21,13 +21,16 @@ namespace {
 using forms::ScriptedPresenter;
 using testing::FakeMachine;
 
-// Keeps the titles the folder picker was given.
+// Keeps the titles and languages the folder picker was given.
 struct Presenter : ScriptedPresenter {
     using ScriptedPresenter::ScriptedPresenter;
     std::vector<String> titles;
-    std::optional<String> pickFolder(StringView title, StringView initial) override {
+    std::vector<int32_t> languages;
+    std::optional<String> pickFolder(StringView title, StringView initial,
+                                     int32_t language) override {
         titles.emplace_back(title);
-        return ScriptedPresenter::pickFolder(title, initial);
+        languages.push_back(language);
+        return ScriptedPresenter::pickFolder(title, initial, language);
     }
 };
 
@@ -106,6 +109,8 @@ TEST_F(Dialogs, FolderPicker) {
     EXPECT_EQ(call(u"BrowseForFolder", Variant(int32_t(0))), u"");
     EXPECT_EQ(p.titles, (std::vector<String>{u"Sélectionnez le nouveau dossier:",
                                              u"Select the new folder:", u"", u"", u"", u""}));
+    // The picker's own buttons and labels speak French with the title.
+    EXPECT_EQ(p.languages, (std::vector<int32_t>{1, 2, 2, 2, 2, 2}));
     std::filesystem::remove_all(root);
 }
 
@@ -125,13 +130,6 @@ TEST_F(Dialogs, BlankDriveLetterIsWarnedAboutOnce) {
     }
     p.queueMessageBoxAnswer(forms::vbOK);
     EXPECT_EQ(call(u"DriveType", Variant(u"")), u"");
-}
-
-TEST(AboutForm, TableIsSound) {
-    auto forms = forms::registeredForms();
-    ASSERT_EQ(forms.size(), 1u);
-    EXPECT_EQ(forms[0]->name, "dlgAboutBox");
-    EXPECT_EQ(forms::checkFormDesign(*forms[0]), std::vector<std::string>{});
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct FakeFacts : win32::SystemFacts {
                                       {win32::CSIDL_STARTUP, u"C:\\WINDOWS\\Demarrage"}};
     std::map<String, uint32_t> drives{{u"C:\\", win32::DRIVE_FIXED}};
     String separator = u",";
-    forms::ScreenMetrics display{640, 480, 4, 1};
+    win32::ScreenMetrics display{640, 480, 4, 1};
 
     String windowsDirectory() const override { return windows; }
     String systemDirectory() const override { return system; }
@@ -42,7 +42,7 @@ struct FakeFacts : win32::SystemFacts {
         return it == drives.end() ? win32::DRIVE_NO_ROOT_DIR : it->second;
     }
     String thousandsSeparator() const override { return separator; }
-    forms::ScreenMetrics screen() const override { return display; }
+    win32::ScreenMetrics screen() const override { return display; }
 };
 
 // Installs a fake machine for the life of the object.

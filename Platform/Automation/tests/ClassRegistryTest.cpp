@@ -13,10 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file layer's writer is given by the platform's start-up, which lies above this
+// layer: its tests give a plain one.
+void writePlainly(const fs::path& file, std::string_view text) {
+    std::ofstream(file) << text;
+}
+
 // Points $XDG_DATA_HOME at a fresh folder for the length of a test.
 class ClassRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setClassEntryWriter(&writePlainly);
         if (const char* old = std::getenv("XDG_DATA_HOME"))
             saved_ = old;
         ::setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
@@ -101,6 +108,22 @@ TEST_F(ClassRegistryTest, AnEntryWhoseLibraryIsMissingOrWrongCannotBeCreated) {
     auto other = failure([] { createControl("Zova.Other"); });
     EXPECT_EQ(other.number(), err::CannotCreateObject);
     EXPECT_NE(toUtf8(other.description()).find("does not offer Zova.Other"), std::string::npos);
+}
+
+TEST_F(ClassRegistryTest, AnEntryIsWrittenOnlyWithAWriterGiven) {
+    setClassEntryWriter(nullptr);
+    try {
+        writeClassEntry({"Zova.Early", "{4}", ZOVA_TEST_LIBRARY, "", "Apartment", 0});
+        ADD_FAILURE() << "written without a writer";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "the class registry has no writer for its files (the platform was not started)");
+    }
+    EXPECT_FALSE(findClass("Zova.Early"));
+    setClassEntryWriter(&writePlainly);
+    writeClassEntry({"Zova.Early", "{4}", ZOVA_TEST_LIBRARY, "", "Apartment", 0});
+    EXPECT_TRUE(findClass("Zova.Early"));
 }
 
 TEST_F(ClassRegistryTest, AnUnreadableEntryIsNotRegistered) {

@@ -1,4 +1,6 @@
+#include "Platform/Forms/Buttons.h"
 #include "Platform/Forms/CommonDialog.h"
+#include "Platform/Forms/Form.h"
 #include "Platform/Forms/Presenter.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ public:
         colorFlags = flags;
         return color;
     }
-    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
 };
 
 } // namespace
@@ -84,4 +86,28 @@ TEST(CommonDialog, CancelErrorMakesCancelAFailure) {
     EXPECT_EQ(stub.colorAsked, 0x00FF00);
     EXPECT_EQ(stub.colorFlags, 1);
     EXPECT_EQ(dlg.Color, 0x123456);
+}
+
+TEST(CommonDialog, AFileDialogSpeaksTheLanguageOfItsForm) {
+    PickerStub stub;
+    PresenterScope scope(stub);
+    const FormDesign design{
+        .name = "frmFiles",
+        .caption = u"Files",
+        .width = 3000,
+        .height = 2000,
+        .controls = {{make<CommandButton>, "cmdOk", "", {0, 0, 900, 300}, u"OK"},
+                     {make<CommonDialog>, "CmDialog1", "", {}, u""}},
+        .french = {{"cmdOk", u"Valider"}}};
+    auto form = std::make_shared<Form>(design);
+    auto* dialog = dynamic_cast<CommonDialog*>(form->findControl("CmDialog1"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->ShowOpen();
+    EXPECT_EQ(stub.asked.language, 2);
+    form->applyFrenchCaptions();
+    dialog->ShowSave();
+    EXPECT_EQ(stub.asked.language, 1);
+    CommonDialog alone;
+    alone.ShowOpen();
+    EXPECT_EQ(stub.asked.language, 2);
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 using namespace zova;
 using namespace zova::forms;
@@ -16,18 +18,40 @@ using namespace zova::forms;
 namespace {
 
 TEST(FormTables, EveryRegisteredFormIsSound) {
-    // Loading each registered deliverable brings its forms into the registry.
+    // Loading each registered deliverable brings its forms into the registry: what is new
+    // after it loads is its own.
+    std::map<std::string, std::string> firstClassOf; // library -> a ProgID it registered
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(classRegistryFolder(), ec))
+        if (auto found = findClass(entry.path().stem().string()))
+            firstClassOf.emplace(found->library, found->progId);
+        else
+            ADD_FAILURE() << entry.path() << " is not a class entry that can be read";
+    ASSERT_FALSE(firstClassOf.empty()) << "no class is registered in " << classRegistryFolder();
+    auto seen = registeredForms(); // the forms of the tests themselves
+    std::set<const FormDesign*> known(seen.begin(), seen.end());
+    std::map<std::string, size_t> formsOf;
+    for (const auto& [library, progId] : firstClassOf) {
         try {
-            loadClass(entry.path().stem().string());
-        } catch (const AutomationError&) {
-            // A class that cannot load has no forms to walk.
+            loadClass(progId);
+        } catch (const AutomationError& e) {
+            ADD_FAILURE() << progId << " cannot load: " << toUtf8(e.description());
         }
+        size_t& count = formsOf[std::filesystem::path(library).stem().string()];
+        for (const FormDesign* d : registeredForms())
+            if (known.insert(d).second) {
+                seen.push_back(d);
+                ++count;
+            }
     }
-    auto forms = registeredForms();
-    EXPECT_FALSE(forms.empty());
-    for (const FormDesign* d : forms) {
+    // The forms of each deliverable and of the test-only libraries.
+    const std::map<std::string, size_t> expected = {
+        {"ZoJsc", 24}, {"ZoLinkmoor", 2},      {"ZoNetNav", 10}, {"ZoOutside", 0},
+        {"ZoRfc", 0},  {"ZoScript", 1},        {"ZoSsi", 20},    {"ZoSystem", 1},
+        {"ZoTest", 1}, {"ZoUrlBdrStandIn", 0},
+    };
+    EXPECT_EQ(formsOf, expected);
+    for (const FormDesign* d : seen) {
         for (const auto& problem : checkFormDesign(*d))
             ADD_FAILURE() << problem;
         Form built(*d); // every control of the table can be created with its settings

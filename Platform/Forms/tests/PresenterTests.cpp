@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 using namespace zova;
 using namespace zova::forms;
 
@@ -147,7 +150,7 @@ TEST_F(Scripted, InputBoxesAndPickers) {
     EXPECT_EQ(InputBox(u"Name:", u"New folder"), u"New Folder");
     EXPECT_EQ(InputBox(u"Name:", u"New folder"), u"");
     EXPECT_EQ(presenter().pickFile({}), String(u"C:\\w\\s.js"));
-    EXPECT_EQ(presenter().pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter().pickFolder(u"", u"", 2), std::nullopt);
     EXPECT_EQ(presenter().pickColor(0, 1), 255);
     EXPECT_EQ(lines,
               (std::vector<std::string>{"inputbox \"New folder\" \"Name:\" -> \"New Folder\"",
@@ -180,6 +183,51 @@ TEST(Presenter, TheQuietDefaultClosesFormsAndTakesFirstAnswers) {
     EXPECT_FALSE(f->visible());
     EXPECT_EQ(MsgBox(u"?", vbRetryCancel), vbRetry);
     EXPECT_EQ(InputBox(u"?"), u"");
+}
+
+// Each thread shows its dialogs through the presenter it made current, while the other
+// thread's scope is open; the scopes end out of order, and every thread is left with the
+// process's default.
+TEST(Presenter, EachThreadShowsItsDialogsThroughItsOwnPresenter) {
+    ScriptedPresenter fallback;
+    Presenter* previousDefault = setDefaultPresenter(&fallback);
+    std::latch bothScoped(2);
+    std::latch firstDone(1);
+    std::vector<std::string> firstLines, secondLines;
+    std::thread first([&] {
+        ScriptedPresenter p{{[&](const std::string& l) { firstLines.push_back(l); }, nullptr}};
+        {
+            PresenterScope scope(p);
+            bothScoped.arrive_and_wait();
+            p.author("frmOuter").type("CName", u"first").print("CName.Text").click("cmdOk");
+            std::make_shared<frmOuter>()->showModal();
+        }
+        EXPECT_EQ(&presenter(), &fallback);
+        firstDone.count_down();
+    });
+    std::thread second([&] {
+        ScriptedPresenter p{{[&](const std::string& l) { secondLines.push_back(l); }, nullptr}};
+        {
+            PresenterScope scope(p);
+            bothScoped.arrive_and_wait();
+            firstDone.wait(); // the first thread's scope has ended
+            EXPECT_EQ(&presenter(), &p);
+            p.author("frmOuter").type("CName", u"second").print("CName.Text").click("cmdOk");
+            std::make_shared<frmOuter>()->showModal();
+            p.queueMessageBoxAnswer(vbCancel);
+            EXPECT_EQ(MsgBox(u"Go on?", vbOKCancel), vbCancel);
+        }
+        EXPECT_EQ(&presenter(), &fallback);
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(firstLines,
+              (std::vector<std::string>{"form frmOuter", "frmOuter.CName.Text = \"first\""}));
+    EXPECT_EQ(secondLines,
+              (std::vector<std::string>{"form frmOuter", "frmOuter.CName.Text = \"second\"",
+                                        "msgbox \"Zova\" \"Go on?\" 1 -> cancel"}));
+    EXPECT_EQ(&presenter(), &fallback);
+    EXPECT_EQ(setDefaultPresenter(previousDefault), &fallback);
 }
 
 } // namespace

@@ -152,7 +152,7 @@ public:
     std::optional<String> inputBox(StringView, StringView, StringView) override { return {}; }
     std::optional<String> pickFile(const forms::FileRequest&) override { return {}; }
     std::optional<int32_t> pickColor(int32_t, int32_t) override { return {}; }
-    std::optional<String> pickFolder(StringView, StringView) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
 };
 
 } // namespace

@@ -26,8 +26,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace zova::forms::testing {
@@ -198,6 +200,71 @@ TEST_F(EveryForm, EveryPictureThatAFormNamesIsDrawn) {
           "frmSsiExec.cmdFile", "frmSsiFLastMod.cmdFile", "frmSsiFSize.cmdFile", "frmJscUrl.cmdUrl",
           "frmJscFontColor.cmdSelectColor", "dlgAboutBox.Image1"})
         EXPECT_TRUE(drawn.contains(control)) << control;
+}
+
+// The controls of a form that a person reaches with Tab, in the order the form reads: the
+// controls of each container in rows from top to bottom (a control that starts above the
+// middle of a control of the row shares its row) and left to right within a row, a page of a tabbed
+// dialog before the next, and what a container holds right after it. The dialog's buttons stand
+// below its fields, so they come after them. Tab controls switch pages and stand apart.
+std::vector<const FormControl*> readingOrder(const Form& form) {
+    std::map<const FormControl*, std::vector<const FormControl*>> held;
+    for (const auto& c : form.controls())
+        held[c->container()].push_back(c.get());
+    std::vector<const FormControl*> order;
+    std::function<void(const FormControl*)> read = [&](const FormControl* holder) {
+        auto controls = held[holder];
+        auto middle = [](const FormControl* c) { return c->place().top + c->place().height / 2; };
+        std::stable_sort(controls.begin(), controls.end(), [](auto* a, auto* b) {
+            return std::pair(a->page(), a->place().top) < std::pair(b->page(), b->place().top);
+        });
+        for (size_t row = 0; row < controls.size();) {
+            size_t end = row + 1;
+            for (int32_t rowMiddle = middle(controls[row]);
+                 end < controls.size() && controls[end]->page() == controls[row]->page() &&
+                 controls[end]->place().top < rowMiddle;
+                 ++end)
+                rowMiddle = std::max(rowMiddle, middle(controls[end]));
+            std::stable_sort(controls.begin() + row, controls.begin() + end,
+                             [](auto* a, auto* b) { return a->place().left < b->place().left; });
+            row = end;
+        }
+        for (const FormControl* c : controls) {
+            std::string kind = c->kindName();
+            if (c->canTakeFocus() && kind != "TabStrip" && kind != "SSTab")
+                order.push_back(c);
+            read(c);
+        }
+    };
+    read(nullptr);
+    return order;
+}
+
+std::string names(const std::vector<const FormControl*>& controls) {
+    std::string out;
+    for (const FormControl* c : controls)
+        out += (out.empty() ? "" : " ") + c->displayName();
+    return out;
+}
+
+TEST_F(EveryForm, TabRunsThroughTheFieldsInReadingOrderThenTheButtons) {
+    size_t forms = drawEachForm([&](const FormDesign&, Form& form, FormWindow& window) {
+        std::vector<const FormControl*> expected = readingOrder(form);
+        std::map<const QWidget*, const FormControl*> byWidget;
+        for (const FormControl* c : expected)
+            if (ControlView* v = window.view(*c))
+                byWidget[v->focusWidget()] = c;
+        // The window's focus chain, as Tab follows it, from the first field on.
+        std::vector<const FormControl*> chain;
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+            if (auto it = byWidget.find(w); it != byWidget.end())
+                chain.push_back(it->second);
+        if (auto first = std::find(chain.begin(), chain.end(), expected.front());
+            first != chain.end())
+            std::rotate(chain.begin(), first, chain.end());
+        EXPECT_EQ(names(chain), names(expected));
+    });
+    EXPECT_GT(forms, 50u);
 }
 
 } // namespace

@@ -3,16 +3,20 @@
 // the file, colour and folder pickers, which show Linux folders and give drive paths.
 #include "QtTestSupport.h"
 
+#include "Platform/QtPresenter/ToolkitLanguage.h"
 #include "Platform/Win32/DriveMap.h"
 #include "tests/ScratchFolder.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -32,14 +36,6 @@ protected:
     void TearDown() override {
         win32::resetDriveMap();
         QtTest::TearDown();
-    }
-    // Runs the steps on the next system dialog.
-    template <class D> void onDialog(std::function<void(D&)> steps) {
-        presenter.setOnDialog([steps](QWidget& w) {
-            auto* d = qobject_cast<D*>(&w);
-            ASSERT_NE(d, nullptr);
-            steps(*d);
-        });
     }
     zova::testing::ScratchFolder scratch{"dialogs"};
     const std::filesystem::path folder = scratch.path();
@@ -186,7 +182,7 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
         d.selectFile(QString::fromStdString((folder / "sub").string()));
         static_cast<QDialog&>(d).accept();
     });
-    EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\"), String(u"C:\\sub"));
+    EXPECT_EQ(presenter.pickFolder(u"Choose a folder", u"C:\\", 2), String(u"C:\\sub"));
 
     // Without a folder asked for, the picker opens on the current drive, not in the
     // process's folder.
@@ -196,7 +192,103 @@ TEST_F(SystemDialogs, TheColourAndFolderPickersGiveTheModelsValues) {
                   std::filesystem::canonical(folder));
         d.reject();
     });
-    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
+}
+
+TEST_F(SystemDialogs, WithoutAFolderAskedForThePickersOpenAtADrivesRootNotInTheWorkingFolder) {
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder / "sub"); // C:\sub, the current folder of C:
+    auto atTheRootOfC = [&](QFileDialog& d) {
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        d.reject();
+    };
+    onDialog<QFileDialog>(atTheRootOfC);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
+    for (bool save : {false, true}) {
+        onDialog<QFileDialog>(atTheRootOfC);
+        FileRequest request;
+        request.save = save;
+        EXPECT_EQ(presenter.pickFile(request), std::nullopt);
+    }
+    std::filesystem::current_path(working);
+}
+
+// A file or folder picker speaks the language of the control that opens it, with the toolkit's own
+// translations, and English again for an English one.
+TEST_F(SystemDialogs, APickerSpeaksTheLanguageOfTheControlThatOpensIt) {
+    const QString file = toolkitTranslationFile(1);
+    ASSERT_TRUE(QFileInfo::exists(file))
+        << file.toStdString()
+        << " is missing: the toolkit's French texts come with Debian's package "
+           "qt6-translations-l10n, which scripts/setup.sh installs";
+    struct Case {
+        int32_t language;
+        bool save;
+        std::string lookIn, fileName, accept, title;
+    };
+    const Case cases[] = {
+        {1, false, "Voir dans :", "&Nom de fichier :", "&Ouvrir", "Ouvrir"},
+        {1, true, "Voir dans :", "&Nom de fichier :", "&Enregistrer", "Enregistrer sous"},
+        {2, false, "Look in:", "File &name:", "&Open", "Open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        FileRequest request;
+        request.language = c.language;
+        request.save = c.save;
+        onDialog<QFileDialog>([&](QFileDialog& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+            auto* lookIn = d.findChild<QLabel*>("lookInLabel");
+            auto* fileName = d.findChild<QLabel*>("fileNameLabel");
+            auto* buttons = d.findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_TRUE(lookIn && fileName && buttons);
+            EXPECT_EQ(lookIn->text().toStdString(), c.lookIn);
+            EXPECT_EQ(fileName->text().toStdString(), c.fileName);
+            QPushButton* accept =
+                buttons->button(c.save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+            ASSERT_NE(accept, nullptr);
+            EXPECT_EQ(accept->text().toStdString(), c.accept);
+            d.reject();
+        });
+        EXPECT_EQ(presenter.pickFile(request), std::nullopt);
+    }
+    // The folder picker as well.
+    for (auto [language, lookIn] : {std::pair(1, "Voir dans :"), std::pair(2, "Look in:")}) {
+        onDialog<QFileDialog>([lookIn](QFileDialog& d) {
+            auto* label = d.findChild<QLabel*>("lookInLabel");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().toStdString(), lookIn);
+            d.reject();
+        });
+        EXPECT_EQ(presenter.pickFolder(u"", u"", language), std::nullopt);
+    }
+}
+
+TEST_F(SystemDialogs, ThePickersLookInBoxNamesDrivePaths) {
+    onDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* lookIn = d.findChild<QComboBox*>("driveLookInCombo");
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_TRUE(d.findChild<QComboBox*>("lookInCombo")->isHidden());
+        QStringList shown;
+        for (int i = 0; i < lookIn->count(); ++i)
+            shown << lookIn->itemText(i);
+        // The folder, the folders above it to its drive's root, then the mapped drives.
+        ASSERT_GE(shown.size(), 2);
+        EXPECT_EQ(shown.mid(0, 2), (QStringList{"C:\\sub", "C:\\"}));
+        EXPECT_EQ(shown.count("C:\\"), 1);
+        Q_EMIT lookIn->activated(1);
+        EXPECT_EQ(std::filesystem::path(d.directory().absolutePath().toStdString()),
+                  std::filesystem::canonical(folder));
+        EXPECT_EQ(lookIn->currentText(), "C:\\");
+        // It follows the toolkit's own moves.
+        auto* back = d.findChild<QToolButton*>("backButton");
+        ASSERT_NE(back, nullptr);
+        back->click();
+        EXPECT_EQ(lookIn->currentText(), "C:\\sub");
+        d.reject();
+    });
+    EXPECT_EQ(presenter.pickFolder(u"", u"C:\\sub", 2), std::nullopt);
 }
 
 TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
@@ -216,7 +308,7 @@ TEST_F(SystemDialogs, AFolderThatNoMappedDriveHoldsIsToldAndAskedAgain) {
             d->reject();
         }
     });
-    EXPECT_EQ(presenter.pickFolder(u"", u""), std::nullopt);
+    EXPECT_EQ(presenter.pickFolder(u"", u"", 2), std::nullopt);
     EXPECT_EQ(shown, 3);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], QString::fromStdString("No mapped drive holds " + outside.string() +

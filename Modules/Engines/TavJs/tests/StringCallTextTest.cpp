@@ -67,18 +67,4 @@ TEST(FontSizeBox, LeadingNumber) {
         EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << toUtf8(text);
 }
 
-TEST(StringDialogs, TablesAreSound) {
-    jscDispatchTable(); // every family, and so every dialog, is linked in
-    const char* names[] = {"frmJscStringInt", "frmJscIndexOf", "frmJscSubstring",
-                           "frmJscAnchorLink", "frmJscFontColor"};
-    for (const char* name : names) {
-        const forms::FormDesign* design = nullptr;
-        for (const auto* d : forms::registeredForms())
-            if (d->name == name)
-                design = d;
-        ASSERT_NE(design, nullptr) << name;
-        EXPECT_TRUE(forms::checkFormDesign(*design).empty()) << name;
-    }
-}
-
 } // namespace

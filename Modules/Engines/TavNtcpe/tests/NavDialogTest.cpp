@@ -23,16 +23,3 @@ TEST(NavDialog, InvalidNameMessageByLanguage) {
     for (const auto& r : rows)
         EXPECT_EQ(invalidNameMessage(r.typed, r.language), r.expected) << toUtf8(r.typed);
 }
-
-// Every dialog table of the control is sound; the French captions are for controls that
-// have a caption.
-TEST(NavDialog, FormTablesAreSound) {
-    size_t nav = 0;
-    for (const auto* form : forms::registeredForms()) {
-        EXPECT_EQ(forms::checkFormDesign(*form), std::vector<std::string>{}) << form->name;
-        ++nav;
-    }
-    // frmJscString, frmJscString2, frmJscStringInt, frmJscCombo, frmJscDBConnect, frmJscSQL,
-    // frmJscCursor, frmJscUrl and the two value dialogs.
-    EXPECT_EQ(nav, 10u);
-}

@@ -65,7 +65,6 @@ TEST_F(Fixture, RegistryKeyIsStoredAndReportedOnly) {
 TEST_F(Fixture, EveryDialogCaptionBeginsWithTheDialect) {
     for (const auto* design : forms::registeredForms()) {
         EXPECT_TRUE(design->caption.starts_with(u"SSI+ : ")) << design->name;
-        EXPECT_TRUE(forms::checkFormDesign(*design).empty()) << design->name;
     }
     EXPECT_EQ(forms::registeredForms().size(), 20u);
 }

@@ -1,8 +1,11 @@
-// The presenter that draws forms as windows, as the host sees it: no Qt in this header, so
-// that the host can load the library that implements it only when windows are wanted.
+// The presenter that draws forms as windows, as the host sees it: the host's contract with
+// the windows' library (Platform/QtPresenter), which it loads only when windows are wanted.
+// No Qt in this header.
 #pragma once
 
-#include "Platform/Forms/ScriptedPresenter.h"
+#include "ScriptedPresenter.h"
+
+#include "GuiInterfaceHash.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,13 +30,12 @@ public:
     virtual void setPace(int milliseconds) = 0;
 };
 
-// What the host and the library must agree on to share these types: the interface's version
-// (bumped by hand whenever a class of this header, of the presenter's or the forms' layer it
-// passes changes) and the layout of the standard types they pass.
+// What the host and the library must agree on to share these types: the hash of the headers
+// whose classes they pass each other (made by the build, compiled into both) and the layout
+// of the standard types they pass.
 inline std::string guiInterfaceKey() {
-    constexpr int interfaceVersion = 1;
-    return "zova-gui " + std::to_string(interfaceVersion) + " " +
-           std::to_string(sizeof(std::string)) + "." + std::to_string(sizeof(String)) + "." +
+    return "zova-gui " + std::string(guiInterfaceHash) + " " + std::to_string(sizeof(std::string)) +
+           "." + std::to_string(sizeof(String)) + "." +
            std::to_string(sizeof(std::filesystem::path)) + "." +
            std::to_string(sizeof(std::set<std::string>)) + "." +
            std::to_string(sizeof(std::vector<int>)) + "." + std::to_string(sizeof(void*));

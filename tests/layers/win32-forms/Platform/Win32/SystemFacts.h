@@ -1,0 +1,3 @@
+// A stand-in that reaches up into the forms for the screen's metrics.
+#pragma once
+#include "../Forms/Presenter.h"

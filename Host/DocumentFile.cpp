@@ -368,6 +368,19 @@ void DocumentFile::checkWritable() const {
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         fail(path_,
              "cannot be replaced: its folder " + folder.string() + ": " + std::strerror(errno));
+    // A long name with an ending shorter than ".bak" gives a backup's name longer than
+    // the folder takes: said now, not once the dialogs were answered.
+    const fs::path backup = backupPath();
+    const long longest =
+        ::pathconf(backup.parent_path().empty() ? "." : backup.parent_path().c_str(), _PC_NAME_MAX);
+    if (longest > 0 && backup.filename().string().size() > static_cast<size_t>(longest))
+        fail(path_, "cannot be written: its backup " + backup.string() +
+                        " would have a name longer than its folder takes (" +
+                        std::strerror(ENAMETOOLONG) + ")");
+}
+
+fs::path DocumentFile::backupPath() const {
+    return backupPathOf(fs::is_symlink(path_) ? target_ : path_);
 }
 
 DocumentFile::Saved DocumentFile::write(std::string out) const {
@@ -390,8 +403,7 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
             return {};
         }
     }
-    // Beside the file itself, for a document reached through a symbolic link.
-    Saved saved{true, backupPathOf(fs::is_symlink(path_) ? target_ : path_)};
+    Saved saved{true, backupPath()};
     files::RewriteOptions options;
     options.backup = saved.backup;
     options.backupRequired = true;

@@ -75,7 +75,8 @@ public:
     String takeText() { return std::move(text_); }
 
     // Throws DocumentError when the file could not be replaced (its folder or the file
-    // refuses writing): asked before a wizard runs, so that no answer is given in vain.
+    // refuses writing, or its backup's name would be too long for the folder): asked
+    // before a wizard runs, so that no answer is given in vain.
     void checkWritable() const;
 
     // The bytes of the edited text as the file holds them; the caller may then let the
@@ -99,6 +100,9 @@ public:
     Saved write(std::string bytes) const;
 
 private:
+    // Where the previous version goes: beside the file itself, links followed.
+    std::filesystem::path backupPath() const;
+
     std::filesystem::path path_;   // as the person gave it
     std::filesystem::path target_; // the file itself, links followed
     DocumentFormat format_;

@@ -236,6 +236,18 @@ TEST_F(CallOnFile, AFileThatCannotBeReplacedIsRefusedBeforeAnyDialog) {
     EXPECT_EQ(contents(inLockedFolder), "b");
 }
 
+TEST_F(CallOnFile, ABackupNameTooLongForTheFolderIsRefusedBeforeAnyDialog) {
+    // 255 bytes, the most a name may have: "x.js" would give a backup of 256.
+    const fs::path page = write(std::string(252, 'n') + ".js", "x;");
+    EXPECT_EQ(call({jsc, "jscFor", "--doc", page.string()}, forLoop), callFailed);
+    EXPECT_EQ(transcript, "");
+    EXPECT_NE(messages.find("would have a name longer than its folder takes (File name too long)"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(contents(page), "x;");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(CallOnFile, AnEditorsCaretLandsTheInsertionAtTheCaret) {
     using namespace std::string_literals;
     // Multi-byte characters before the caret: the line counts characters, the offset bytes.

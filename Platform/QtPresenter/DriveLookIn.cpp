@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include <filesystem>
+#include <memory>
 
 namespace zova::forms {
 
@@ -58,7 +59,9 @@ void showDrivePaths(QFileDialog& dialog) {
     box->setObjectName("driveLookInCombo");
     box->setSizePolicy(own->sizePolicy());
     box->setMinimumSize(own->minimumSize());
-    if (!layout->replaceWidget(own, box)) {
+    // The layout hands back the item that held the toolkit's box: it is ours to delete.
+    std::unique_ptr<QLayoutItem> replaced(layout->replaceWidget(own, box));
+    if (!replaced) {
         delete box;
         return;
     }

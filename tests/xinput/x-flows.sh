@@ -156,7 +156,7 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   check-box-access-key tab-strip-arrow-keys list-view-end-key combo-tab-leaves-selection
   combo-tab-after-pick access-key-without-target list-first-down option-arrow-keys
   option-group-tab run-at-arrow-keys tabbed-first-field tabbed-control-keys
-  tab-strip-control-keys selection-without-focus)
+  tab-strip-control-keys selection-without-focus folder-picker-in-french)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -381,6 +381,17 @@ for flow in "${flows[@]}"; do
     until_true 10 selected_in_one_box || fail "$shown pixels of selection, not $one: two boxes look focused"
     keys Escape
     ends 3 '' ;;
+  folder-picker-in-french) # The folder picker of a French control speaks French, opens
+    # at the root of drive C: and gives the folder typed into it as a drive path.
+    mkdir -p "$work/drive-c/docs"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaSystem.ZoSystem BrowseForFolder '' 0 --lang 1 0
+    window "Sélectionnez le nouveau dossier:"
+    painted
+    type_text docs
+    keys Return
+    ends 3 ''
+    grep -qxF 'ZoSystem.BrowseForFolder -> "C:\\docs"' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
   *) fail "no such flow" ;;
   esac
   [ ${#busy[@]} -gt 0 ] && { kill "${busy[@]}" 2>/dev/null; wait "${busy[@]}" 2>/dev/null; busy=(); }

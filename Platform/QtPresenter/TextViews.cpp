@@ -470,13 +470,12 @@ public:
 
 private:
     void pushSelection() {
-        QLineEdit* line = line_;
         // A pick from the list moves the caret while the combo box puts the item's text in,
         // before it reports the pick: the model learns of it then.
-        if (syncing() || !line || line_->leaving() || line->text() != qs(combo_.text()))
+        if (syncing() || !line_ || line_->leaving() || line_->text() != qs(combo_.text()))
             return;
-        int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        int length = line->hasSelectedText() ? line->selectionLength() : 0;
+        int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+        int length = line_->hasSelectedText() ? line_->selectionLength() : 0;
         if (start == combo_.selStart() && length == combo_.selLength())
             return;
         act([this, start, length] { combo_.selectText(start, length); });

@@ -1,6 +1,7 @@
 #include "ValueText.h"
 
 #include "Platform/Automation/Dispatch.h"
+#include "Platform/Automation/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,9 +15,9 @@ size_t unitsShownAsTheyAre(StringView s, size_t i) {
     if (c < 0xA0)
         return 0;
     // A surrogate pair is one character; a lone surrogate is shown escaped.
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+    if (isHighSurrogate(c) && i + 1 < s.size() && isLowSurrogate(s[i + 1]))
         return 2;
-    return c < 0xD800 || c > 0xDFFF ? 1 : 0;
+    return isHighSurrogate(c) || isLowSurrogate(c) ? 0 : 1;
 }
 
 std::string unitEscape(char16_t c) {

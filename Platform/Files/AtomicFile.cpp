@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderOf(const fs::path& file) {
-    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
-}
-
 // The longest name that the file system takes, and what freshName adds to a name: a dot
 // before it, and a dot, ten letters or digits and an ending of four after it.
 constexpr size_t longestName = 255;

@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folderOf(const fs::path& file) {
-    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
-}
-
 // The longest name that the file system takes, and what freshName adds to a name: a dot
 // before it, and a dot, ten letters or digits and an ending of four after it.
 constexpr size_t longestName = 255;
@@ -261,12 +257,13 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
         // The file itself becomes the backup; the older backup waits aside meanwhile, under
         // a name that no later rewrite removes.
         struct stat st {};
-        if (::lstat(backup.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const bool backupStands = ::lstat(backup.c_str(), &st) == 0;
+        if (backupStands && !S_ISREG(st.st_mode)) {
             // Whatever stands under the backup's name that is no file of ours stays.
             made.error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
             return made;
         }
-        if (::lstat(backup.c_str(), &st) == 0) {
+        if (backupStands) {
             made.older = freshName(folder, backup.filename(), ".old");
             if (::rename(backup.c_str(), made.older->c_str()) != 0)
                 made.older.reset();

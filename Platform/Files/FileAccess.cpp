@@ -20,12 +20,15 @@ constexpr int mostLinks = 40;
 
 } // namespace
 
+fs::path folderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
 bool mayFollowLink(const fs::path& link) {
     struct stat st {};
     struct stat folder {};
-    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
     if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
-        ::stat(parent.c_str(), &folder) != 0)
+        ::stat(folderOf(link).c_str(), &folder) != 0)
         return true;
     const bool open = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
     return !open || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
@@ -103,8 +106,7 @@ FileBytes readRegularFile(const fs::path& file) {
     if (::stat(file.c_str(), &st) != 0) {
         const int e = errno;
         struct stat folder {};
-        const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-        if (e == ENOENT && ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+        if (e == ENOENT && ::stat(folderOf(file).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
             out.result = ReadResult::Missing;
         else if (e == ENOENT || e == ENOTDIR)
             out.result = ReadResult::NoFolder;

@@ -14,6 +14,9 @@ class AutomationError;
 
 namespace zova::files {
 
+// The folder that holds the file: the current one for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& file);
+
 // Whether the kernel's protected-links rule lets this process follow the symbolic link at
 // `link`: in a sticky folder that others may write (as /tmp is), only a link whose owner is
 // this process's user or the folder's owner is followed. Any other path may be followed.

@@ -6,13 +6,11 @@
 #include "Platform/Forms/Screen.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Win32/DriveMap.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-
-#include <stdlib.h>
 
 namespace zova::linkmoor {
 namespace {
@@ -259,15 +257,13 @@ TEST_F(LinkRequests, SaveFileHandsBackThePath) {
 // dialogs get them as drive paths, so that what they show and hand back is a drive path
 // with backslashes only. Drive paths, and paths that no drive holds, stay as given.
 TEST_F(LinkRequests, AFileSystemPathIsTakenAsTheDrivePathThatHoldsIt) {
-    std::string made = (std::filesystem::temp_directory_path() / "zova-requests-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(made.data()), nullptr);
-    const std::filesystem::path root = made;
+    const testing::ScratchFolder root{"requests"};
     win32::mapDrive(u'C', root);
     const String native = fromUtf8((root / "site").string());
     const std::pair<String, String> rows[] = {
         {native, u"C:\\site"},
         {native + u"/", u"C:\\site\\"},
-        {fromUtf8(root.string()), u"C:\\"},
+        {fromUtf8(root.path().string()), u"C:\\"},
         {u"C:\\site", u"C:\\site"},
         {u"C:/site", u"C:/site"},
         {u"//server/share", u"//server/share"},
@@ -290,7 +286,6 @@ TEST_F(LinkRequests, AFileSystemPathIsTakenAsTheDrivePathThatHoldsIt) {
     EXPECT_EQ(wizard->from, u"C:\\site\\docs\\index.htm");
     EXPECT_EQ(raised(), (std::vector<std::string>{"NewLinkCreated [../img/logo.gif] []"}));
     win32::resetDriveMap();
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

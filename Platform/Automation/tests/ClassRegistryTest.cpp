@@ -1,5 +1,6 @@
 // The per-user class registry and creation by ProgID, in a registry of the test's own.
 #include "Platform/Automation/ClassRegistry.h"
+#include "tests/ScopedVariable.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,7 @@ class ClassRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setClassEntryWriter(&writePlainly);
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            saved_ = old;
-        ::setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_)
-            ::setenv("XDG_DATA_HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
+        dataHome_.set(home_.path().c_str());
     }
 
     // A shared library that is not a deliverable: the platform library itself.
@@ -52,7 +45,7 @@ protected:
     }
 
     zova::testing::ScratchFolder home_{"registry"};
-    std::optional<std::string> saved_;
+    zova::testing::ScopedVariable dataHome_{"XDG_DATA_HOME"};
 };
 
 TEST_F(ClassRegistryTest, RegisterCreateAndUnregister) {

@@ -1,11 +1,10 @@
 // The user's folders: the home folder from the password database when HOME gives none, and
 // XDG variables that are not absolute paths ignored.
 #include "Platform/Automation/UserFolders.h"
+#include "tests/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
@@ -15,30 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets or unsets an environment variable for the length of a test.
-class Variable {
-public:
-    explicit Variable(const char* name) : name_(name) {
-        if (const char* old = std::getenv(name))
-            saved_ = old;
-    }
-    ~Variable() {
-        if (saved_)
-            ::setenv(name_, saved_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    void set(const char* value) const {
-        if (value)
-            ::setenv(name_, value, 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
+using Variable = testing::ScopedVariable;
 
 TEST(UserFolders, TheHomeAndTheXdgFoldersAreAbsoluteAndTheUsersOwn) {
     const struct passwd* user = ::getpwuid(::getuid());

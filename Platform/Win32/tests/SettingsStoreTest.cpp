@@ -1,5 +1,6 @@
 #include "Platform/Win32/SettingsStore.h"
 #include "Platform/Automation/AutomationError.h"
+#include "tests/ScopedVariable.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,7 @@ namespace fs = std::filesystem;
 // $XDG_CONFIG_HOME pointed at a fresh folder for the length of a test.
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            saved = old;
-        ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved.empty())
-            ::unsetenv("XDG_CONFIG_HOME");
-        else
-            ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    }
+    void SetUp() override { configHome.set(home.c_str()); }
     std::vector<fs::path> files() const {
         std::vector<fs::path> out;
         for (const auto& e : fs::recursive_directory_iterator(home))
@@ -36,7 +27,7 @@ protected:
     }
     zova::testing::ScratchFolder scratch{"settings"};
     const fs::path home = scratch / "config"; // made by the store
-    std::string saved;
+    zova::testing::ScopedVariable configHome{"XDG_CONFIG_HOME"};
 };
 
 TEST_F(SettingsStoreTest, KeepsValuesByApplicationSectionAndKey) {

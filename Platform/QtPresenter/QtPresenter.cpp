@@ -2,12 +2,14 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
+#include "PictureFile.h"
 #include "Pictures.h"
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Forms/Form.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
@@ -205,8 +207,14 @@ bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::
                QString::fromUtf8("\u2715"));
     p.drawPixmap(1, bar + 1, client);
     p.end();
-    if (!framed.save(QString::fromStdString(png.string()), "PNG")) {
-        why = "cannot write " + png.string();
+    // Made in memory first: the image writer does not say when a write to a file fails.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string reason = "the picture cannot be made";
+    if (!framed.save(&buffer, "PNG") ||
+        !writePictureFile(png, std::string_view(bytes.constData(), bytes.size()), reason)) {
+        why = "cannot write " + png.string() + ": " + reason;
         return false;
     }
     return true;

@@ -28,6 +28,11 @@ std::filesystem::path classRegistryFolder();
 using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
 void setClassEntryWriter(ClassEntryWriter writer);
 
+// Makes the registry's folder where it is missing; why not, naming the folder and ending
+// with the system's reason, when it cannot be made or written into.
+std::optional<std::string> whyClassRegistryIsUnwritable();
+
+// Throws the reason when the entry cannot be written.
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB
@@ -41,7 +46,8 @@ const ClassInfo& loadClass(std::string_view progIdOrClsid);
 // Creates a control of the class; throws 429 with the reason, never crashes.
 std::shared_ptr<Control> createControl(std::string_view progIdOrClsid);
 
-// Registers or unregisters a deliverable library by path (runs its entry point).
+// Registers or unregisters a deliverable library by path (runs its entry point); throws 429
+// with the reason, the reason an entry could not be written included.
 void registerLibrary(const std::filesystem::path& library, bool add);
 
 } // namespace zova

@@ -16,8 +16,10 @@ namespace {
 int openNewFileBeside(const std::filesystem::path& file, std::filesystem::path& made) {
     static std::atomic<unsigned> count = 0;
     for (int tries = 0; tries < 100; ++tries) {
-        made = file.parent_path() / ("." + file.filename().string() + "." +
-                                     std::to_string(::getpid()) + "-" + std::to_string(count++));
+        std::string name = ".";
+        name += file.filename().string();
+        name += "." + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        made = file.parent_path() / name;
         const int fd =
             ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)

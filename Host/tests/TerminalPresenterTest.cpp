@@ -221,6 +221,40 @@ TEST_F(TerminalForm, AnUnknownMemberIsNamedWithItsClass) {
                          "ZovaJScript.ZoJScript lists its members)\n");
 }
 
+TEST_F(TerminalForm, ACallThatDoesNotFitItsMemberNamesTheMemberAndItsClass) {
+    const struct {
+        std::vector<std::string> call;
+        std::string said;
+    } rows[] = {
+        {{"ZovaScript.ZoScrPad", "Language"},
+         "error 438 \"Object doesn't support this property or method\": Language is a property of "
+         "ZovaScript.ZoScrPad, not a method: zova call runs a method (zova members "
+         "ZovaScript.ZoScrPad lists its members)"},
+        {{"ZovaJScript.ZoJScript", "jscFor", "1"},
+         "error 450 \"Wrong number of arguments or invalid property assignment\": jscFor of "
+         "ZovaJScript.ZoJScript takes 0 arguments, not 1: jscFor() (zova members "
+         "ZovaJScript.ZoJScript lists its members)"},
+        {{"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateExternalLink", "true"},
+         "error 449 \"Argument not optional\": CreateExternalLink of ZovaLinkmoorBuilder.ZoUrlBdr "
+         "takes at least 2 arguments, not 1: CreateExternalLink(CanSelectFile As Boolean, "
+         "AllowText As Boolean, [DefaultUrl As Variant], [DefaultText As Variant]) (zova members "
+         "ZovaLinkmoorBuilder.ZoUrlBdr lists its members)"},
+        {{"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateExternalLink", "true", "true", "1", "2", "3"},
+         "error 450 \"Wrong number of arguments or invalid property assignment\": "
+         "CreateExternalLink of ZovaLinkmoorBuilder.ZoUrlBdr takes at most 4 arguments, not 5: "
+         "CreateExternalLink("},
+    };
+    auto doc = write("a.js", "x");
+    for (const auto& r : rows) {
+        std::vector<std::string> args{"--tty", "--doc", doc.string()};
+        args.insert(args.end(), r.call.begin(), r.call.end());
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(callOnFile(args, in, out, err), callFailed);
+        EXPECT_TRUE(err.str().starts_with("zova call: " + r.said)) << err.str();
+    }
+}
+
 TEST_F(TerminalForm, ANumberOutOfRangeIsAMistakeAndTheNextLineIsAnActionAgain) {
     const std::string screen = screenOf({"ZovaJScript.ZoJScript", "jscStringFontColor"},
                                         "pick CColor 1e10\n"

@@ -158,11 +158,13 @@ std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, boo
     while (true) {
         out_ << prompt << std::flush;
         std::string line;
-        if (!std::getline(in_, line)) {
-            // The input ended on the prompt's line (Ctrl-D): what follows starts a line.
+        const bool read = static_cast<bool>(std::getline(in_, line));
+        // The input ended on the prompt's line (Ctrl-D), after a line or without one: what
+        // follows starts a line of its own.
+        if (in_.eof())
             out_ << "\n" << std::flush;
+        if (!read)
             return {};
-        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (auto typed = typedText(line, charset_))

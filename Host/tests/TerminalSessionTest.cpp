@@ -281,15 +281,23 @@ TEST_F(TerminalCall, CtrlCEndsTheCallOnANewLine) {
 }
 
 TEST_F(TerminalCall, CtrlDClosesTheFormAndWhatFollowsStartsALine) {
-    TerminalSession t({"ZovaJScript.ZoJScript", "jscFor", "--doc", doc.string()});
-    ASSERT_TRUE(t.started());
-    ASSERT_TRUE(t.waitFor("frmJscFor> "));
-    t.press("\x04");
-    EXPECT_EQ(t.exitStatus(), 3);
-    EXPECT_TRUE(
-        t.screen().ends_with("frmJscFor> \r\nzova call: " + doc.string() + " is unchanged\r\n"))
-        << t.screen();
-    EXPECT_EQ(contents(), "x\n");
+    // Ctrl-D on an empty line ends the input; after a line's text, it ends the line, and a
+    // second one the input.
+    const std::pair<const char*, const char*> rows[] = {
+        {"\x04", "frmJscFor> \r\n"},
+        {"cancel\x04\x04", "frmJscFor> cancel\r\n"},
+    };
+    for (const auto& [keys, shown] : rows) {
+        TerminalSession t({"ZovaJScript.ZoJScript", "jscFor", "--doc", doc.string()});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor("frmJscFor> "));
+        t.press(keys);
+        EXPECT_EQ(t.exitStatus(), 3);
+        EXPECT_TRUE(t.screen().ends_with(std::string(shown) + "zova call: " + doc.string() +
+                                         " is unchanged\r\n"))
+            << t.screen();
+        EXPECT_EQ(contents(), "x\n");
+    }
 }
 
 TEST_F(TerminalCall, TypedTextIsReadInTheTerminalsCharacterSet) {

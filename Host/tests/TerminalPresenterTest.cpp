@@ -273,6 +273,25 @@ TEST_F(TerminalForm, ANumberOutOfRangeIsAMistakeAndTheNextLineIsAnActionAgain) {
             "frmJscFontColor.CColor.ListIndex = -1\n",
         });
     EXPECT_EQ(screen.find("Run-time error"), std::string::npos) << screen;
+    // A spin button's value, past either end of its range or none at all.
+    const std::string spin = screenOf({"ZovaJScript.ZoJScript", "jscCommentMultiple"},
+                                      "set UpDown1 1e10\n"
+                                      "set UpDown1 1\n"
+                                      "set UpDown1 15001\n"
+                                      "set UpDown1 \"abc\"\n"
+                                      "set UpDown1 15000\n"
+                                      "print UpDown1.Value\n"
+                                      "cancel\n",
+                                      callUnchanged);
+    expectShown(spin, {
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not "
+                          "10000000000\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not 1\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not 15001\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not abc\"\n",
+                          "frmJscComment.UpDown1.Value = 15000\n",
+                      });
+    EXPECT_EQ(spin.find("Run-time error"), std::string::npos) << spin;
 }
 
 TEST_F(TerminalForm, AReadOnlyBoxIsMarkedAndTakesNoTyping) {

@@ -125,7 +125,11 @@ void* openLibrary(const std::string& path) {
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
-        cannotCreate("cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+        std::string text = "cannot load " + path + (why ? std::string(" (") + why + ")" : "");
+        // The entry outlived its library: the controls were moved or removed since.
+        if (std::error_code ec; !std::filesystem::exists(path, ec) && !ec)
+            text += "; it is no longer where it was registered: run 'zova register' again";
+        cannotCreate(text);
     }
     open[path] = handle;
     return handle;

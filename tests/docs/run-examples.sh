@@ -15,9 +15,13 @@
 #   - a block listed below with a reason is not run. A block the test does not know fails.
 # Every command runs in a home of its own, /home/me on the pages, after the README's
 # install into ~/.local; what it reads at a prompt is the For wizard's answers.
-# Usage: run-examples.sh SOURCE-FOLDER BUILD-FOLDER SCRATCH-FOLDER
+# Given PAGEs (paths in the source folder), it checks those in place of the documents.
+# Usage: run-examples.sh SOURCE-FOLDER BUILD-FOLDER SCRATCH-FOLDER [PAGE...]
 set -u
 src=$(cd "$1" && pwd) build=$(cd "$2" && pwd) scratch=$3
+shift 3
+pages=("$@")
+[ ${#pages[@]} -gt 0 ] || pages=(README.md docs/zova.md docs/call-example.md docs/zova.1)
 here=$(cd "$(dirname "$0")" && pwd)
 
 declare -A notRun=(
@@ -296,7 +300,7 @@ checkInstallTable() {
   done
 }
 
-for page in README.md docs/zova.md docs/call-example.md docs/zova.1; do
+for page in "${pages[@]}"; do
   name=$(basename "$page")
   extract "$src/$page" "$name"
   mapfile -t found < <(ls "$blocks/$name".* 2>/dev/null)

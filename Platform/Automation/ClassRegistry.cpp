@@ -4,17 +4,11 @@
 #include "SmallFile.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <iostream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zova {
 

@@ -237,27 +237,27 @@ std::optional<fs::path> setAside(const fs::path& backup) {
     return aside;
 }
 
-// Makes a copy of the previous file (`real`, of status `old`, its bytes `previous`) the
-// backup, with the same mode and times; the older backup is set aside meanwhile (as
-// `older`). 0, or the errno that stopped it (the older backup then back in its place).
-int copyToBackup(const fs::path& real, const struct stat& old, std::string_view previous,
-                 const fs::path& backup, std::optional<fs::path>& older) {
-    try {
-        OwnFile copy(writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true));
-        older = setAside(backup);
-        if (::rename(copy.path.c_str(), backup.c_str()) != 0) {
-            const int e = errno;
-            // Should even that fail, it stays aside, removed by no one.
-            if (older)
-                (void)::rename(older->c_str(), backup.c_str());
-            older.reset();
-            return e;
-        }
-        copy.live = false;
-        return 0;
-    } catch (const Failure& f) {
-        return f.error;
+// A copy of the previous file (`real`, of status `old`, its bytes `previous`), with the
+// same mode and times, in a new file beside the backup. Throws Failure.
+fs::path copyForBackup(const fs::path& real, const struct stat& old, std::string_view previous,
+                       const fs::path& backup) {
+    return writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true);
+}
+
+// Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
+// the errno that stopped it (the older backup then back in its place).
+int placeBackup(OwnFile& copy, const fs::path& backup, std::optional<fs::path>& older) {
+    older = setAside(backup);
+    if (::rename(copy.path.c_str(), backup.c_str()) != 0) {
+        const int e = errno;
+        // Should even that fail, it stays aside, removed by no one.
+        if (older)
+            (void)::rename(older->c_str(), backup.c_str());
+        older.reset();
+        return e;
     }
+    copy.live = false;
+    return 0;
 }
 
 // Whether a backup at `backup` would take the place of the file or of the link to it.
@@ -323,7 +323,12 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
         made.error = previous.error ? previous.error : EIO;
         return made;
     }
-    made.error = copyToBackup(real, old, previous.bytes, backup, made.older);
+    try {
+        OwnFile copy(copyForBackup(real, old, previous.bytes, backup));
+        made.error = placeBackup(copy, backup, made.older);
+    } catch (const Failure& f) {
+        made.error = f.error;
+    }
     if (made.error == 0)
         made.outcome = BackupOutcome::Kept;
     return made;
@@ -432,22 +437,29 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
     if (previous.result != ReadResult::Read)
         throwFileError(previous.error ? previous.error : EIO, shown);
     Backup made;
+    std::optional<OwnFile> copy;
+    int e = 0;
     if (options.backup) {
-        const int e = backupIsTheFile(target, real, backupPath)
-                          ? EINVAL
-                          : copyToBackup(real, old, previous.bytes, backupPath, made.older);
-        if (e == 0) {
-            // The backup is on disk before a byte of the file changes.
-            syncFolder(folderOf(backupPath));
-            made.outcome = BackupOutcome::Kept;
-        } else if (options.backupRequired) {
-            throwBackupError(e, shown, shownBackup);
+        try {
+            if (backupIsTheFile(target, real, backupPath))
+                e = EINVAL;
+            else
+                copy.emplace(copyForBackup(real, old, previous.bytes, backupPath));
+        } catch (const Failure& f) {
+            e = f.error;
         }
     }
     const std::vector<std::string> attributes = attributeNamesOf(real.c_str());
-    int e = 0;
     {
+        // From the older backup set aside to the file whole, or both as they were.
         const HeldSignals held;
+        if (copy && (e = placeBackup(*copy, backupPath, made.older)) == 0) {
+            // The backup is on disk before a byte of the file changes.
+            syncFolder(folderOf(backupPath));
+            made.outcome = BackupOutcome::Kept;
+        }
+        if (e != 0 && options.backupRequired)
+            throwBackupError(e, shown, shownBackup);
         // Read and written; never waiting for a reader, should a FIFO have taken the file's
         // place meanwhile.
         const int fd =

@@ -22,6 +22,8 @@ command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 # The editor whose recipe the documents give, run by the documents' test.
 command -v vim >/dev/null || need+=(vim)
+# The tests that give a library's file an access list.
+command -v setfacl >/dev/null || need+=(acl)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)
 if [ ${#need[@]} -gt 0 ]; then

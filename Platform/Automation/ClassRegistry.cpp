@@ -1,10 +1,13 @@
 #include "ClassRegistry.h"
 
+#include "Descriptor.h"
+#include "InterfaceKey.h"
 #include "LibraryTrust.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
@@ -36,24 +39,16 @@ std::string fileNameFor(std::string_view progId) {
 
 constexpr off_t entryLimit = 64 * 1024;
 
-// Says once a process that an entry of the registry's folder is left out, and why.
-void leaveOut(const std::filesystem::path& file, const std::string& why) {
+// Says once a process that an entry of the registry's folder (or the folder) is left out,
+// and why.
+void leaveOut(const std::filesystem::path& file, const std::string& why,
+              const char* what = "the class registry's ") {
     static std::mutex lock;
     static std::set<std::filesystem::path> said;
     std::lock_guard held(lock);
     if (said.insert(file).second)
-        std::cerr << "zova: the class registry's " << file.string() << " is left out: " << why
-                  << "\n";
+        std::cerr << "zova: " << what << file.string() << " is left out: " << why << "\n";
 }
-
-// Closes a file descriptor with its scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Whether the status is a regular file's of at most entryLimit bytes; says why not.
 bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
@@ -70,18 +65,26 @@ bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
     return true;
 }
 
-// The text of an entry's file: a regular file of at most entryLimit bytes. Nothing else is
-// opened or read (a FIFO would wait for a writer, a device might never end).
-std::optional<std::string> readEntryText(const std::filesystem::path& file) {
+// The text of an entry's file, `name` in the registry's folder open at `folder`: a regular
+// file of at most entryLimit bytes that the user owns and nobody else may write. Nothing else
+// is opened or read (a FIFO would wait for a writer, a device might never end), and another
+// user's entry would choose the library that runs as this user.
+std::optional<std::string> readEntryText(int folder, const std::string& name) {
+    const std::filesystem::path file = classRegistryFolder() / name;
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !readableEntry(file, st))
+    if (::fstatat(folder, name.c_str(), &st, 0) != 0 || !readableEntry(file, st))
         return std::nullopt;
     // What was checked may have been replaced since: the open never waits, and what it
     // opened is checked again.
-    const OpenFile open{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (open.fd < 0 || ::fstat(open.fd, &st) != 0 || !readableEntry(file, st))
+    const Descriptor open(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (open.get() < 0 || ::fstat(open.get(), &st) != 0 || !readableEntry(file, st))
         return std::nullopt;
-    const int fd = open.fd;
+    const int fd = open.get();
+    if (auto why = whyOthersMayWrite(fd, "it", true)) {
+        leaveOut(file, *why);
+        return std::nullopt;
+    }
     std::string text(static_cast<size_t>(entryLimit) + 1, '\0');
     size_t filled = 0;
     while (filled < text.size()) {
@@ -102,8 +105,8 @@ std::optional<std::string> readEntryText(const std::filesystem::path& file) {
     return text;
 }
 
-std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
-    const auto text = readEntryText(file);
+std::optional<RegisteredClass> readEntry(int folder, const std::string& name) {
+    const auto text = readEntryText(folder, name);
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
@@ -167,13 +170,50 @@ void removeClassEntry(std::string_view progId) {
     std::filesystem::remove(classRegistryFolder() / fileNameFor(progId), ec);
 }
 
+namespace {
+
+// The registry's folder, open for reading its entries, when the user owns it and nobody
+// else may write it; else none (said once when it is there but another's).
+Descriptor openRegistryFolder() {
+    const std::filesystem::path folder = classRegistryFolder();
+    Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (open.get() < 0)
+        return open;
+    if (auto why = whyOthersMayWrite(open.get(), "it", true)) {
+        leaveOut(folder, *why, "the class registry ");
+        return Descriptor();
+    }
+    return open;
+}
+
+// The names in the folder open at `folder`.
+std::vector<std::string> entryNames(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        if (std::string_view name = entry->d_name; name != "." && name != "..")
+            names.emplace_back(name);
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
 std::optional<RegisteredClass> findClass(std::string_view id) {
-    auto direct = readEntry(classRegistryFolder() / fileNameFor(id));
+    const Descriptor folder = openRegistryFolder();
+    if (folder.get() < 0)
+        return std::nullopt;
+    auto direct = readEntry(folder.get(), fileNameFor(id));
     if (direct)
         return direct;
-    std::error_code ec;
-    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
-        auto e = readEntry(f.path());
+    for (const auto& name : entryNames(folder.get())) {
+        auto e = readEntry(folder.get(), name);
         if (e && (equalsNoCase(e->clsid, fromUtf8(id)) || equalsNoCase(e->progId, fromUtf8(id))))
             return e;
     }
@@ -182,20 +222,34 @@ std::optional<RegisteredClass> findClass(std::string_view id) {
 
 namespace {
 
-void* openLibrary(const std::string& path) {
+void* openLibrary(const RegisteredClass& entry) {
+    const std::string& path = entry.library;
     // Libraries stay loaded for the process; controls of any thread may load one.
     static std::mutex lock;
     static std::map<std::string, void*> open;
     std::lock_guard held(lock);
     if (auto it = open.find(path); it != open.end())
         return it->second;
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    CheckedLibrary checked = checkLibrary(path);
+    if (checked.verdict() == CheckedLibrary::Verdict::Refused)
+        cannotCreate("class " + entry.progId + " refused: the library " + path + " " +
+                     checked.why());
+    std::string loaderWhy = checked.why();
+    void* handle = checked.verdict() == CheckedLibrary::Verdict::Checked
+                       ? loadCheckedLibrary(checked, path, RTLD_NOW | RTLD_LOCAL, loaderWhy)
+                       : nullptr;
     if (!handle) {
-        const char* why = ::dlerror();
+        const char* why = loaderWhy.empty() ? nullptr : loaderWhy.c_str();
         cannotCreate("cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
     }
     open[path] = handle;
     return handle;
+}
+
+// The key that the deliverable loaded at `library` was built with, none where it has none.
+const char* keyOf(void* library) {
+    auto key = reinterpret_cast<ZovaInterfaceKeyFn>(::dlsym(library, "zovaInterfaceKey"));
+    return key ? key() : nullptr;
 }
 
 } // namespace
@@ -205,13 +259,13 @@ const ClassInfo& loadClass(std::string_view id) {
     if (!entry)
         cannotCreate("class " + std::string(id) +
                      " is not registered (run 'zova register' to register the installed controls)");
-    if (auto why = whyLibraryIsUntrusted(entry->library))
-        cannotCreate("class " + entry->progId + " refused: the library " + entry->library + " " +
-                     *why);
-    void* lib = openLibrary(entry->library);
+    void* lib = openLibrary(*entry);
     auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
     if (!get)
         cannotCreate(entry->library + " exports no DllGetClassObject");
+    if (auto why = whyBuiltForAnother(keyOf(lib)))
+        cannotCreate("class " + entry->progId + " refused: the library " + entry->library + " " +
+                     *why);
     const ClassInfo* info = nullptr;
     if (get(entry->progId.c_str(), &info) != S_OK_ || !info)
         cannotCreate(entry->library + " does not offer " + entry->progId);
@@ -240,13 +294,20 @@ void registerLibrary(const std::filesystem::path& library, bool add) {
     auto fail = [&](const std::string& why) {
         throw AutomationError(err::CannotCreateObject, fromUtf8(what + ": " + why));
     };
-    // The library is only needed while its entry point runs.
-    std::unique_ptr<void, int (*)(void*)> handle(::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL),
-                                                 ::dlclose);
+    // The library is only needed while its entry point runs. It is checked as every library
+    // is before it is loaded, and loaded through the descriptor that was checked.
+    CheckedLibrary checked = checkLibrary(absolute.string());
+    if (checked.verdict() == CheckedLibrary::Verdict::Refused)
+        fail("it " + checked.why());
+    std::string error = checked.why();
+    std::unique_ptr<void, int (*)(void*)> handle(
+        checked.verdict() == CheckedLibrary::Verdict::Checked
+            ? loadCheckedLibrary(checked, absolute.string(), RTLD_NOW | RTLD_LOCAL, error)
+            : nullptr,
+        ::dlclose);
     if (!handle) {
         // The loader names the file first; the reason is what follows.
-        const char* error = ::dlerror();
-        std::string why = error ? error : "it cannot be loaded";
+        std::string why = error.empty() ? "it cannot be loaded" : error;
         if (why.starts_with(absolute.string() + ": "))
             why.erase(0, absolute.string().size() + 2);
         fail(why);
@@ -255,6 +316,8 @@ void registerLibrary(const std::filesystem::path& library, bool add) {
     auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle.get(), name));
     if (!fn)
         fail(std::string("it exports no ") + name + ", so it is not a deliverable");
+    if (auto why = whyBuiltForAnother(keyOf(handle.get())))
+        fail("it " + *why);
     if (fn() != S_OK_)
         fail("its classes could not be written into the class registry " +
              classRegistryFolder().string());

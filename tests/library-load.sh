@@ -3,7 +3,7 @@
 # `zova call` alike: a deliverable cut short or a FIFO in its place, one built by another
 # zova, one behind another user's link in a shared folder, one that an access list or a
 # group shared with others lets them write, is refused with one line and never loaded; the
-# class registry reads only the user's own entries. The parts played by a second user need
+# class registry reads only entries of the user's own (or root's) that nobody else may write. The parts played by a second user need
 # root; without it they are skipped (status 77).
 # Usage: library-load.sh EXPECT ZOVA TEST_LIBRARY FAKE_DELIVERABLE WORK_DIR
 set -eu
@@ -129,11 +129,17 @@ members_refused() { # WHY ENV...: zova members says why the registry's part is l
   grep -qF "$why" err.txt || fail "no line: $why"
   grep -qF "class ZovaTest.ZoTest is not registered" err.txt || fail "the class was found"
 }
-members_refused "zova: the class registry $classes is left out: it belongs to another user" \
-  as_other env XDG_DATA_HOME="$XDG_DATA_HOME"
+mkdir -m 755 shared-data && chown $other shared-data
+as_other env XDG_DATA_HOME="$work/shared-data" "$zova" register "$work/nobody/lib/ZoTest.so" ||
+  fail "the other user could not register"
+members_refused \
+  "zova: the class registry $work/shared-data/zova/classes is left out: it belongs to another user" \
+  env XDG_DATA_HOME="$work/shared-data"
 mkdir -m 1777 tmp
 as_other env -u XDG_DATA_HOME HOME="$work/tmp" "$zova" register "$work/nobody/lib/ZoTest.so" ||
   fail "the other user could not register"
+# The other user reads the registry of root's, who may change any file anyway.
+"$expect" 0 stdout "method Add" "${as_other[@]}" "$zova" members ZovaTest.ZoTest
 members_refused \
   "zova: the class registry $work/tmp/.local/share/zova/classes is left out: it belongs to another user" \
   env -u XDG_DATA_HOME HOME="$work/tmp"

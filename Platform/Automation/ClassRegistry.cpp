@@ -66,7 +66,8 @@ bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
 }
 
 // The text of an entry's file, `name` in the registry's folder open at `folder`: a regular
-// file of at most entryLimit bytes that the user owns and nobody else may write. Nothing else
+// file of at most entryLimit bytes that belongs to the user (or root) and nobody else may
+// write. Nothing else
 // is opened or read (a FIFO would wait for a writer, a device might never end), and another
 // user's entry would choose the library that runs as this user.
 std::optional<std::string> readEntryText(int folder, const std::string& name) {
@@ -81,7 +82,7 @@ std::optional<std::string> readEntryText(int folder, const std::string& name) {
     if (open.get() < 0 || ::fstat(open.get(), &st) != 0 || !readableEntry(file, st))
         return std::nullopt;
     const int fd = open.get();
-    if (auto why = whyOthersMayWrite(fd, "it", true)) {
+    if (auto why = whyOthersMayWrite(fd, "it")) {
         leaveOut(file, *why);
         return std::nullopt;
     }
@@ -172,14 +173,14 @@ void removeClassEntry(std::string_view progId) {
 
 namespace {
 
-// The registry's folder, open for reading its entries, when the user owns it and nobody
-// else may write it; else none (said once when it is there but another's).
+// The registry's folder, open for reading its entries, when it belongs to the user (or
+// root) and nobody else may write it; else none (said once when it is there but another's).
 Descriptor openRegistryFolder() {
     const std::filesystem::path folder = classRegistryFolder();
     Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (open.get() < 0)
         return open;
-    if (auto why = whyOthersMayWrite(open.get(), "it", true)) {
+    if (auto why = whyOthersMayWrite(open.get(), "it")) {
         leaveOut(folder, *why, "the class registry ");
         return Descriptor();
     }

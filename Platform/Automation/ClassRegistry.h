@@ -31,8 +31,8 @@ void setClassEntryWriter(ClassEntryWriter writer);
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB
-// that the user owns and nobody else may write (see whyOthersMayWrite) are read as entries,
-// from a folder of the same kind; any other entry of the folder (a FIFO, a device, a link
+// that belong to the user (or root) and nobody else may write (see whyOthersMayWrite) are read as
+// entries, from a folder of the same kind; any other entry of the folder (a FIFO, a device, a link
 // to one, a larger file, another user's file) or such a folder is left out, with a line on
 // standard error, once a process.
 std::optional<RegisteredClass> findClass(std::string_view progIdOrClsid);

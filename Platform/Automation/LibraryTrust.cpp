@@ -119,12 +119,11 @@ std::optional<std::string> whyGroupMayWrite(gid_t gid, const std::string& shown,
 
 } // namespace
 
-std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown,
-                                             bool ownerMustBeUser) {
+std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return shown + " cannot be examined: " + std::strerror(errno);
-    if (ownerMustBeUser ? st.st_uid != ::geteuid() : !isUserOrRoot(st.st_uid))
+    if (!isUserOrRoot(st.st_uid))
         return shown + " belongs to another user";
     if (S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
         return std::nullopt;

@@ -16,9 +16,8 @@ namespace zova {
 // list, which others share"; or none. A group that holds nobody but the user (and root), in
 // the group database and as the password database's primary group, is the user's own. A
 // folder with the sticky bit is spared the write rules: nobody may replace what others put
-// in it. With `ownerMustBeUser`, a file of root's is another user's too.
-std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown,
-                                             bool ownerMustBeUser = false);
+// in it. Root, who may change any file, is no other user.
+std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown);
 
 // A library's file, open for loading once it passed the checks.
 class CheckedLibrary {

@@ -1,6 +1,6 @@
 #include "FolderLock.h"
 
-#include "FileAccess.h"
+#include "FolderWalk.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,7 +24,14 @@ std::map<std::pair<dev_t, ino_t>, int>& heldFolders() {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    hold(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+FolderLock::FolderLock(const OpenFolder& folder) {
+    hold(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void FolderLock::hold(int fd) {
     if (fd < 0) {
         error_ = errno;
         return;
@@ -67,10 +74,6 @@ FolderLock::~FolderLock() {
         held.erase(it);
     if (fd_ >= 0)
         ::close(fd_); // releases the lock
-}
-
-FolderLock lockFolderOf(const std::filesystem::path& file) {
-    return FolderLock(resolveLinks(file).parent_path());
 }
 
 } // namespace zova::files

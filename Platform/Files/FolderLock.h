@@ -8,6 +8,8 @@
 
 namespace zova::files {
 
+class OpenFolder;
+
 class FolderLock {
 public:
     // Waits until no other holder has the folder, then holds it. A thread that holds the
@@ -15,6 +17,8 @@ public:
     // (missing, unreadable) is not locked: held() says so and error() gives the reason;
     // a caller that writes in the folder reports it rather than going on unlocked.
     explicit FolderLock(const std::filesystem::path& folder);
+    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to.
+    explicit FolderLock(const OpenFolder& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -23,14 +27,13 @@ public:
     int error() const { return error_; }
 
 private:
+    void hold(int fd);
+
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool held_ = false;
     int error_ = 0;
 };
-
-// The lock of the folder that holds the file, symbolic links followed.
-FolderLock lockFolderOf(const std::filesystem::path& file);
 
 } // namespace zova::files

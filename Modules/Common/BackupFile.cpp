@@ -119,8 +119,9 @@ files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringV
     files::Walk walk = files::walkTo(file);
     if (!walk.reached && !walk.refused && (walk.error == ENOENT || walk.error == ENOTDIR))
         return {files::ReadResult::NoFolder, {}, 0};
+    // A refused link, or a folder that may not be searched, leaves the file unread.
     if (!walk.reached)
-        files::throwWalkFailure(walk, shownName);
+        return {files::ReadResult::Unreadable, {}, walk.error};
     const files::ReachedName& reached = *walk.reached;
     // The file may come and go between the read and the creation: a few rounds settle it.
     for (int round = 1;; ++round) {

@@ -55,8 +55,9 @@ void saveListFile(StringView path, forms::ComboBox& box,
 // Reads a list file whole (files::readRegularFile), its path walked by files::walkTo. A
 // missing file in an existing folder is created empty (read as such); a file that another
 // process created meanwhile is never replaced: it is read instead. A symbolic link to a
-// missing file creates its target. A link that the protected-links rule refuses, or a file
-// that cannot be created, throws AutomationError, naming it as `shownName`.
+// missing file creates its target; a link that the protected-links rule refuses leaves the
+// file unread (Unreadable). A file that cannot be created throws AutomationError, naming it
+// as `shownName`.
 files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringView shownName);
 
 } // namespace zova::common

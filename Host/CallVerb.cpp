@@ -282,8 +282,11 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         err << "zova call: " << r.doc << " is unchanged\n";
         return callUnchanged;
     }
-    err << "zova call: wrote " << r.doc << ", the old text kept in " << saved.backup.string()
-        << "\n";
+    err << "zova call: wrote " << r.doc << ", the old text kept in " << saved.backup.string();
+    if (!saved.backupTakenFrom.empty())
+        err << " (" << saved.backupTakenFrom.string()
+            << " is another user's file, which you may not replace)";
+    err << "\n";
     return callWritten;
 }
 

@@ -4,6 +4,7 @@
 #include "Descriptor.h"
 #include "FileAccess.h"
 #include "FolderLock.h"
+#include "HeldSignals.h"
 #include "KeptAttributes.h"
 
 #include <algorithm>
@@ -161,8 +162,9 @@ int writeAll(int fd, std::string_view bytes, off_t at) {
 // Writes the bytes into a new file of the folder beside `name` and flushes it; its name in
 // the folder. It gets the mode, owner, access list and extended attributes of `like` (the
 // file at `likePath`; its times too with `keepTimes`; the names of the extended attributes
-// it could not get go to `notKept`), or, without `like`, 0666 less the umask. The bytes
-// never stand in a file more open than the one they end in. Throws Failure.
+// it could not get go to `notKept`), or, without `like`, 0666 less the umask. The file is
+// never more open than the one it ends as, not even for the instant after it is made.
+// Throws Failure.
 std::string writeNewFile(int folder, const fs::path& name, std::string_view bytes,
                          const struct stat* like, const std::string& likePath, bool keepTimes,
                          std::vector<std::string>* notKept = nullptr) {
@@ -171,15 +173,17 @@ std::string writeNewFile(int folder, const fs::path& name, std::string_view byte
     // Two random names of 36^10 meet by chance almost never; a name taken 64 times in a row
     // is no chance but something that takes every name, and waiting it out would never end.
     constexpr int mostTakenNames = 64;
+    // A file that takes another's mode has none until it is given that one; a file made new
+    // gets its own from the kernel at once: 0666 less the umask.
+    const mode_t mode = like ? 0 : 0666;
     for (int attempt = 0; fd < 0; ++attempt) {
         path = freshName(name);
-        fd = ::openat(folder, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(folder, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && (errno != EEXIST || attempt == mostTakenNames))
             throw Failure{errno};
     }
-    // The kernel gave the new file 0666 less the umask: the mode of a file made new.
     struct stat made {};
-    if (::fstat(fd, &made) != 0 || ::fchmod(fd, 0600) != 0)
+    if (::fstat(fd, &made) != 0)
         failClosing(fd, folder, path, errno);
     if (const int e = writeAll(fd, bytes, 0))
         failClosing(fd, folder, path, e);
@@ -189,8 +193,6 @@ std::string writeNewFile(int folder, const fs::path& name, std::string_view byte
             failClosing(fd, folder, path, e);
         if (notKept)
             *notKept = std::move(unkept);
-    } else if (::fchmod(fd, made.st_mode & 0777) != 0) {
-        failClosing(fd, folder, path, errno);
     }
     if (like && keepTimes) {
         const struct timespec times[2] = {like->st_atim, like->st_mtim};
@@ -232,29 +234,67 @@ BackupPlace backupOf(const ReachedName& file, const RewriteOptions& options) {
     return {std::move(walk.reached), walk.error};
 }
 
-// Whether a second name for the file may be made in the folder and taken away again: in a
-// folder with the sticky bit only the file's owner may remove a name of it.
+// Whether a name of the file may be made in the folder, replaced and taken away again: in a
+// folder with the sticky bit only the file's owner, the folder's or the superuser may.
 bool mayLinkIn(int folder, const struct stat& file) {
     struct stat st {};
     return ::fstat(folder, &st) != 0 || !(st.st_mode & S_ISVTX) || file.st_uid == ::geteuid() ||
-           st.st_uid == ::geteuid();
+           st.st_uid == ::geteuid() || ::geteuid() == 0;
 }
 
-// Makes a copy of the previous file (of status `old`, at `oldPath` for its attributes, its
-// bytes `previous`) the backup, with the same mode and times; 0, or the errno that stopped
-// it.
-int copyToBackup(const std::string& oldPath, const struct stat& old, std::string_view previous,
-                 const ReachedName& backup) {
-    try {
-        OwnFile copy(backup.fd(),
-                     writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true));
-        if (::renameat(backup.fd(), copy.name.c_str(), backup.fd(), backup.name.c_str()) != 0)
-            return errno;
-        copy.live = false;
-        return 0;
-    } catch (const Failure& f) {
-        return f.error;
+// The most names tried beside a backup's own (see RewriteOptions::backupElsewhere).
+constexpr int mostBackupNames = 99;
+
+// The name the backup takes: its own, or, when that is a file of another user that this
+// process may neither replace nor remove (in a sticky folder), and `elsewhere` is asked
+// for, the first of the name followed by ".1", ".2" ... that is free or may be replaced.
+ReachedName backupNameToTake(const ReachedName& backup, bool elsewhere) {
+    for (int n = 0; elsewhere && n <= mostBackupNames; ++n) {
+        const std::string name = n == 0 ? backup.name : backup.name + "." + std::to_string(n);
+        struct stat st {};
+        if (::fstatat(backup.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            mayLinkIn(backup.fd(), st))
+            return backup.beside(name);
     }
+    return backup;
+}
+
+// Sets the regular file under `backup` (an older backup) aside under a name beside it that
+// no later rewrite removes, to be put back should the rewrite fail; none when there is none,
+// or it stays (then it is replaced).
+std::optional<std::string> setAside(const ReachedName& backup) {
+    struct stat st {};
+    if (::fstatat(backup.fd(), backup.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::string aside = freshName(backup.name, ".old");
+    if (::renameat(backup.fd(), backup.name.c_str(), backup.fd(), aside.c_str()) != 0)
+        return std::nullopt;
+    return aside;
+}
+
+// A copy of the previous file (of status `old`, at `oldPath` for its attributes, its bytes
+// `previous`), with the same mode and times, in a new file beside the backup: its name
+// there. Throws Failure.
+std::string copyForBackup(const std::string& oldPath, const struct stat& old,
+                          std::string_view previous, const ReachedName& backup) {
+    return writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true);
+}
+
+// Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
+// the errno that stopped it (the older backup then back in its place).
+int placeBackup(OwnFile& copy, const ReachedName& backup, std::optional<std::string>& older) {
+    older = setAside(backup);
+    if (::renameat(backup.fd(), copy.name.c_str(), backup.fd(), backup.name.c_str()) != 0) {
+        const int e = errno;
+        // Should even that fail, it stays aside, removed by no one.
+        if (older)
+            (void)::renameat(backup.fd(), older->c_str(), backup.fd(), backup.name.c_str());
+        older.reset();
+        return e;
+    }
+    copy.live = false;
+    return 0;
 }
 
 // Whether a backup under `backup` would take the place of the file (of status `old`) or of
@@ -328,7 +368,12 @@ Backup makeBackup(const ReachedName& file, const std::string& oldPath, const str
         made.error = previous.error ? previous.error : EIO;
         return made;
     }
-    made.error = copyToBackup(oldPath, old, previous.bytes, backup);
+    try {
+        OwnFile copy(backup.fd(), copyForBackup(oldPath, old, previous.bytes, backup));
+        made.error = placeBackup(copy, backup, made.older);
+    } catch (const Failure& f) {
+        made.error = f.error;
+    }
     if (made.error == 0)
         made.outcome = BackupOutcome::Kept;
     return made;
@@ -384,13 +429,23 @@ bool renamingKeepsIdentity(const struct stat& old) {
            groups.begin() + std::max(0, n);
 }
 
+// Takes room for `size` bytes in the file, so that a full disk or a size limit is met
+// before a byte of it changes; 0, or the errno. A file system that cannot take room ahead
+// (EOPNOTSUPP) takes none: the write itself then meets what stops it.
+int reserve(int fd, off_t size) {
+    int r;
+    do
+        r = ::fallocate(fd, 0, 0, size);
+    while (r != 0 && errno == EINTR);
+    return r == 0 || errno == EOPNOTSUPP ? 0 : errno;
+}
+
 // Writes the bytes over the file's own (open as `fd`, `previous` its bytes before) and
-// flushes them: room for them is taken first, so that a full disk or a size limit stops
-// the rewrite before a byte of the file changes. 0, or the errno that stopped it, the
-// previous bytes then put back.
+// flushes them, room for them taken first. 0, or the errno that stopped it, the previous
+// bytes then put back; its negative when even those could not be put back.
 int writeOver(int fd, std::string_view bytes, std::string_view previous) {
     const auto size = static_cast<off_t>(bytes.size());
-    int e = bytes.size() > previous.size() ? ::posix_fallocate(fd, 0, size) : 0;
+    int e = bytes.size() > previous.size() ? reserve(fd, size) : 0;
     if (e == 0 && (e = writeAll(fd, bytes, 0)) == 0 && ::ftruncate(fd, size) != 0)
         e = errno;
     if (e == 0 && ::fsync(fd) != 0)
@@ -403,57 +458,97 @@ int writeOver(int fd, std::string_view bytes, std::string_view previous) {
     return e;
 }
 
-// Rewrites the file where it is, keeping its inode, links, owner, mode and attributes: the
-// backup is a copy, then the bytes are written over the file's own. Called under the
-// folder's lock.
+// The names in `before` that `after` lacks.
+std::vector<std::string> lostNames(const std::vector<std::string>& before,
+                                   const std::vector<std::string>& after) {
+    std::vector<std::string> lost;
+    for (const std::string& name : before)
+        if (std::find(after.begin(), after.end(), name) == after.end())
+            lost.push_back(name);
+    return lost;
+}
+
+// Rewrites the file where it is, keeping its inode, links, owner, mode and attributes (at
+// `oldPath`, a name of the file itself): the backup is a copy (the older backup set aside
+// until the file is written), then the bytes are written over the file's own. Called under
+// the folder's lock; the file itself is locked too, for its names in other folders, and the
+// signals that would end the process are held while its bytes change.
 BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath,
                              const struct stat& old, std::string_view bytes,
                              const BackupPlace& backupPlace, const RewriteOptions& options,
                              StringView shown, StringView shownBackup) {
     const std::optional<ReachedName>& backup = backupPlace.at;
+    const FileLock lock(file);
+    if (!lock.held())
+        throw fileError(lock.error(), String(shown) + u" (it could not be locked)");
+    if (lock.device() != old.st_dev || lock.inode() != old.st_ino)
+        throwFileError(EAGAIN, shown);
     FileBytes previous = readRegularFile(file);
     if (previous.result != ReadResult::Read)
         throwFileError(previous.error ? previous.error : EIO, shown);
-    BackupOutcome outcome = BackupOutcome::NotKept;
+    Backup made;
+    std::optional<OwnFile> copy;
+    int e = 0;
     if (options.backup) {
-        const int e = !backup ? backupPlace.error
-                      : backupIsTheFile(file, old, *backup)
-                          ? EINVAL
-                          : copyToBackup(oldPath, old, previous.bytes, *backup);
-        if (e == 0) {
-            // The backup is on disk before a byte of the file changes.
-            syncFolder(backup->fd());
-            outcome = BackupOutcome::Kept;
-        } else if (options.backupRequired) {
-            throwBackupError(e, shown, shownBackup);
+        try {
+            if (!backup)
+                e = backupPlace.error;
+            else if (backupIsTheFile(file, old, *backup))
+                e = EINVAL;
+            else
+                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup));
+        } catch (const Failure& f) {
+            e = f.error;
         }
     }
-    // Never waiting for a reader, should a FIFO have taken the file's place meanwhile.
-    const int fd = ::openat(file.fd(), file.name.c_str(),
-                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throwFileError(errno, shown);
-    struct stat now {};
-    int e = ::fstat(fd, &now) != 0 ? errno
+    const std::vector<std::string> attributes = attributeNamesOf(oldPath.c_str());
+    {
+        // From the older backup set aside to the file whole, or both as they were.
+        const HeldSignals held;
+        if (copy && (e = placeBackup(*copy, *backup, made.older)) == 0) {
+            // The backup is on disk before a byte of the file changes.
+            syncFolder(backup->fd());
+            made.outcome = BackupOutcome::Kept;
+        }
+        if (e != 0 && options.backupRequired)
+            throwBackupError(e, shown, shownBackup);
+        // Read and written; never waiting for a reader, should a FIFO have taken the file's
+        // place meanwhile.
+        const int fd = ::openat(file.fd(), file.name.c_str(),
+                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat now {};
+        e = fd < 0                   ? errno
+            : ::fstat(fd, &now) != 0 ? errno
             : now.st_dev != old.st_dev || now.st_ino != old.st_ino
                 ? EAGAIN
                 : writeOver(fd, bytes, previous.bytes);
-    ::close(fd);
-    if (e < 0)
-        throw fileError(-e, String(shown) +
-                                u" was written part-way, and its previous version is in " +
-                                String(shownBackup));
-    if (e != 0)
-        throwFileError(e, shown);
-    return outcome;
+        if (fd >= 0)
+            ::close(fd);
+        if (e > 0)
+            rollBack(made, file, backup.value_or(file), e, shown, shownBackup);
+        if (e == 0 && made.older)
+            ::unlinkat(backup->fd(), made.older->c_str(), 0);
+    }
+    if (e < 0) {
+        String said = String(shown) + u" was written part-way, and its previous version is in " +
+                      String(shownBackup);
+        if (made.older)
+            said += u" (the older backup beside it as " + fromUtf8(*made.older) + u")";
+        throw fileError(-e, said);
+    }
+    // Writing into a file makes the kernel take some attributes away (security.capability).
+    if (const auto lost = lostNames(attributes, attributeNamesOf(oldPath.c_str()));
+        !lost.empty() && options.attributesNotKept)
+        options.attributesNotKept(lost);
+    return made.outcome;
 }
 
 // Rewrites the file under `file`, its previous version going to `backupPlace`. The names
 // that errors give are set in the options.
-BackupOutcome rewriteAt(const ReachedName& file, const BackupPlace& backupPlace,
-                        std::string_view bytes, const RewriteOptions& options) {
+BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::string_view bytes,
+                        const RewriteOptions& options) {
     const String& shown = options.shownName;
-    const String& shownBackup = options.shownBackupName;
+    String shownBackup = options.shownBackupName;
     const std::optional<ReachedName>& backup = backupPlace.at;
     const int folder = file.fd();
     FolderLock lock(*file.folder);
@@ -480,6 +575,15 @@ BackupOutcome rewriteAt(const ReachedName& file, const BackupPlace& backupPlace,
         throwFileError(errno, shown);
     }
     const std::string oldPath = exists ? pathOfDescriptor(previous.get(), file.path()) : "";
+    if (backup) {
+        const std::string own = backup->name;
+        backupPlace.at = backupNameToTake(*backup, exists && options.backupElsewhere);
+        if (backup->name != own) {
+            const std::string suffix = backup->name.substr(own.size());
+            shownBackup += fromUtf8(suffix);
+            options.backupElsewhere(options.backup->string() + suffix);
+        }
+    }
     const bool backupBeside = backup && sameFolder(backup->fd(), folder);
     removeStaleFiles(folder, {file.name, backupBeside ? backup->name : std::string()});
     if (exists && options.keepIdentity && !renamingKeepsIdentity(old))

@@ -3,20 +3,16 @@
 #include "Descriptor.h"
 #include "InterfaceKey.h"
 #include "LibraryTrust.h"
+#include "SmallFile.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <iostream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zova {
 
@@ -37,77 +33,13 @@ std::string fileNameFor(std::string_view progId) {
     return name + ".class";
 }
 
-constexpr off_t entryLimit = 64 * 1024;
-
-// Says once a process that an entry of the registry's folder (or the folder) is left out,
-// and why.
-void leaveOut(const std::filesystem::path& file, const std::string& why,
-              const char* what = "the class registry's ") {
-    static std::mutex lock;
-    static std::set<std::filesystem::path> said;
-    std::lock_guard held(lock);
-    if (said.insert(file).second)
-        std::cerr << "zova: " << what << file.string() << " is left out: " << why << "\n";
-}
-
-// Whether the status is a regular file's of at most entryLimit bytes; says why not.
-bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
-    if (S_ISDIR(st.st_mode))
-        return false;
-    if (!S_ISREG(st.st_mode)) {
-        leaveOut(file, "it is not a regular file");
-        return false;
-    }
-    if (st.st_size > entryLimit) {
-        leaveOut(file, "it is larger than 64 KiB");
-        return false;
-    }
-    return true;
-}
-
-// The text of an entry's file, `name` in the registry's folder open at `folder`: a regular
-// file of at most entryLimit bytes that belongs to the user (or root) and nobody else may
-// write. Nothing else
-// is opened or read (a FIFO would wait for a writer, a device might never end), and another
-// user's entry would choose the library that runs as this user.
-std::optional<std::string> readEntryText(int folder, const std::string& name) {
-    const std::filesystem::path file = classRegistryFolder() / name;
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, 0) != 0 || !readableEntry(file, st))
-        return std::nullopt;
-    // What was checked may have been replaced since: the open never waits, and what it
-    // opened is checked again.
-    const Descriptor open(
-        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (open.get() < 0 || ::fstat(open.get(), &st) != 0 || !readableEntry(file, st))
-        return std::nullopt;
-    const int fd = open.get();
-    if (auto why = whyOthersMayWrite(fd, "it")) {
-        leaveOut(file, *why);
-        return std::nullopt;
-    }
-    std::string text(static_cast<size_t>(entryLimit) + 1, '\0');
-    size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<size_t>(got);
-    }
-    if (filled > static_cast<size_t>(entryLimit)) {
-        leaveOut(file, "it is larger than 64 KiB");
-        return std::nullopt;
-    }
-    text.resize(filled);
-    return text;
-}
-
+// An entry of the registry's folder open at `folder`: read only when it belongs to the user
+// (or root) and nobody else may write it, as another user's entry would choose the library
+// that runs as this user.
 std::optional<RegisteredClass> readEntry(int folder, const std::string& name) {
-    const auto text = readEntryText(folder, name);
+    const auto text =
+        readSmallFileAt(folder, name, classRegistryFolder() / name, "the class registry's",
+                        [](int fd) { return whyOthersMayWrite(fd, "it"); });
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
@@ -181,7 +113,7 @@ Descriptor openRegistryFolder() {
     if (open.get() < 0)
         return open;
     if (auto why = whyOthersMayWrite(open.get(), "it")) {
-        leaveOut(folder, *why, "the class registry ");
+        sayLeftOut("the class registry", folder, *why);
         return Descriptor();
     }
     return open;
@@ -241,7 +173,11 @@ void* openLibrary(const RegisteredClass& entry) {
                        : nullptr;
     if (!handle) {
         const char* why = loaderWhy.empty() ? nullptr : loaderWhy.c_str();
-        cannotCreate("cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+        std::string text = "cannot load " + path + (why ? std::string(" (") + why + ")" : "");
+        // The entry outlived its library: the controls were moved or removed since.
+        if (std::error_code ec; !std::filesystem::exists(path, ec) && !ec)
+            text += "; it is no longer where it was registered: run 'zova register' again";
+        cannotCreate(text);
     }
     open[path] = handle;
     return handle;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Platform/Automation/Strings.h"
+#include "Platform/Files/FolderWalk.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +64,10 @@ std::filesystem::path backupPathOf(const std::filesystem::path& document);
 // A document read from disk, and what is needed to write it back.
 class DocumentFile {
 public:
-    // Reads the file (a symbolic link is followed, but not one that the kernel's
-    // protected-links rule refuses). Throws DocumentError for such a link, for a file that
+    // Reads the file (a symbolic link on the path, a folder's or the last name's, is
+    // followed, but not one that the kernel's protected-links rule refuses). The folder the
+    // path leads to is held open: checkWritable and write work in it, whatever is put on
+    // the path meanwhile. Throws DocumentError for such a link, for a file that
     // is missing, unreadable, not a regular file, too large for a text box or in an
     // encoding that cannot be kept (unkeptEncoding).
     explicit DocumentFile(std::filesystem::path path);
@@ -86,6 +89,9 @@ public:
     struct Saved {
         bool written = false;
         std::filesystem::path backup; // where the previous version went
+        // The backup's own name, when it is another user's file that the caller may not
+        // replace (in a sticky folder), so that the backup went under another; else empty.
+        std::filesystem::path backupTakenFrom;
         // The extended attributes that the file could not keep.
         std::vector<std::string> attributesNotKept;
     };
@@ -95,16 +101,19 @@ public:
     // or group this process cannot give a new file, keeps its identity: its backup is a
     // copy and the text is written over its own; any other file is replaced by a new one. The check
     // that the file's content is still what was read and the rewrite are one step under the
-    // folder's lock. Throws DocumentError when the file changed on disk since it was read, its
-    // folder cannot be locked, or it cannot be written; the file is then as it was.
+    // folder's lock and the file's own (which its hard links in other folders share). A backup
+    // name that is another user's file in a sticky folder gives way to the backup's name
+    // followed by ".1", ".2" ... (Saved says which). Throws DocumentError when the file
+    // changed on disk since it was read, it or its folder cannot be locked, or it cannot be
+    // written; the file is then as it was.
     Saved write(std::string bytes) const;
 
 private:
-    // Where the previous version goes: beside the file itself, links followed.
+    // Where the previous version goes, as the person is told: beside the file itself.
     std::filesystem::path backupPath() const;
 
-    std::filesystem::path path_;   // as the person gave it
-    std::filesystem::path target_; // the file itself, links followed
+    std::filesystem::path path_; // as the person gave it
+    files::ReachedName file_;    // the file itself, in its folder held open
     DocumentFormat format_;
     String text_;
     // What identifies the content that was read.

@@ -4,6 +4,7 @@
 
 #include "../Automation/AutomationError.h"
 #include "../Automation/Strings.h"
+#include "FolderWalk.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,9 @@ namespace zova::files {
 
 // How one rewrite treats the file's previous version, and how its errors name files.
 struct RewriteOptions {
-    // Where the previous version goes (replacing an older backup); none keeps no backup.
+    // Where the previous version goes (replacing an older backup); none keeps no backup. A
+    // bare name lies beside the file, in the folder it is written in; any other path is
+    // walked as the file's is (see walkTo), its last name never followed.
     std::optional<std::filesystem::path> backup;
     // True: when the previous version cannot become the backup, fail and leave the file as
     // it is. False: replace the file all the same (the outcome says NotKept).
@@ -28,8 +31,15 @@ struct RewriteOptions {
     // True: where a new file under the file's name would not be the same file (it has
     // other hard links, or this process cannot give a new file its owner and group), the
     // file keeps its identity: its backup is a copy, then the bytes are written over its
-    // own and flushed. False: the file is always replaced by a new one.
+    // own and flushed, under a lock of the file itself (which its names in other folders
+    // share), with the signals that would end the process held until the file is whole.
+    // False: the file is always replaced by a new one.
     bool keepIdentity = false;
+    // Where the backup's name is a file of another user that this process may neither
+    // replace nor remove (in a folder with the sticky bit), the backup takes the first of
+    // that name followed by ".1", ".2" ... up to ".99" that is free or may be replaced, and
+    // this is told the name (before the file is written). Unset, the backup keeps its name.
+    std::function<void(const std::filesystem::path&)> backupElsewhere;
     // Told the names of the extended attributes that the new file could not be given (it
     // is written all the same); unset, they go unsaid.
     std::function<void(const std::vector<std::string>&)> attributesNotKept;
@@ -60,16 +70,25 @@ enum class BackupOutcome {
 //     and neither can be done, by a copy with the same mode and times.
 //  3. The new file is renamed over the previous one.
 // With keepIdentity, a file that a new one would not be is written in place instead (see
-// RewriteOptions): a failure then puts its previous bytes back, or, when even that fails,
-// says that the previous version is in the backup.
-// A symbolic link is written through: its target is replaced, the link stays; a link that
-// mayFollowLink refuses is an error (70). The folder
-// is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
-// never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError
-// (see throwFileError) and leaves the previous file under its own name, its bytes as they were; the
-// new file is removed (when the previous file cannot be put back, the error says where it is). A
-// backup that was required and could not be made throws BackupError.
+// RewriteOptions): a failure then puts its previous bytes back and the older backup in its
+// place, or, when even the bytes cannot be put back, says that the previous version is in
+// the backup. The extended attributes that the kernel took away from the file as it was
+// written (security.capability) go to attributesNotKept.
+// The path is walked once (walkTo): a symbolic link on it, a folder's or the last name's, is
+// followed by the protected-links rule, and one that the rule refuses is an error (70). All
+// that follows is done relative to the folder reached, so that nothing put on the path
+// meanwhile leads the rewrite elsewhere; the file's target is replaced and a link to it
+// stays. The folder is locked for the length of the rewrite (see FolderLock), so rewrites of
+// two processes never interleave; a folder that cannot be locked is an error. Any failure
+// throws AutomationError (see throwFileError) and leaves the previous file under its own name,
+// its bytes as they were; the new file is removed (when the previous file cannot be put back,
+// the error says where it is). A backup that was required and could not be made throws
+// BackupError.
 BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
+                          const RewriteOptions& options = {});
+// The same for a file that a walk reached already, in the folder it holds; a symbolic link
+// found under its name now is an error.
+BackupOutcome rewriteFile(const ReachedName& target, std::string_view bytes,
                           const RewriteOptions& options = {});
 
 // rewriteFile without a backup.

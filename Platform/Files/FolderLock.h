@@ -1,12 +1,16 @@
 // Advisory locks that keep the read-modify-writes of two processes (or threads) on the
 // files of one folder from interleaving. The lock is taken on the folder, whose identity
-// survives the renames with which its files are rewritten.
+// survives the renames with which its files are rewritten; a file written over its own
+// bytes, which may have names in other folders, is locked itself.
 #pragma once
 
 #include <filesystem>
 #include <sys/types.h>
 
 namespace zova::files {
+
+class OpenFolder;
+struct ReachedName;
 
 class FolderLock {
 public:
@@ -15,6 +19,8 @@ public:
     // (missing, unreadable) is not locked: held() says so and error() gives the reason;
     // a caller that writes in the folder reports it rather than going on unlocked.
     explicit FolderLock(const std::filesystem::path& folder);
+    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to.
+    explicit FolderLock(const OpenFolder& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -23,6 +29,8 @@ public:
     int error() const { return error_; }
 
 private:
+    void holdOpened(int fd);
+
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
     ino_t inode_ = 0;
@@ -30,7 +38,33 @@ private:
     int error_ = 0;
 };
 
-// The lock of the folder that holds the file, symbolic links followed.
-FolderLock lockFolderOf(const std::filesystem::path& file);
+// The lock of one regular file, taken on the file itself: every name of it shares the lock
+// (hard links in other folders too), and a rewrite that writes over the file's own bytes
+// keeps it. It waits and nests as FolderLock does; once held, the name still names the file
+// locked. A name that is no regular file (a link is not followed), or a file that cannot be
+// opened, is not locked: held() says so and error() gives the reason.
+class FileLock {
+public:
+    // The file under a name that a walk reached (see FolderWalk), in the folder it holds.
+    explicit FileLock(const ReachedName& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool held() const { return held_; }
+    int error() const { return error_; }
+    // The file locked.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
+
+private:
+    void release();
+
+    int fd_ = -1; // set only for the outermost holder of the thread
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool held_ = false;
+    int error_ = 0;
+};
 
 } // namespace zova::files

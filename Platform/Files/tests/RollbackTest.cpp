@@ -1,16 +1,16 @@
 // A rewrite whose renames fail while it puts things back: every version stays, and the
-// error says where. The test program stands in for the C library's rename and link, which
-// the platform library calls, to make the chosen ones fail.
+// error says where. The test program stands in for the C library's renameat and linkat,
+// which the platform library calls, to make the chosen ones fail.
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <dlfcn.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,13 +18,11 @@
 
 namespace {
 
-// While set, link fails, and so does a rename whose source's name ends in one of these.
+using zova::testing::next;
+
+// While set, linkat fails, and so does a renameat whose source's name ends in one of these.
 bool failing = false;
 std::vector<std::string> failedSources;
-
-template <class Call> Call next(const char* name) {
-    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
-}
 
 bool endsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -32,34 +30,30 @@ bool endsWith(std::string_view s, std::string_view end) {
 
 } // namespace
 
-extern "C" int rename(const char* from, const char* to) {
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     if (failing && std::any_of(failedSources.begin(), failedSources.end(),
                                [from](const std::string& e) { return endsWith(from, e); })) {
         errno = EIO;
         return -1;
     }
-    static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return real(from, to);
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return real(fromFolder, from, toFolder, to);
 }
 
-extern "C" int link(const char* from, const char* to) {
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
     if (failing) {
         errno = EPERM;
         return -1;
     }
-    static const auto real = next<int (*)(const char*, const char*)>("link");
-    return real(from, to);
+    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return real(fromFolder, from, toFolder, to, flags);
 }
 
 namespace zova::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const auto bytes = zova::testing::bytesOf;
 
 TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     const zova::testing::ScratchFolder scratch{"rollback"};

@@ -115,14 +115,18 @@ void Form::activate() {
         giveInitialFocus();
 }
 
-void Form::giveInitialFocus() {
+std::vector<FormControl*> Form::tabOrder() const {
     std::vector<FormControl*> order;
-    for (auto& c : controls_)
+    for (const auto& c : controls_)
         order.push_back(c.get());
     std::stable_sort(order.begin(), order.end(), [](FormControl* a, FormControl* b) {
         return a->tabIndex() >= 0 && (b->tabIndex() < 0 || a->tabIndex() < b->tabIndex());
     });
-    for (FormControl* c : order)
+    return order;
+}
+
+void Form::giveInitialFocus() {
+    for (FormControl* c : tabOrder())
         if (c->canTakeFocus() && c->usable()) {
             runHandler([this, c] { moveFocusByKeyboard(c); });
             return;

@@ -122,11 +122,15 @@ void Form::giveInitialFocus() {
     std::stable_sort(order.begin(), order.end(), [](FormControl* a, FormControl* b) {
         return a->tabIndex() >= 0 && (b->tabIndex() < 0 || a->tabIndex() < b->tabIndex());
     });
-    for (FormControl* c : order)
-        if (c->canTakeFocus() && c->usable()) {
-            runHandler([this, c] { moveFocusByKeyboard(c); });
-            return;
-        }
+    // The first control that takes input; where every one is locked, the first at all.
+    auto first = std::find_if(order.begin(), order.end(), [](FormControl* c) {
+        return c->canTakeFocus() && c->usable() && c->takesInput();
+    });
+    if (first == order.end())
+        first = std::find_if(order.begin(), order.end(),
+                             [](FormControl* c) { return c->canTakeFocus() && c->usable(); });
+    if (first != order.end())
+        runHandler([this, c = *first] { moveFocusByKeyboard(c); });
 }
 
 void Form::moveFocusByKeyboard(FormControl* to) {

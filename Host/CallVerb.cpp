@@ -7,6 +7,7 @@
 #include "DocumentFile.h"
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "MemberUse.h"
 #include "TerminalPresenter.h"
 #include "ValueText.h"
 #include "Verbs.h"
@@ -213,6 +214,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     auto doc = std::make_shared<forms::TextDocument>();
     bool changed = false;
     bool noSuchMember = false;
+    std::string misfit;
     // What the control tells the host, printed once the document is written.
     std::vector<std::string> told;
     try {
@@ -238,6 +240,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         doc->model().setSelStart(selection->start);
         doc->model().setSelLength(selection->length);
         noSuchMember = !hasMember(obj, fromUtf8(r.member));
+        misfit = callMisfit(obj->memberTable(), r.progId, r.member, r.args.size());
         Variant result = callMethod(obj, fromUtf8(r.member), r.args);
         if (!result.isEmpty())
             told.push_back(shortName + "." + r.member + " -> " + shortValue(result));
@@ -249,7 +252,13 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         if (const auto* automation = dynamic_cast<const AutomationError*>(&e)) {
             err << "zova call: error " << automation->number() << " "
                 << quote(automation->description());
-            if (noSuchMember)
+            const int32_t n = automation->number();
+            if (!noSuchMember &&
+                (n == err::NotSupported || n == err::WrongArguments ||
+                 n == err::ArgumentNotOptional) &&
+                !misfit.empty())
+                err << ": " << misfit << " (zova members " << r.progId << " lists its members)";
+            else if (noSuchMember)
                 err << ": " << r.progId << " has no member " << r.member << " (zova members "
                     << r.progId << " lists its members)";
             err << "\n";
@@ -282,8 +291,11 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         err << "zova call: " << r.doc << " is unchanged\n";
         return callUnchanged;
     }
-    err << "zova call: wrote " << r.doc << ", the old text kept in " << saved.backup.string()
-        << "\n";
+    err << "zova call: wrote " << r.doc << ", the old text kept in " << saved.backup.string();
+    if (!saved.backupTakenFrom.empty())
+        err << " (" << saved.backupTakenFrom.string()
+            << " is another user's file, which you may not replace)";
+    err << "\n";
     return callWritten;
 }
 

@@ -389,6 +389,11 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     if (!lock.held())
         fail(path_, "cannot be written: its folder cannot be locked: " +
                         std::string(std::strerror(lock.error())));
+    // Nor through another name of the file in another folder (a hard link).
+    const files::FileLock fileLock(target_);
+    if (!fileLock.held())
+        fail(path_, "cannot be written: it cannot be locked: " +
+                        std::string(std::strerror(fileLock.error())));
     {
         // What differs from the file is the inserted text: its line ends become the file's.
         const std::string previous = readDocumentBytes(path_, target_);
@@ -410,6 +415,10 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     options.shownName = fromUtf8(path_.string());
     options.shownBackupName = fromUtf8(saved.backup.string());
     options.keepIdentity = true;
+    options.backupElsewhere = [&saved](const fs::path& taken) {
+        saved.backupTakenFrom = saved.backup;
+        saved.backup = taken;
+    };
     options.attributesNotKept = [&saved](const std::vector<std::string>& names) {
         saved.attributesNotKept = names;
     };

@@ -86,6 +86,9 @@ public:
     struct Saved {
         bool written = false;
         std::filesystem::path backup; // where the previous version went
+        // The backup's own name, when it is another user's file that the caller may not
+        // replace (in a sticky folder), so that the backup went under another; else empty.
+        std::filesystem::path backupTakenFrom;
         // The extended attributes that the file could not keep.
         std::vector<std::string> attributesNotKept;
     };
@@ -95,8 +98,11 @@ public:
     // or group this process cannot give a new file, keeps its identity: its backup is a
     // copy and the text is written over its own; any other file is replaced by a new one. The check
     // that the file's content is still what was read and the rewrite are one step under the
-    // folder's lock. Throws DocumentError when the file changed on disk since it was read, its
-    // folder cannot be locked, or it cannot be written; the file is then as it was.
+    // folder's lock and the file's own (which its hard links in other folders share). A backup
+    // name that is another user's file in a sticky folder gives way to the backup's name
+    // followed by ".1", ".2" ... (Saved says which). Throws DocumentError when the file
+    // changed on disk since it was read, it or its folder cannot be locked, or it cannot be
+    // written; the file is then as it was.
     Saved write(std::string bytes) const;
 
 private:

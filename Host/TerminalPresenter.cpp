@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -97,6 +100,44 @@ std::string shown(StringView text) {
 
 constexpr size_t shownItems = 40;
 
+// A colour number (red + 256 * green + 65536 * blue) as an HTML author writes it: #RRGGBB.
+std::string htmlColour(int32_t colour) {
+    char written[8];
+    std::snprintf(written, sizeof written, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF,
+                  (colour >> 16) & 0xFF);
+    return written;
+}
+
+// The colour number of a colour typed as #RRGGBB or 0xRRGGBB (red first, as in HTML), or
+// typed as its number in decimal; none for anything else.
+std::optional<int32_t> typedColour(std::string_view typed) {
+    typed.remove_prefix(std::min(typed.find_first_not_of(" \t"), typed.size()));
+    typed = typed.substr(0, typed.find_last_not_of(" \t") + 1);
+    std::string_view digits = typed;
+    const bool hex = typed.starts_with('#') || typed.starts_with("0x") || typed.starts_with("0X");
+    if (hex)
+        digits.remove_prefix(typed.starts_with('#') ? 1 : 2);
+    const auto isDigit = [hex](char c) {
+        return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c >= '0' && c <= '9';
+    };
+    if (digits.empty() || (hex && digits.size() != 6) || digits.size() > 8 ||
+        !std::all_of(digits.begin(), digits.end(), isDigit))
+        return std::nullopt;
+    const auto value = static_cast<int32_t>(std::stol(std::string(digits), nullptr, hex ? 16 : 10));
+    if (!hex)
+        return value <= 0xFFFFFF ? std::optional<int32_t>(value) : std::nullopt;
+    return ((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16);
+}
+
+// A text box or combo box that takes no typing: the form fills it.
+bool readOnly(const forms::FormControl& c) {
+    try {
+        return c.property(u"Locked", Variant::missing()).toBool();
+    } catch (const AutomationError&) {
+        return false;
+    }
+}
+
 // The tab of the tabbed dialog whose page holds the control, or the frame it lies in.
 std::optional<int16_t> tabOf(const forms::FormControl& c) {
     for (const forms::FormControl* in = &c; in; in = in->container())
@@ -107,26 +148,31 @@ std::optional<int16_t> tabOf(const forms::FormControl& c) {
 
 } // namespace
 
+TerminalPresenter::TerminalPresenter(std::istream& in, std::ostream& out, int terminal,
+                                     std::string charset)
+    : in_(in), out_(out), terminal_(terminal), charset_(std::move(charset)),
+      utf8_(isUtf8Charset(charset_)) {}
+
 std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, bool unseen) {
     TerminalGuard guard(terminal_, unseen);
-    out_ << prompt << std::flush;
-    std::string line;
-    if (!std::getline(in_, line))
-        return {};
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
-
-bool TerminalPresenter::localeIsUtf8() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            continue;
-        std::string set = lowered(value);
-        return set.find("utf-8") != std::string::npos || set.find("utf8") != std::string::npos;
+    while (true) {
+        out_ << prompt << std::flush;
+        std::string line;
+        const bool read = static_cast<bool>(std::getline(in_, line));
+        // The input ended on the prompt's line (Ctrl-D), after a line or without one: what
+        // follows starts a line of its own.
+        if (in_.eof())
+            out_ << "\n" << std::flush;
+        if (!read)
+            return {};
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (auto typed = typedText(line, charset_))
+            return typed;
+        out_ << "error: what was typed is no text in the terminal's character set, " << charset_
+             << " (LC_ALL, LC_CTYPE or LANG name it); type the line again (in a text in "
+                "quotes, \\uXXXX writes any character)\n";
     }
-    return false;
 }
 
 std::string TerminalPresenter::text(StringView s) const {
@@ -237,6 +283,8 @@ void TerminalPresenter::listControls(forms::Form& form) {
         }
         if (c->masksText())
             out_ << " [password]";
+        if (readOnly(*c))
+            out_ << " [read-only]";
         if (!c->usable())
             out_ << " [disabled]";
         if (auto tab = tabOf(*c))
@@ -309,6 +357,12 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
             mistake(toUtf8(e.description()));
             return;
         }
+    }
+    if (const forms::FormControl* box =
+            action.kind == K::Type ? form.findWritten(action.target) : nullptr;
+        box && readOnly(*box)) {
+        out_ << "error: " << action.target << " is read-only: the form fills it, typing does not\n";
+        return;
     }
     forms::ActionOutput output;
     output.printed = [&](const std::string& path, const Variant& v) {
@@ -385,6 +439,14 @@ std::optional<String> TerminalPresenter::askPath(const std::string& prompt, Path
         auto line = ask(prompt + " (an empty line cancels) ");
         if (!line || line->empty())
             return {};
+        // No Windows path holds a quote: one typed is the shell's habit.
+        if (line->find('"') != std::string::npos) {
+            std::string bare;
+            std::copy_if(line->begin(), line->end(), std::back_inserter(bare),
+                         [](char c) { return c != '"'; });
+            out_ << "a path holds no quotes: type it without them, " << bare << "\n";
+            continue;
+        }
         auto picked = forms::pickedPath(fromUtf8(*line), base);
         if (!picked.drivePath) {
             out_ << toUtf8(forms::unmappedPathMessage(fromUtf8(*line))) << "\n";
@@ -438,18 +500,18 @@ std::optional<String> TerminalPresenter::pickFile(const forms::FileRequest& requ
 }
 
 std::optional<int32_t> TerminalPresenter::pickColor(int32_t initial, int32_t) {
+    const std::string now =
+        initial >= 0 && initial <= 0xFFFFFF ? htmlColour(initial) : std::to_string(initial);
     while (true) {
-        auto line =
-            ask("colour, a number (now " + std::to_string(initial) + "; an empty line cancels) ");
+        auto line = ask("colour, #RRGGBB as in HTML: red, green, blue (now " + now +
+                        "; an empty line cancels) ");
         if (!line || line->empty())
             return {};
-        if (auto v = parseLiteral(*line); v && v->isNumeric()) {
-            double n = v->toDouble();
-            if (n >= 0 && n <= 0xFFFFFF && n == static_cast<int32_t>(n))
-                return static_cast<int32_t>(n);
-        }
-        out_ << "a colour is a whole number from 0 to 16777215 (red + 256 * green + 65536 * "
-                "blue), or 0x000000 to 0xFFFFFF\n";
+        if (auto colour = typedColour(*line))
+            return colour;
+        out_ << "a colour is #RRGGBB or 0xRRGGBB, red, green and blue in hexadecimal as in HTML "
+                "(#FF0000 is red), or its number from 0 to 16777215 (red + 256 * green + 65536 "
+                "* blue)\n";
     }
 }
 

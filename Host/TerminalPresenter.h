@@ -5,6 +5,8 @@
 // ask one line each, and list the valid answers when given another.
 #pragma once
 
+#include "TerminalEncoding.h"
+
 #include "Platform/Forms/Presenter.h"
 
 #include <filesystem>
@@ -21,14 +23,11 @@ namespace zova::host {
 class TerminalPresenter : public forms::Presenter {
 public:
     // `terminal`: the descriptor of the terminal that `in` reads, whose echo is turned off
-    // while a password is typed; -1 when `in` is no terminal. With `utf8`, texts show their
-    // characters beyond ASCII as they are, not as \u escapes.
+    // while a password is typed; -1 when `in` is no terminal. `charset`: the character set
+    // typed lines are in; where it is UTF-8, texts show their characters beyond ASCII as
+    // they are, elsewhere as \u escapes.
     TerminalPresenter(std::istream& in, std::ostream& out, int terminal = -1,
-                      bool utf8 = localeIsUtf8())
-        : in_(in), out_(out), terminal_(terminal), utf8_(utf8) {}
-
-    // True when the locale's character set (LC_ALL, LC_CTYPE or LANG) is UTF-8.
-    static bool localeIsUtf8();
+                      std::string charset = terminalCharset());
 
     void runModal(forms::Form& form) override;
     int16_t messageBox(StringView title, StringView text, int32_t style) override;
@@ -40,8 +39,9 @@ public:
                                      int32_t language) override;
 
 private:
-    // One line from the person, with the terminal's echo off when `unseen`; none at the
-    // end of the input.
+    // One line from the person, as UTF-8, with the terminal's echo off when `unseen`; none
+    // at the end of the input. A line that is no text in the terminal's character set is
+    // asked again.
     std::optional<std::string> ask(const std::string& prompt, bool unseen = false);
     void listControls(forms::Form& form);
     void listItems(const forms::FormControl& control);
@@ -62,6 +62,7 @@ private:
     std::istream& in_;
     std::ostream& out_;
     int terminal_;
+    std::string charset_;
     bool utf8_;
 };
 

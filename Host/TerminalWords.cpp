@@ -21,6 +21,17 @@ bool beforeHexUnit(StringView s, size_t i) {
     return true;
 }
 
+// The first unit of `s` that is half a surrogate pair without its other half.
+std::optional<char16_t> loneSurrogate(StringView s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (isHighSurrogate(s[i]) && i + 1 < s.size() && isLowSurrogate(s[i + 1]))
+            ++i;
+        else if (isHighSurrogate(s[i]) || isLowSurrogate(s[i]))
+            return s[i];
+    }
+    return std::nullopt;
+}
+
 // The end of the word that starts at `i`: the next blank or the end of the line.
 size_t wordEnd(const std::string& line, size_t i) {
     while (i < line.size() && !blank(line[i]))
@@ -73,11 +84,20 @@ bool terminalWords(const std::string& line, std::vector<Token>& out, std::string
                 }
             }
             if (!closed || (i < line.size() && !blank(line[i]))) {
-                error = "unbalanced quote in " +
-                        line.substr(start, closed ? wordEnd(line, i) - start : std::string::npos);
+                const std::string word =
+                    line.substr(start, closed ? wordEnd(line, i) - start : std::string::npos);
+                error = "unbalanced quote in " + word;
+                if (word.find("\\\"") != std::string::npos)
+                    error += ": a quote inside a text is written twice (\"\"), not \\\"";
                 return false;
             }
             t.str += fromUtf8(raw);
+            if (auto half = loneSurrogate(t.str)) {
+                error = unitEscape(*half) +
+                        " is half a character: write a character beyond U+FFFF as it is, or as "
+                        "its two halves (\\uD83D\\uDE00)";
+                return false;
+            }
             t.quoted = true;
         } else {
             i = wordEnd(line, i);

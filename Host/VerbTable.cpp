@@ -100,7 +100,9 @@ cannot be written, or the windows' library cannot be loaded).
 in it, calls MEMBER with the ARGs (numbers, true, false or text; after --, an ARG may
 start with a dash) and asks the person at each dialog it shows, in windows when a
 display is available and at the terminal otherwise (there, a form's prompt takes
-actions such as click cmdOk; help lists them); then writes the document back, keeping
+actions such as click cmdOk, typed in the locale's character set; help lists them; a
+colour is asked for as #RRGGBB, red, green and blue as in HTML); then writes the
+document back, keeping
 the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). The
 file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
 (with its byte-order mark, either order), or Windows-1252 for a file that is neither,

@@ -1,6 +1,7 @@
 #include "Verbs.h"
 
 #include "GuiLoader.h"
+#include "MemberUse.h"
 #include "Script.h"
 #include "ValueText.h"
 
@@ -140,19 +141,9 @@ std::string hex(int32_t id) {
 void printTable(const MemberTable& table, const char* what) {
     std::cout << what << " " << table.interfaceName() << "\n";
     for (const auto& m : table.members()) {
-        std::string line = "  " + hex(m.id) + " " +
-                           (std::string(what) == "events" ? "event" : memberKindName(m.kind)) +
-                           " " + m.name + "(";
-        for (size_t i = 0; i < m.params.size(); ++i) {
-            const auto& p = m.params[i];
-            line += (i ? ", " : "") + std::string(p.optional ? "[" : "") +
-                    (p.byRef ? "ByRef " : "") + p.name + " As " + varTypeName(p.type) +
-                    (p.optional ? "]" : "");
-        }
-        line += ")";
-        if (m.result != VarType::Empty)
-            line += std::string(" As ") + varTypeName(m.result);
-        std::cout << line << "\n";
+        std::cout << "  " << hex(m.id) << " "
+                  << (std::string(what) == "events" ? "event" : memberKindName(m.kind)) << " "
+                  << memberSignature(m) << "\n";
     }
 }
 

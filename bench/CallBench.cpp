@@ -1,7 +1,9 @@
 // `zova call` on documents of growing size, run as the person runs it: a child process
 // whose peak resident memory (from wait4) is compared with the file's size. The counter
 // `peak_per_size` is that peak over the size of the file; `peak_MiB` the peak itself, the
-// host's fixed cost included (see the empty document).
+// host's fixed cost included (see the empty document). BM_CallWritesInPlace times one
+// call on a 64 MiB document, replaced by a new file (linked:0) or, with a second hard link,
+// written in place after its backup was copied (linked:1).
 #include "tests/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +84,38 @@ void BM_CallPeakMemory(benchmark::State& state) {
     if (size > 0)
         state.counters["peak_per_size"] = static_cast<double>(peak) / static_cast<double>(size);
 }
+
+void BM_CallWritesInPlace(benchmark::State& state) {
+    const bool linked = state.range(0) != 0;
+    const fs::path doc = workFolder() / "written.html";
+    const fs::path other = workFolder() / "written-link.html";
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(other);
+        fs::remove(workFolder() / "written.bak");
+        writeDocument(doc, 64 << 20, false);
+        if (linked)
+            fs::create_hard_link(doc, other);
+        ::sync();
+        state.ResumeTiming();
+        int status = 0;
+        peak = peakOfCall(doc, status);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("zova call failed");
+            return;
+        }
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+}
+
+BENCHMARK(BM_CallWritesInPlace)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("linked")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 BENCHMARK(BM_CallPeakMemory)
     ->ArgsProduct({{0, 1 << 20, 8 << 20, 64 << 20}, {0, 1}})

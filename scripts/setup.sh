@@ -20,8 +20,9 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 # screen is read from the file it keeps, by a reader built with the tests) and the input tool.
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
-# The editor whose recipe the documents give, run by the documents' test.
+# The editors whose recipes the documents give, run by the documents' test (Emacs in batch).
 command -v vim >/dev/null || need+=(vim)
+command -v emacs >/dev/null || need+=(emacs-nox)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)
 if [ ${#need[@]} -gt 0 ]; then

@@ -9,18 +9,25 @@
 #                         side by side, neither including the other
 #   Modules/              the controls
 #   Host/                 the zova host
-# A source includes its own folder and the layers below its own. Names every include that
-# runs the wrong way, or that reaches a platform folder with no place in the order, and
-# fails when there is one.
+#   examples/             programs built against the installed package (<zova/...>)
+# A source includes its own folder and the layers below its own. The windows' library
+# (Platform/QtPresenter) is loaded by the host with dlopen and never built into anything
+# else: no other folder includes its headers. The tests' files (tests/, a folder's tests/)
+# are included by tests only. Names every include that breaks one of these rules, or that
+# reaches a platform folder with no place in the order, and fails when there is one.
 set -euo pipefail
 cd "$1"
 
-# The first two parts of the path that an include names: written from the source's own
-# folder ("../Files/AtomicFile.h"), or else from the root of the tree.
-reached_by() {
+# The path that an include names, its parts resolved: written from the source's own folder
+# ("../Files/AtomicFile.h"), or else from the root of the tree; an installed header
+# (<zova/Forms/Form.h>) is the platform's.
+resolve() {
   local folder=$1 included=$2 part
   local -a parts=()
-  if [[ $included == ../* || $included == ./* || -e $folder/$included ]]; then
+  if [[ $included == '<'* ]]; then
+    included=Platform/${included#<zova/}
+    included=${included%>}
+  elif [[ $included == ../* || $included == ./* || -e $folder/$included ]]; then
     IFS=/ read -ra parts <<<"$folder"
   fi
   local -a names
@@ -32,10 +39,20 @@ reached_by() {
       *) parts+=("$part") ;;
     esac
   done
-  reached=${parts[0]-}/${parts[1]-}
+  local IFS=/
+  resolved="${parts[*]}"
 }
 
-# The layer of a folder (its first two parts); none for what is no layer of the tree.
+# The folder of the tree that a path lies in: a platform folder or a module (its first two
+# parts), the host or the examples.
+area_of() {
+  case $1 in
+    Host | Host/* | examples | examples/*) area=${1%%/*} ;;
+    *) IFS=/ read -r first second _ <<<"$1" && area=$first/$second ;;
+  esac
+}
+
+# The layer of a folder of the tree; none for what is no layer of the tree.
 layer_of() {
   case $1 in
     Platform/Automation) layer=1 ;;
@@ -45,40 +62,60 @@ layer_of() {
     Platform/Outside | Platform/QtPresenter) layer=5 ;;
     Platform/*) layer=unknown ;;
     Modules/*) layer=6 ;;
-    Host/*) layer=7 ;;
+    Host) layer=7 ;;
+    examples) layer=8 ;;
     *) layer= ;;
   esac
+}
+
+# Whether a path lies in a folder of tests.
+of_tests() {
+  [[ /$1/ == */tests/* ]]
 }
 
 faults=0
 while IFS= read -r line; do
   source=${line%%:*}
-  included=${line#*\"}
-  included=${included%%\"*}
-  IFS=/ read -r top folder _ <<<"$source"
-  home=$top/$folder
-  reached_by "${source%/*}" "$included"
-  [ "$reached" = "$home" ] && continue
-  layer_of "$home"
-  own=$layer
-  layer_of "$reached"
+  included=${line#*:}
+  if [[ $included =~ \"([^\"]*)\" ]]; then
+    included=${BASH_REMATCH[1]}
+  else
+    [[ $included =~ (\<[^\>]*\>) ]] && included=${BASH_REMATCH[1]}
+  fi
+  area_of "$source"
+  home=$area
+  resolve "${source%/*}" "$included"
+  area_of "$resolved"
+  reached=$area
   fault=
-  if [ "$own" = unknown ]; then
-    fault="$home has no place in the layers"
-  elif [ "$layer" = unknown ]; then
-    fault="$reached has no place in the layers"
-  elif [ -z "$layer" ]; then
-    :
-  elif [ "$layer" -gt "$own" ] || { [ "$layer" = "$own" ] && [ "$top" = Platform ]; }; then
-    fault="$home may not include $reached"
+  if of_tests "$resolved" && ! of_tests "$source"; then
+    fault="$home may not include $resolved: only tests include the tests' files"
+  elif [ "$reached" = "$home" ]; then
+    continue
+  elif [ "$reached" = Platform/QtPresenter ]; then
+    fault="$home may not include Platform/QtPresenter: the windows' library is loaded by the host with dlopen, never built in"
+  else
+    layer_of "$home"
+    own=$layer
+    layer_of "$reached"
+    if [ "$own" = unknown ]; then
+      fault="$home has no place in the layers"
+    elif [ "$layer" = unknown ]; then
+      fault="$reached has no place in the layers"
+    elif [ -z "$layer" ]; then
+      :
+    elif [ "$layer" -gt "$own" ] || { [ "$layer" = "$own" ] && [[ $home == Platform/* ]]; }; then
+      fault="$home may not include $reached"
+    fi
   fi
   if [ -n "$fault" ]; then
     echo "$source includes $included: $fault"
     faults=$((faults + 1))
   fi
-done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' --include='*.h' --include='*.cpp' \
-           $(ls -d Platform Modules 2>/dev/null))
+done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("|<zova/)' \
+           --include='*.h' --include='*.cpp' $(ls -d Platform Modules Host examples 2>/dev/null) |
+           LC_ALL=C sort)
 if [ "$faults" -gt 0 ]; then
-  echo "$faults include(s) run up the layers"
+  echo "$faults include(s) break the layers"
   exit 1
 fi

@@ -470,6 +470,52 @@ TEST_F(CallOnFile, AHardLinkedOrForeignDocumentKeepsItsIdentity) {
     EXPECT_EQ(statusOf(theirs).st_mode & 07777, 0666u);
     EXPECT_EQ(statusOf(theirs).st_ino, theirInode);
     EXPECT_EQ(contents(dir / "theirs.bak"), "b");
+
+    // One of the caller's own group, that the caller could give a new file, keeps its
+    // owner all the same.
+    fs::path shared = write("shared.js", "c");
+    ASSERT_EQ(::chown(shared.c_str(), anotherUser, zova::testing::kUnprivileged), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0664), 0);
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", shared.string(), "--sel", "1"}) == callWritten;
+    }));
+    EXPECT_EQ(contents(shared), "cthis");
+    EXPECT_EQ(statusOf(shared).st_uid, anotherUser);
+    EXPECT_EQ(statusOf(shared).st_gid, zova::testing::kUnprivileged);
+}
+
+TEST_F(CallOnFile, ABackupNameOfAnotherUserInAStickyFolderGivesWayAndIsSaid) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs files of other users";
+    // A folder that everyone may write, as /tmp is. The caller's own page, whose backup's
+    // name another user took (their call wrote the page, or they made the name first), and
+    // another user's page that the caller may write, whose backup's name is that user's.
+    fs::path mine = write("page.js", "a");
+    fs::path theirs = write("theirs.js", "b");
+    write("page.bak", "their backup");
+    write("theirs.bak", "their backup");
+    zova::testing::handToUnprivileged(dir);
+    ASSERT_EQ(::chown(dir.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+    for (const char* name : {"page.bak", "theirs.js", "theirs.bak"})
+        ASSERT_EQ(::chown((dir / name).c_str(), anotherUser, anotherUser), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    for (const auto& [doc, text] : {std::pair{mine, std::string("a")}, {theirs, "b"}}) {
+        fs::path backup = doc;
+        backup.replace_extension(".bak");
+        for (const std::string twice : {"this", "thisthis"}) {
+            EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+                return call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}) == callWritten &&
+                       messages == "zova call: wrote " + doc.string() + ", the old text kept in " +
+                                       backup.string() + ".1 (" + backup.string() +
+                                       " is another user's file, which you may not replace)\n";
+            }));
+            EXPECT_EQ(contents(doc), text + twice);
+        }
+        EXPECT_EQ(contents(backup.string() + ".1"), text + "this");
+        EXPECT_EQ(contents(backup), "their backup");
+    }
+    EXPECT_EQ(statusOf(theirs).st_uid, anotherUser);
 }
 
 TEST_F(CallOnFile, AttributesThatCannotBeKeptAreNamed) {
@@ -489,6 +535,20 @@ TEST_F(CallOnFile, AttributesThatCannotBeKeptAreNamed) {
     EXPECT_EQ(contents(doc), "athis");
     char value[8];
     EXPECT_EQ(::getxattr(doc.c_str(), "user.origin", value, sizeof value), 4);
+
+    // Written in place (it has another name), the file loses a capability to the kernel.
+    fs::path tool = write("tool.js", "b");
+    fs::create_hard_link(tool, dir / "other.js");
+    const std::string capability = std::string("\0\0\0\x02", 4) + std::string(16, '\0');
+    if (::setxattr(tool.c_str(), "security.capability", capability.data(), capability.size(), 0) !=
+        0)
+        GTEST_SKIP() << "no file capabilities here";
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", tool.string(), "--sel", "1"}), callWritten);
+    EXPECT_TRUE(messages.starts_with("zova call: warning: " + tool.string() +
+                                     " could not keep its extended attributes "
+                                     "\"security.capability\"\n"))
+        << messages;
+    EXPECT_EQ(contents(dir / "other.js"), "bthis");
 }
 
 // Reads the person's lines; before the first, another program changes the document.

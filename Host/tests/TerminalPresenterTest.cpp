@@ -59,19 +59,62 @@ TEST(TerminalPresenter, AMessageBoxTakesItsButtonsAndListsThemForAnotherAnswer) 
     }
 }
 
+TEST(TerminalPresenter, AColourIsTakenRedGreenBlueAsAnHtmlAuthorWritesIt) {
+    // The colour number is red + 256 * green + 65536 * blue.
+    const std::pair<const char*, std::optional<int32_t>> rows[] = {
+        {"#FF0000", 0x0000FF},      {"0x00FF00", 0x00FF00}, {" #0000ff ", 0xFF0000},
+        {"0X123456", 0x563412},     {"255", 255},           {"16777215", 0xFFFFFF},
+        {"16777216", std::nullopt}, {"0xFF", std::nullopt}, {"#1234567", std::nullopt},
+        {"#12345G", std::nullopt},  {"red", std::nullopt},  {"-1", std::nullopt},
+    };
+    for (const auto& [typed, colour] : rows) {
+        std::istringstream in(std::string(typed) + "\n");
+        std::ostringstream out;
+        TerminalPresenter terminal(in, out);
+        EXPECT_EQ(terminal.pickColor(0x563412, 0), colour) << typed;
+        EXPECT_TRUE(out.str().starts_with("colour, #RRGGBB as in HTML: red, green, blue (now "
+                                          "#123456; an empty line cancels) "))
+            << out.str();
+        EXPECT_EQ(out.str().find("a colour is #RRGGBB or 0xRRGGBB, red, green and blue") !=
+                      std::string::npos,
+                  !colour)
+            << typed;
+    }
+}
+
 TEST(TerminalPresenter, APickerSaysWhatItTakes) {
-    std::istringstream in("red\n0x0000FF\n/no/such/folder/here\n/\n");
+    std::istringstream in("red\n#FF0000\n/no/such/folder/here\n\"/\"\n/\n");
     std::ostringstream out;
     TerminalPresenter terminal(in, out);
     EXPECT_EQ(terminal.pickColor(0, 0), 255);
-    EXPECT_NE(out.str().find("a colour is a whole number from 0 to 16777215"), std::string::npos);
+    EXPECT_NE(out.str().find("a colour is #RRGGBB or 0xRRGGBB"), std::string::npos);
     // Z: is the root unless a drive is mapped elsewhere.
     EXPECT_EQ(terminal.pickFolder(u"Folder", u"", 2), String(u"Z:\\"));
     EXPECT_NE(out.str().find("/no/such/folder/here is not a folder"), std::string::npos)
         << out.str();
+    EXPECT_NE(out.str().find("a path holds no quotes: type it without them, /\n"),
+              std::string::npos)
+        << out.str();
 }
 
-using TerminalForm = TempFolderTest;
+class TerminalForm : public TempFolderTest {
+protected:
+    // What the terminal shows while `lines` answer the dialogs of `call` (a ProgID, a member
+    // and its arguments) on a document of its own; the call ends with `status`.
+    std::string screenOf(const std::vector<std::string>& call, const std::string& lines,
+                         int status) {
+        std::vector<std::string> args{"--tty", "--doc", write("a.shtml", "x").string()};
+        args.insert(args.end(), call.begin(), call.end());
+        std::istringstream in(lines);
+        std::ostringstream out, err;
+        EXPECT_EQ(callOnFile(args, in, out, err), status) << err.str();
+        return out.str();
+    }
+    static void expectShown(const std::string& screen, const std::vector<std::string>& shown) {
+        for (const std::string& s : shown)
+            EXPECT_NE(screen.find(s), std::string::npos) << s << "\n" << screen;
+    }
+};
 
 TEST_F(TerminalForm, ListsAComboBoxsItemsAndATabStripsTabs) {
     std::istringstream in("pick CConstructor 2\nlist\ncancel\n");
@@ -178,6 +221,148 @@ TEST_F(TerminalForm, AnUnknownMemberIsNamedWithItsClass) {
                          "ZovaJScript.ZoJScript lists its members)\n");
 }
 
+TEST_F(TerminalForm, ACallThatDoesNotFitItsMemberNamesTheMemberAndItsClass) {
+    const struct {
+        std::vector<std::string> call;
+        std::string said;
+    } rows[] = {
+        {{"ZovaScript.ZoScrPad", "Language"},
+         "error 438 \"Object doesn't support this property or method\": Language is a property of "
+         "ZovaScript.ZoScrPad, not a method: zova call runs a method (zova members "
+         "ZovaScript.ZoScrPad lists its members)"},
+        {{"ZovaJScript.ZoJScript", "jscFor", "1"},
+         "error 450 \"Wrong number of arguments or invalid property assignment\": jscFor of "
+         "ZovaJScript.ZoJScript takes 0 arguments, not 1: jscFor() (zova members "
+         "ZovaJScript.ZoJScript lists its members)"},
+        {{"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateExternalLink", "true"},
+         "error 449 \"Argument not optional\": CreateExternalLink of ZovaLinkmoorBuilder.ZoUrlBdr "
+         "takes at least 2 arguments, not 1: CreateExternalLink(CanSelectFile As Boolean, "
+         "AllowText As Boolean, [DefaultUrl As Variant], [DefaultText As Variant]) (zova members "
+         "ZovaLinkmoorBuilder.ZoUrlBdr lists its members)"},
+        {{"ZovaLinkmoorBuilder.ZoUrlBdr", "CreateExternalLink", "true", "true", "1", "2", "3"},
+         "error 450 \"Wrong number of arguments or invalid property assignment\": "
+         "CreateExternalLink of ZovaLinkmoorBuilder.ZoUrlBdr takes at most 4 arguments, not 5: "
+         "CreateExternalLink("},
+    };
+    auto doc = write("a.js", "x");
+    for (const auto& r : rows) {
+        std::vector<std::string> args{"--tty", "--doc", doc.string()};
+        args.insert(args.end(), r.call.begin(), r.call.end());
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(callOnFile(args, in, out, err), callFailed);
+        EXPECT_TRUE(err.str().starts_with("zova call: " + r.said)) << err.str();
+    }
+}
+
+TEST_F(TerminalForm, ANumberOutOfRangeIsAMistakeAndTheNextLineIsAnActionAgain) {
+    const std::string screen = screenOf({"ZovaJScript.ZoJScript", "jscStringFontColor"},
+                                        "pick CColor 1e10\n"
+                                        "tab TabStrip1 99999999999\n"
+                                        "select CVariable 0 9999999999\n"
+                                        "print CColor.ListIndex\n"
+                                        "cancel\n",
+                                        callUnchanged);
+    expectShown(
+        screen,
+        {
+            "frmJscFontColor> error 5 \"pick takes a whole number from 0 to 2147483647, "
+            "not 10000000000\"\n",
+            "error 5 \"tab takes a whole number from 0 to 2147483647, not 99999999999\"\n",
+            "error 5 \"select takes a whole number from 0 to 2147483647, not 9999999999\"\n",
+            "frmJscFontColor.CColor.ListIndex = -1\n",
+        });
+    EXPECT_EQ(screen.find("Run-time error"), std::string::npos) << screen;
+    // A spin button's value, past either end of its range or none at all.
+    const std::string spin = screenOf({"ZovaJScript.ZoJScript", "jscCommentMultiple"},
+                                      "set UpDown1 1e10\n"
+                                      "set UpDown1 1\n"
+                                      "set UpDown1 15001\n"
+                                      "set UpDown1 \"abc\"\n"
+                                      "set UpDown1 15000\n"
+                                      "print UpDown1.Value\n"
+                                      "cancel\n",
+                                      callUnchanged);
+    expectShown(spin, {
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not "
+                          "10000000000\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not 1\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not 15001\"\n",
+                          "error 5 \"UpDown1 takes a whole number from 2 to 15000, not abc\"\n",
+                          "frmJscComment.UpDown1.Value = 15000\n",
+                      });
+    EXPECT_EQ(spin.find("Run-time error"), std::string::npos) << spin;
+}
+
+TEST_F(TerminalForm, AReadOnlyBoxIsMarkedAndTakesNoTyping) {
+    expectShown(screenOf({"ZovaSsi.ZoSsi", "SsiExec"},
+                         "type CCommand \"ls\"\n"
+                         "type CArgList \"-l\"\n"
+                         "print CCommand.Text\n"
+                         "print CArgList.Text\n"
+                         "cancel\n",
+                         callUnchanged),
+                {
+                    "   CCommand (TextBox) Text=\"\" [read-only]\n",
+                    "   CArgList (TextBox) Text=\"\"\n",
+                    "error: CCommand is read-only: the form fills it, typing does not\n",
+                    "frmSsiExec.CCommand.Text = \"\"\n",
+                    "frmSsiExec.CArgList.Text = \"-l\"\n",
+                });
+}
+
+TEST_F(TerminalForm, AnAnswerThatCannotBeTakenSaysWhatToTypeInstead) {
+    const struct {
+        std::vector<std::string> call;
+        std::string lines;
+        std::string said;
+    } rows[] = {
+        {{"ZovaScript.ZoScrPad", "CreateScript"},
+         "option CRunAt\n",
+         "error 5 \"frmTagScript has no control CRunAt: CRunAt is an array, write one of "
+         "CRunAt(0), CRunAt(1)\"\n"},
+        {{"ZovaJScript.ZoJScript", "jscFor"},
+         "print CIniExp\n",
+         "error 5 \"CIniExp is a control: print one of its properties, as print CIniExp.Text\"\n"},
+        {{"ZovaJScript.ZoJScript", "jscFor"}, "print cmdOk\n", "as print cmdOk.Value\"\n"},
+        {{"ZovaJScript.ZoJScript", "jscFor"},
+         "type CIniExp \"say \\\"hi\\\"\"\n",
+         "error: unbalanced quote in \"say \\\"hi\\\"\": a quote inside a text is written twice "
+         "(\"\"), not \\\"\n"},
+        {{"ZovaJScript.ZoJScript", "jscFor"},
+         "type CIniExp \"\\\"\"\n",
+         "a quote inside a text is written twice"},
+    };
+    for (const auto& r : rows)
+        expectShown(screenOf(r.call, r.lines + "cancel\n", callUnchanged), {r.said});
+}
+
+TEST_F(TerminalForm, AHalfCharacterIsRefusedAndAPairIsWrittenWhole) {
+    // A UTF-16 file would take half a character as it stands.
+    auto doc = write("u.js", std::string("\xFF\xFEx\0\n\0", 6));
+    std::istringstream in("type CName \"a\\uD800\"\n"
+                          "type CName \"\\uDC00a\"\n"
+                          "type CName \"\\uDE00\\uD83D\"\n"
+                          "type CName \"a\\uD83D\\uDE00\"\n"
+                          "type CValue \"1\"\n"
+                          "click cmdOk\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(callOnFile({"--tty", "ZovaJScript.ZoJScript", "jscVar", "--doc", doc.string()}, in,
+                         out, err),
+              callWritten);
+    const std::string screen = out.str();
+    for (const char* half : {"\\uD800", "\\uDC00", "\\uDE00"})
+        EXPECT_NE(screen.find(std::string("error: ") + half +
+                              " is half a character: write a character beyond U+FFFF as it is, "
+                              "or as its two halves (\\uD83D\\uDE00)\n"),
+                  std::string::npos)
+            << half << "\n"
+            << screen;
+    EXPECT_EQ(contents(doc), std::string("\xFF\xFEv\0a\0r\0 \0a\0\x3D\xD8\x00\xDE \0=\0 \0"
+                                         "1\0x\0\n\0",
+                                         28));
+}
+
 TEST_F(TerminalForm, AFilePickerShowsItsFilesDescriptions) {
     std::istringstream in("click cmdSelect\n\ncancel\n");
     std::ostringstream out, err;
@@ -195,7 +380,7 @@ TEST_F(TerminalForm, AFilePickerShowsItsFilesDescriptions) {
     TerminalPresenter terminal(none, shown);
     terminal.pickFile({.title = u"Pick", .filter = u"Scripts (*.js)|*.js;*.vbs|All files|*.*"});
     EXPECT_EQ(shown.str(), "[Open] Pick\n   files: Scripts (*.js); All files\nfile: (an empty line "
-                           "cancels) ");
+                           "cancels) \n");
 }
 
 TEST(TerminalPresenter, APickedPathIsAFullDrivePath) {

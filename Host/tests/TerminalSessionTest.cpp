@@ -280,6 +280,62 @@ TEST_F(TerminalCall, CtrlCEndsTheCallOnANewLine) {
     EXPECT_EQ(contents(), "x\n");
 }
 
+TEST_F(TerminalCall, CtrlDClosesTheFormAndWhatFollowsStartsALine) {
+    // Ctrl-D on an empty line ends the input; after a line's text, it ends the line, and a
+    // second one the input.
+    const std::pair<const char*, const char*> rows[] = {
+        {"\x04", "frmJscFor> \r\n"},
+        {"cancel\x04\x04", "frmJscFor> cancel\r\n"},
+    };
+    for (const auto& [keys, shown] : rows) {
+        TerminalSession t({"ZovaJScript.ZoJScript", "jscFor", "--doc", doc.string()});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor("frmJscFor> "));
+        t.press(keys);
+        EXPECT_EQ(t.exitStatus(), 3);
+        EXPECT_TRUE(t.screen().ends_with(std::string(shown) + "zova call: " + doc.string() +
+                                         " is unchanged\r\n"))
+            << t.screen();
+        EXPECT_EQ(contents(), "x\n");
+    }
+}
+
+TEST_F(TerminalCall, TypedTextIsReadInTheTerminalsCharacterSet) {
+    // A line typed in the locale's character set is its text; one that is no text in it is
+    // refused, and the line typed again with \u00E9 writes the same.
+    const struct {
+        const char* locale;
+        std::string typed;
+        bool refused;
+    } rows[] = {
+        {"LC_ALL=fr_FR.ISO-8859-1", "caf\xE9", false},
+        {"LC_ALL=C.UTF-8", "caf\xC3\xA9", false},
+        {"LC_ALL=C.UTF-8", "caf\xE9", true},
+        {"LC_ALL=C", "caf\xC3\xA9", true},
+    };
+    for (const auto& r : rows) {
+        fs::remove(dir / "page.bak");
+        doc = write("page.shtml", "x\n");
+        const std::string prompt = "frmJscVar> ";
+        TerminalSession t({"ZovaJScript.ZoJScript", "jscVar", "--doc", doc.string()},
+                          {.environment = r.locale});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor(prompt));
+        if (r.refused) {
+            ASSERT_TRUE(t.answer("type CName \"" + r.typed + "\"",
+                                 "error: what was typed is no text in the terminal's character "
+                                 "set, "));
+            ASSERT_TRUE(t.answer("type CName \"caf\\u00E9\"", prompt));
+        } else {
+            ASSERT_TRUE(t.answer("type CName \"" + r.typed + "\"", prompt));
+        }
+        ASSERT_TRUE(t.answer("type CValue \"1\"", prompt));
+        t.type("click cmdOk");
+        EXPECT_EQ(t.exitStatus(), 0) << r.locale << t.screen();
+        EXPECT_EQ(contents(), "var caf\xC3\xA9 = 1x\n") << r.locale << " " << r.typed;
+    }
+}
+
 TEST_F(TerminalCall, APasswordPromptSuspendedAndResumedGoesOnWithTheEchoOff) {
     // The host started with SIGINT ignored: it stays ignored at every prompt and after.
     TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string(), "--sel", "1"},

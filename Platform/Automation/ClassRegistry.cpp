@@ -1,19 +1,14 @@
 #include "ClassRegistry.h"
 
 #include "LibraryTrust.h"
+#include "SmallFile.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <iostream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zova {
 
@@ -34,76 +29,8 @@ std::string fileNameFor(std::string_view progId) {
     return name + ".class";
 }
 
-constexpr off_t entryLimit = 64 * 1024;
-
-// Says once a process that an entry of the registry's folder is left out, and why.
-void leaveOut(const std::filesystem::path& file, const std::string& why) {
-    static std::mutex lock;
-    static std::set<std::filesystem::path> said;
-    std::lock_guard held(lock);
-    if (said.insert(file).second)
-        std::cerr << "zova: the class registry's " << file.string() << " is left out: " << why
-                  << "\n";
-}
-
-// Closes a file descriptor with its scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// Whether the status is a regular file's of at most entryLimit bytes; says why not.
-bool readableEntry(const std::filesystem::path& file, const struct stat& st) {
-    if (S_ISDIR(st.st_mode))
-        return false;
-    if (!S_ISREG(st.st_mode)) {
-        leaveOut(file, "it is not a regular file");
-        return false;
-    }
-    if (st.st_size > entryLimit) {
-        leaveOut(file, "it is larger than 64 KiB");
-        return false;
-    }
-    return true;
-}
-
-// The text of an entry's file: a regular file of at most entryLimit bytes. Nothing else is
-// opened or read (a FIFO would wait for a writer, a device might never end).
-std::optional<std::string> readEntryText(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !readableEntry(file, st))
-        return std::nullopt;
-    // What was checked may have been replaced since: the open never waits, and what it
-    // opened is checked again.
-    const OpenFile open{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (open.fd < 0 || ::fstat(open.fd, &st) != 0 || !readableEntry(file, st))
-        return std::nullopt;
-    const int fd = open.fd;
-    std::string text(static_cast<size_t>(entryLimit) + 1, '\0');
-    size_t filled = 0;
-    while (filled < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<size_t>(got);
-    }
-    if (filled > static_cast<size_t>(entryLimit)) {
-        leaveOut(file, "it is larger than 64 KiB");
-        return std::nullopt;
-    }
-    text.resize(filled);
-    return text;
-}
-
 std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
-    const auto text = readEntryText(file);
+    const auto text = readSmallFile(file, "the class registry's");
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
@@ -192,7 +119,11 @@ void* openLibrary(const std::string& path) {
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
-        cannotCreate("cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+        std::string text = "cannot load " + path + (why ? std::string(" (") + why + ")" : "");
+        // The entry outlived its library: the controls were moved or removed since.
+        if (std::error_code ec; !std::filesystem::exists(path, ec) && !ec)
+            text += "; it is no longer where it was registered: run 'zova register' again";
+        cannotCreate(text);
     }
     open[path] = handle;
     return handle;

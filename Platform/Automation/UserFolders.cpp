@@ -32,18 +32,30 @@ std::optional<std::filesystem::path> passwordHome() {
     return std::filesystem::path(found->pw_dir);
 }
 
-std::filesystem::path xdg(const char* variable, const char* underHome) {
+std::optional<std::filesystem::path> knownXdg(const char* variable, const char* underHome) {
     if (const char* value = std::getenv(variable); absolute(value))
         return value;
-    return homeFolder() / underHome;
+    if (auto home = knownHomeFolder())
+        return *home / underHome;
+    return std::nullopt;
+}
+
+std::filesystem::path xdg(const char* variable, const char* underHome) {
+    if (auto folder = knownXdg(variable, underHome))
+        return *folder;
+    return homeFolder() / underHome; // throws: there is no home
 }
 
 } // namespace
 
-std::filesystem::path homeFolder() {
+std::optional<std::filesystem::path> knownHomeFolder() {
     if (const char* home = std::getenv("HOME"); absolute(home))
         return home;
-    if (auto home = passwordHome())
+    return passwordHome();
+}
+
+std::filesystem::path homeFolder() {
+    if (auto home = knownHomeFolder())
         return *home;
     throw AutomationError(err::PathNotFound,
                           u"no home folder: HOME is not an absolute path and the password database "
@@ -57,6 +69,14 @@ std::filesystem::path dataHome() {
 
 std::filesystem::path configHome() {
     return xdg("XDG_CONFIG_HOME", ".config");
+}
+
+std::optional<std::filesystem::path> knownDataHome() {
+    return knownXdg("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<std::filesystem::path> knownConfigHome() {
+    return knownXdg("XDG_CONFIG_HOME", ".config");
 }
 
 } // namespace zova

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace zova {
 
@@ -16,5 +17,11 @@ std::filesystem::path homeFolder();
 // when they need the home folder and there is none.
 std::filesystem::path dataHome();
 std::filesystem::path configHome();
+
+// The same three, none where there is no home folder to take them from: for what may be
+// unknown without a home (the user directories of the system facts).
+std::optional<std::filesystem::path> knownHomeFolder();
+std::optional<std::filesystem::path> knownDataHome();
+std::optional<std::filesystem::path> knownConfigHome();
 
 } // namespace zova

@@ -3,6 +3,7 @@
 #include "../Automation/AutomationError.h"
 #include "FileAccess.h"
 #include "FolderLock.h"
+#include "HeldSignals.h"
 #include "KeptAttributes.h"
 
 #include <algorithm>
@@ -137,8 +138,8 @@ int writeAll(int fd, std::string_view bytes, off_t at) {
 // Writes the bytes into a new file of the folder and flushes it. It gets the mode, owner,
 // access list and extended attributes of `like` (the file at `likePath`; its times too
 // with `keepTimes`; the names of the extended attributes it could not get go to
-// `notKept`), or, without `like`, 0666 less the umask. The bytes never stand in a file
-// more open than the one they end in. Throws Failure.
+// `notKept`), or, without `like`, 0666 less the umask. The file is never more open than
+// the one it ends as, not even for the instant after it is made. Throws Failure.
 fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_view bytes,
                       const struct stat* like, const fs::path& likePath, bool keepTimes,
                       std::vector<std::string>* notKept = nullptr) {
@@ -147,15 +148,17 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
     // Two random names of 36^10 meet by chance almost never; a name taken 64 times in a row
     // is no chance but something that takes every name, and waiting it out would never end.
     constexpr int mostTakenNames = 64;
+    // A file that takes another's mode has none until it is given that one; a file made new
+    // gets its own from the kernel at once: 0666 less the umask.
+    const mode_t mode = like ? 0 : 0666;
     for (int attempt = 0; fd < 0; ++attempt) {
         path = freshName(folder, name);
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && (errno != EEXIST || attempt == mostTakenNames))
             throw Failure{errno};
     }
-    // The kernel gave the new file 0666 less the umask: the mode of a file made new.
     struct stat made {};
-    if (::fstat(fd, &made) != 0 || ::fchmod(fd, 0600) != 0)
+    if (::fstat(fd, &made) != 0)
         failClosing(fd, path, errno);
     if (const int e = writeAll(fd, bytes, 0))
         failClosing(fd, path, e);
@@ -165,8 +168,6 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
             failClosing(fd, path, e);
         if (notKept)
             *notKept = std::move(unkept);
-    } else if (::fchmod(fd, made.st_mode & 0777) != 0) {
-        failClosing(fd, path, errno);
     }
     if (like && keepTimes) {
         const struct timespec times[2] = {like->st_atim, like->st_mtim};
@@ -198,27 +199,65 @@ struct Backup {
     std::optional<fs::path> older; // the older backup, set aside until the rewrite is done
 };
 
-// Whether a second name for the file may be made in the folder and taken away again: in a
-// folder with the sticky bit only the file's owner may remove a name of it.
+// Whether a name of the file may be made in the folder, replaced and taken away again: in a
+// folder with the sticky bit only the file's owner, the folder's or the superuser may.
 bool mayLinkIn(const fs::path& folder, const struct stat& file) {
     struct stat st {};
     return ::stat(folder.c_str(), &st) != 0 || !(st.st_mode & S_ISVTX) ||
-           file.st_uid == ::geteuid() || st.st_uid == ::geteuid();
+           file.st_uid == ::geteuid() || st.st_uid == ::geteuid() || ::geteuid() == 0;
 }
 
-// Makes a copy of the previous file (`real`, of status `old`, its bytes `previous`) the
-// backup, with the same mode and times; 0, or the errno that stopped it.
-int copyToBackup(const fs::path& real, const struct stat& old, std::string_view previous,
-                 const fs::path& backup) {
-    try {
-        OwnFile copy(writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true));
-        if (::rename(copy.path.c_str(), backup.c_str()) != 0)
-            return errno;
-        copy.live = false;
-        return 0;
-    } catch (const Failure& f) {
-        return f.error;
+// The most names tried beside a backup's own (see RewriteOptions::backupElsewhere).
+constexpr int mostBackupNames = 99;
+
+// The name the backup takes: its own, or, when that is a file of another user that this
+// process may neither replace nor remove (in a sticky folder), and `elsewhere` is asked
+// for, the first of the name followed by ".1", ".2" ... that is free or may be replaced.
+fs::path backupNameToTake(const fs::path& backup, bool elsewhere) {
+    const fs::path folder = folderOf(backup);
+    for (int n = 0; elsewhere && n <= mostBackupNames; ++n) {
+        const fs::path name = n == 0 ? backup : fs::path(backup.string() + "." + std::to_string(n));
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || mayLinkIn(folder, st))
+            return name;
     }
+    return backup;
+}
+
+// Sets the regular file at `backup` (an older backup) aside under a name that no later
+// rewrite removes, to be put back should the rewrite fail; none when there is none, or it
+// stays (then it is replaced).
+std::optional<fs::path> setAside(const fs::path& backup) {
+    struct stat st {};
+    if (::lstat(backup.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    fs::path aside = freshName(folderOf(backup), backup.filename(), ".old");
+    if (::rename(backup.c_str(), aside.c_str()) != 0)
+        return std::nullopt;
+    return aside;
+}
+
+// A copy of the previous file (`real`, of status `old`, its bytes `previous`), with the
+// same mode and times, in a new file beside the backup. Throws Failure.
+fs::path copyForBackup(const fs::path& real, const struct stat& old, std::string_view previous,
+                       const fs::path& backup) {
+    return writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true);
+}
+
+// Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
+// the errno that stopped it (the older backup then back in its place).
+int placeBackup(OwnFile& copy, const fs::path& backup, std::optional<fs::path>& older) {
+    older = setAside(backup);
+    if (::rename(copy.path.c_str(), backup.c_str()) != 0) {
+        const int e = errno;
+        // Should even that fail, it stays aside, removed by no one.
+        if (older)
+            (void)::rename(older->c_str(), backup.c_str());
+        older.reset();
+        return e;
+    }
+    copy.live = false;
+    return 0;
 }
 
 // Whether a backup at `backup` would take the place of the file or of the link to it.
@@ -284,7 +323,12 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
         made.error = previous.error ? previous.error : EIO;
         return made;
     }
-    made.error = copyToBackup(real, old, previous.bytes, backup);
+    try {
+        OwnFile copy(copyForBackup(real, old, previous.bytes, backup));
+        made.error = placeBackup(copy, backup, made.older);
+    } catch (const Failure& f) {
+        made.error = f.error;
+    }
     if (made.error == 0)
         made.outcome = BackupOutcome::Kept;
     return made;
@@ -337,13 +381,23 @@ bool renamingKeepsIdentity(const struct stat& old) {
            groups.begin() + std::max(0, n);
 }
 
+// Takes room for `size` bytes in the file, so that a full disk or a size limit is met
+// before a byte of it changes; 0, or the errno. A file system that cannot take room ahead
+// (EOPNOTSUPP) takes none: the write itself then meets what stops it.
+int reserve(int fd, off_t size) {
+    int r;
+    do
+        r = ::fallocate(fd, 0, 0, size);
+    while (r != 0 && errno == EINTR);
+    return r == 0 || errno == EOPNOTSUPP ? 0 : errno;
+}
+
 // Writes the bytes over the file's own (open as `fd`, `previous` its bytes before) and
-// flushes them: room for them is taken first, so that a full disk or a size limit stops
-// the rewrite before a byte of the file changes. 0, or the errno that stopped it, the
-// previous bytes then put back.
+// flushes them, room for them taken first. 0, or the errno that stopped it, the previous
+// bytes then put back; its negative when even those could not be put back.
 int writeOver(int fd, std::string_view bytes, std::string_view previous) {
     const auto size = static_cast<off_t>(bytes.size());
-    int e = bytes.size() > previous.size() ? ::posix_fallocate(fd, 0, size) : 0;
+    int e = bytes.size() > previous.size() ? reserve(fd, size) : 0;
     if (e == 0 && (e = writeAll(fd, bytes, 0)) == 0 && ::ftruncate(fd, size) != 0)
         e = errno;
     if (e == 0 && ::fsync(fd) != 0)
@@ -356,45 +410,86 @@ int writeOver(int fd, std::string_view bytes, std::string_view previous) {
     return e;
 }
 
+// The names in `before` that `after` lacks.
+std::vector<std::string> lostNames(const std::vector<std::string>& before,
+                                   const std::vector<std::string>& after) {
+    std::vector<std::string> lost;
+    for (const std::string& name : before)
+        if (std::find(after.begin(), after.end(), name) == after.end())
+            lost.push_back(name);
+    return lost;
+}
+
 // Rewrites the file where it is, keeping its inode, links, owner, mode and attributes: the
-// backup is a copy, then the bytes are written over the file's own. Called under the
-// folder's lock.
+// backup is a copy (the older backup set aside until the file is written), then the bytes
+// are written over the file's own. Called under the folder's lock; the file itself is
+// locked too, for its names in other folders, and the signals that would end the process
+// are held while its bytes change.
 BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const struct stat& old,
                              std::string_view bytes, const RewriteOptions& options,
-                             StringView shown, StringView shownBackup) {
+                             const fs::path& backupPath, StringView shown, StringView shownBackup) {
+    const FileLock lock(real);
+    if (!lock.held())
+        throw fileError(lock.error(), String(shown) + u" (it could not be locked)");
+    if (lock.device() != old.st_dev || lock.inode() != old.st_ino)
+        throwFileError(EAGAIN, shown);
     FileBytes previous = readRegularFile(real);
     if (previous.result != ReadResult::Read)
         throwFileError(previous.error ? previous.error : EIO, shown);
-    BackupOutcome outcome = BackupOutcome::NotKept;
+    Backup made;
+    std::optional<OwnFile> copy;
+    int e = 0;
     if (options.backup) {
-        const int e = backupIsTheFile(target, real, *options.backup)
-                          ? EINVAL
-                          : copyToBackup(real, old, previous.bytes, *options.backup);
-        if (e == 0) {
-            // The backup is on disk before a byte of the file changes.
-            syncFolder(folderOf(*options.backup));
-            outcome = BackupOutcome::Kept;
-        } else if (options.backupRequired) {
-            throwBackupError(e, shown, shownBackup);
+        try {
+            if (backupIsTheFile(target, real, backupPath))
+                e = EINVAL;
+            else
+                copy.emplace(copyForBackup(real, old, previous.bytes, backupPath));
+        } catch (const Failure& f) {
+            e = f.error;
         }
     }
-    // Never waiting for a reader, should a FIFO have taken the file's place meanwhile.
-    const int fd = ::open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throwFileError(errno, shown);
-    struct stat now {};
-    int e = ::fstat(fd, &now) != 0 ? errno
+    const std::vector<std::string> attributes = attributeNamesOf(real.c_str());
+    {
+        // From the older backup set aside to the file whole, or both as they were.
+        const HeldSignals held;
+        if (copy && (e = placeBackup(*copy, backupPath, made.older)) == 0) {
+            // The backup is on disk before a byte of the file changes.
+            syncFolder(folderOf(backupPath));
+            made.outcome = BackupOutcome::Kept;
+        }
+        if (e != 0 && options.backupRequired)
+            throwBackupError(e, shown, shownBackup);
+        // Read and written; never waiting for a reader, should a FIFO have taken the file's
+        // place meanwhile.
+        const int fd =
+            ::open(real.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat now {};
+        e = fd < 0                   ? errno
+            : ::fstat(fd, &now) != 0 ? errno
             : now.st_dev != old.st_dev || now.st_ino != old.st_ino
                 ? EAGAIN
                 : writeOver(fd, bytes, previous.bytes);
-    ::close(fd);
-    if (e < 0)
-        throw fileError(-e, String(shown) +
-                                u" was written part-way, and its previous version is in " +
-                                String(shownBackup));
-    if (e != 0)
-        throwFileError(e, shown);
-    return outcome;
+        if (fd >= 0)
+            ::close(fd);
+        if (e > 0)
+            rollBack(made, real, backupPath, e, shown, shownBackup);
+        if (e == 0 && made.older)
+            ::unlink(made.older->c_str());
+    }
+    if (e < 0) {
+        String said = String(shown) + u" was written part-way, and its previous version is in " +
+                      String(shownBackup);
+        if (made.older)
+            said += u" (the older backup beside it as " +
+                    fromUtf8(made.older->filename().string()) + u")";
+        throw fileError(-e, said);
+    }
+    // Writing into a file makes the kernel take some attributes away (security.capability).
+    if (const auto lost = lostNames(attributes, attributeNamesOf(real.c_str()));
+        !lost.empty() && options.attributesNotKept)
+        options.attributesNotKept(lost);
+    return made.outcome;
 }
 
 } // namespace
@@ -402,10 +497,9 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
 BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
                           const RewriteOptions& options) {
     const String shown = options.shownName.empty() ? fromUtf8(target.string()) : options.shownName;
-    const String shownBackup = !options.backup ? String()
-                               : options.shownBackupName.empty()
-                                   ? fromUtf8(options.backup->string())
-                                   : options.shownBackupName;
+    String shownBackup = !options.backup                   ? String()
+                         : options.shownBackupName.empty() ? fromUtf8(options.backup->string())
+                                                           : options.shownBackupName;
     const fs::path real = resolveLinks(target);
     const fs::path folder = folderOf(real);
     FolderLock lock(folder);
@@ -426,11 +520,18 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     } else if (errno != ENOENT) {
         throwFileError(errno, shown);
     }
-    const bool backupBeside = options.backup && sameFolder(folderOf(*options.backup), folder);
+    const fs::path backupPath =
+        !options.backup ? fs::path()
+                        : backupNameToTake(*options.backup, exists && options.backupElsewhere);
+    if (options.backup && backupPath != *options.backup) {
+        shownBackup += fromUtf8(backupPath.string().substr(options.backup->string().size()));
+        options.backupElsewhere(backupPath);
+    }
+    const bool backupBeside = options.backup && sameFolder(folderOf(backupPath), folder);
     removeStaleFiles(folder, {real.filename().string(),
-                              backupBeside ? options.backup->filename().string() : std::string()});
+                              backupBeside ? backupPath.filename().string() : std::string()});
     if (exists && options.keepIdentity && !renamingKeepsIdentity(old))
-        return rewriteInPlace(target, real, old, bytes, options, shown, shownBackup);
+        return rewriteInPlace(target, real, old, bytes, options, backupPath, shown, shownBackup);
 
     std::optional<OwnFile> fresh;
     std::vector<std::string> notKept;
@@ -445,19 +546,19 @@ BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
     if (!exists) {
         backup.outcome = BackupOutcome::NoPreviousFile;
     } else if (options.backup) {
-        backup = makeBackup(target, real, old, *options.backup);
+        backup = makeBackup(target, real, old, backupPath);
         if (backup.outcome != BackupOutcome::Kept && options.backupRequired)
             throwBackupError(backup.error, shown, shownBackup);
     }
 
     if (::rename(fresh->path.c_str(), real.c_str()) != 0)
-        rollBack(backup, real, options.backup.value_or(fs::path()), errno, shown, shownBackup);
+        rollBack(backup, real, backupPath, errno, shown, shownBackup);
     fresh->live = false;
     if (backup.older)
         ::unlink(backup.older->c_str());
     syncFolder(folder);
     if (options.backup && !backupBeside)
-        syncFolder(folderOf(*options.backup));
+        syncFolder(folderOf(backupPath));
     if (!notKept.empty() && options.attributesNotKept)
         options.attributesNotKept(notKept);
     return backup.outcome;

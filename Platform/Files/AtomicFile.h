@@ -28,8 +28,15 @@ struct RewriteOptions {
     // True: where a new file under the file's name would not be the same file (it has
     // other hard links, or this process cannot give a new file its owner and group), the
     // file keeps its identity: its backup is a copy, then the bytes are written over its
-    // own and flushed. False: the file is always replaced by a new one.
+    // own and flushed, under a lock of the file itself (which its names in other folders
+    // share), with the signals that would end the process held until the file is whole.
+    // False: the file is always replaced by a new one.
     bool keepIdentity = false;
+    // Where the backup's name is a file of another user that this process may neither
+    // replace nor remove (in a folder with the sticky bit), the backup takes the first of
+    // that name followed by ".1", ".2" ... up to ".99" that is free or may be replaced, and
+    // this is told the name (before the file is written). Unset, the backup keeps its name.
+    std::function<void(const std::filesystem::path&)> backupElsewhere;
     // Told the names of the extended attributes that the new file could not be given (it
     // is written all the same); unset, they go unsaid.
     std::function<void(const std::vector<std::string>&)> attributesNotKept;
@@ -60,8 +67,10 @@ enum class BackupOutcome {
 //     and neither can be done, by a copy with the same mode and times.
 //  3. The new file is renamed over the previous one.
 // With keepIdentity, a file that a new one would not be is written in place instead (see
-// RewriteOptions): a failure then puts its previous bytes back, or, when even that fails,
-// says that the previous version is in the backup.
+// RewriteOptions): a failure then puts its previous bytes back and the older backup in its
+// place, or, when even the bytes cannot be put back, says that the previous version is in
+// the backup. The extended attributes that the kernel took away from the file as it was
+// written (security.capability) go to attributesNotKept.
 // A symbolic link is written through: its target is replaced, the link stays; a link that
 // mayFollowLink refuses is an error (70). The folder
 // is locked for the length of the rewrite (see FolderLock), so rewrites of two processes

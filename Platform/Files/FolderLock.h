@@ -1,6 +1,7 @@
 // Advisory locks that keep the read-modify-writes of two processes (or threads) on the
 // files of one folder from interleaving. The lock is taken on the folder, whose identity
-// survives the renames with which its files are rewritten.
+// survives the renames with which its files are rewritten; a file written over its own
+// bytes, which may have names in other folders, is locked itself.
 #pragma once
 
 #include <filesystem>
@@ -32,5 +33,33 @@ private:
 
 // The lock of the folder that holds the file, symbolic links followed.
 FolderLock lockFolderOf(const std::filesystem::path& file);
+
+// The lock of one regular file, taken on the file itself: every name of it shares the lock
+// (hard links in other folders too), and a rewrite that writes over the file's own bytes
+// keeps it. It waits and nests as FolderLock does; once held, the path still names the file
+// locked. A path that names no regular file (a link is not followed), or a file that cannot
+// be opened, is not locked: held() says so and error() gives the reason.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool held() const { return held_; }
+    int error() const { return error_; }
+    // The file locked.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
+
+private:
+    void release();
+
+    int fd_ = -1; // set only for the outermost holder of the thread
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool held_ = false;
+    int error_ = 0;
+};
 
 } // namespace zova::files

@@ -119,4 +119,12 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
     return 0;
 }
 
+std::vector<std::string> attributeNamesOf(const char* path) {
+    std::vector<std::string> out;
+    const std::string names = attributeNames(path);
+    for (size_t at = 0; at < names.size(); at += out.back().size() + 1)
+        out.emplace_back(names.c_str() + at);
+    return out;
+}
+
 } // namespace zova::files

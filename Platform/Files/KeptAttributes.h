@@ -18,4 +18,7 @@ namespace zova::files {
 int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like,
                    std::vector<std::string>& notKept);
 
+// The names of the extended attributes of the file at `path` (a link not followed).
+std::vector<std::string> attributeNamesOf(const char* path);
+
 } // namespace zova::files

@@ -3,7 +3,9 @@
 #include "Buttons.h"
 #include "Form.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 
 namespace zova::forms {
@@ -43,10 +45,17 @@ constexpr std::array<std::pair<const char*, int16_t>, 8> keys = {{
 }};
 
 FormControl& controlOf(Form& form, const std::string& target) {
-    FormControl* c = form.findWritten(target);
-    if (!c)
-        throw AuthorError(form.name() + " has no control " + target);
-    return *c;
+    if (FormControl* c = form.findWritten(target))
+        return *c;
+    // The name of a control array: its members are named with their index.
+    std::string members;
+    for (const auto& c : form.controls())
+        if (c->index() >= 0 && form.findControl(target, c->index()) == c.get())
+            members += (members.empty() ? "" : ", ") + c->displayName();
+    if (!members.empty())
+        throw AuthorError(form.name() + " has no control " + target + ": " + target +
+                          " is an array, write one of " + members);
+    throw AuthorError(form.name() + " has no control " + target);
 }
 
 // A control that the author works must be there for him: enabled and visible.
@@ -70,6 +79,20 @@ const Variant& arg(const AuthorAction& a, size_t i) {
     return a.args[i];
 }
 
+// A whole number the action takes (an item, a tab, a position), read before any handler
+// runs: one out of range is the author's mistake.
+int32_t wholeArg(const AuthorAction& a, size_t i) {
+    const Variant& v = arg(a, i);
+    try {
+        return v.toLong();
+    } catch (const AutomationError& e) {
+        if (e.number() != err::Overflow)
+            throw;
+        throw AuthorError(std::string(actionWord(a.kind)) + " takes a whole number from 0 to " +
+                          std::to_string(INT32_MAX) + ", not " + toUtf8(v.toString()));
+    }
+}
+
 // Reading a property runs no handler: a read that fails is the action's own failure.
 Variant readForAuthor(const PropertyHolder& holder, std::string_view path) {
     try {
@@ -81,12 +104,27 @@ Variant readForAuthor(const PropertyHolder& holder, std::string_view path) {
     }
 }
 
+// The property that says most of what a control holds.
+std::string propertyToPrint(const FormControl& c) {
+    for (const char* name : {"Text", "Value", "Caption", "ListIndex"}) {
+        try {
+            c.property(fromUtf8(name), Variant::missing());
+            return name;
+        } catch (const AutomationError&) {
+        }
+    }
+    return "Visible";
+}
+
 void print(Form& form, const AuthorAction& a, const ActionOutput& out) {
     const std::string& path = a.target;
     auto dot = path.find('.');
     Variant value;
     bool masked = false;
     if (dot == std::string::npos) {
+        if (const FormControl* c = form.findWritten(path))
+            throw AuthorError(path + " is a control: print one of its properties, as print " +
+                              path + "." + propertyToPrint(*c));
         value = readForAuthor(form, path);
     } else {
         FormControl& c = controlOf(form, path.substr(0, dot));
@@ -148,13 +186,15 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
     case K::Select: {
         // Selecting with the mouse gives the box the focus first.
         FormControl& c = controlOf(form, a.target);
+        const int32_t start = wholeArg(a, 0), length = wholeArg(a, 1);
         if (c.canTakeFocus() && c.usable() && form.activeControl() != &c)
             form.moveFocus(&c);
-        c.selectText(arg(a, 0).toLong(), arg(a, 1).toLong());
+        c.selectText(start, length);
         return;
     }
     case K::Pick:
-        usableControl(form, a.target).pick(arg(a, 0));
+        usableControl(form, a.target)
+            .pick(arg(a, 0).isNumeric() ? Variant(wholeArg(a, 0)) : arg(a, 0));
         return;
     case K::Option: {
         auto* option = dynamic_cast<OptionButton*>(&controlOf(form, a.target));
@@ -164,7 +204,9 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
         return;
     }
     case K::Check:
-        controlOf(form, a.target).check(arg(a, 0).toInteger());
+        // Out of 0 and 1 either way: the check box says what it takes.
+        controlOf(form, a.target)
+            .check(static_cast<int16_t>(std::clamp<int32_t>(wholeArg(a, 0), -1, 2)));
         return;
     case K::Click:
         controlOf(form, a.target).click();
@@ -179,7 +221,7 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
         usableControl(form, a.target).dblClickNode(texts(a.args));
         return;
     case K::Tab:
-        usableControl(form, a.target).switchTab(arg(a, 0).toLong());
+        usableControl(form, a.target).switchTab(wholeArg(a, 0));
         return;
     case K::Print:
         print(form, a, out);

@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <optional>
+
 namespace zova::forms {
 
 namespace {
@@ -107,9 +109,19 @@ void CheckBox::design(StringView setting, const Variant& value) {
 }
 
 void CheckBox::authorSet(const Variant& value) {
-    setValue(value.isNumeric() || value.type() == VarType::Boolean
-                 ? static_cast<int16_t>(value.toBool() ? vbChecked : vbUnchecked)
-                 : value.toInteger());
+    if (value.isNumeric() || value.type() == VarType::Boolean) {
+        setValue(value.toBool() ? vbChecked : vbUnchecked);
+        return;
+    }
+    std::optional<int16_t> v;
+    try {
+        v = value.toInteger();
+    } catch (const AutomationError&) {
+        // Not a number: the author's mistake, as below.
+    }
+    if (!v || *v < vbUnchecked || *v > vbGrayed)
+        throw AuthorError(displayName() + " takes 0, 1 or 2, not " + toUtf8(value.toString()));
+    setValue(*v);
 }
 
 void CheckBox::click() {

@@ -105,7 +105,16 @@ void UpDown::design(StringView setting, const Variant& value) {
 }
 
 void UpDown::authorSet(const Variant& value) {
-    setValue(value.toLong());
+    std::optional<int32_t> v;
+    try {
+        v = value.toLong();
+    } catch (const AutomationError&) {
+        // Not a number, or none in the range of any: the author's mistake, as below.
+    }
+    if (!v || *v < low() || *v > high())
+        throw AuthorError(displayName() + " takes a whole number from " + std::to_string(low()) +
+                          " to " + std::to_string(high()) + ", not " + toUtf8(value.toString()));
+    setValue(*v);
 }
 
 void UpDown::spin(bool up) {

@@ -22,13 +22,15 @@ bool undefinedInCodePage(unsigned c) {
 }
 
 struct Converter {
-    Converter(const char* to, const char* from) : cd(::iconv_open(to, from)) {
-        if (cd == reinterpret_cast<iconv_t>(-1))
-            throw AutomationError(err::InvalidCall, u"the code page Windows-1252 is not available");
+    Converter(const char* to, const char* from) : cd(::iconv_open(to, from)) {}
+    ~Converter() {
+        if (open())
+            ::iconv_close(cd);
     }
-    ~Converter() { ::iconv_close(cd); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
+
+    bool open() const { return cd != reinterpret_cast<iconv_t>(-1); }
 
     // Converts as much as it can; returns the errno that stopped it (0 at the end).
     int run(char*& in, size_t& inLeft, std::string& out) {
@@ -57,6 +59,8 @@ struct Tables {
 
     Tables() {
         Converter conv(utf16, codePage);
+        if (!conv.open())
+            throw AutomationError(err::InvalidCall, u"the code page Windows-1252 is not available");
         for (unsigned b = 0; b < 256; ++b) {
             char byte = static_cast<char>(b);
             char* in = &byte;
@@ -110,6 +114,20 @@ String fromCodePage(std::string_view bytes) {
     String out(bytes.size(), u'\0');
     for (size_t i = 0; i < bytes.size(); ++i)
         out[i] = t.character[static_cast<unsigned char>(bytes[i])];
+    return out;
+}
+
+std::optional<std::string> convertCharset(std::string_view bytes, const char* from,
+                                          const char* to) {
+    Converter conv(to, from);
+    if (!conv.open())
+        return std::nullopt;
+    std::string in(bytes);
+    char* at = in.data();
+    size_t left = in.size();
+    std::string out;
+    if (conv.run(at, left, out) != 0)
+        return std::nullopt;
     return out;
 }
 

@@ -94,7 +94,7 @@ public:
     virtual int32_t cleanBoot() const;
     // The folder of a shell folder identifier as a drive path: the XDG user directories
     // and folders of the per-user data directory; none when the machine has no such
-    // folder.
+    // folder, or when it is named from the home folder and the user has none.
     virtual std::optional<String> specialFolder(int32_t csidl) const;
     // The kind of a drive's root ("C:\"), from the drive map and the mount table.
     virtual uint32_t driveType(StringView rootPath) const;

@@ -9,14 +9,19 @@
 #   - a host script (its first line `doc` or `new`) runs through `zova run`: no `error` or
 #     `unanswered` line, and every line said by a `# prints LINE` comment;
 #   - the worked example of zova call (the page, the command, the terminal and the page
-#     afterwards) and the Vim recipes run as a person would use them;
+#     afterwards) and the editors' recipes run as a person would use them, the recipes on
+#     pages where an editor's own count of the caret is not the file's;
 #   - any other block is commands, run one after the other: each must succeed;
 #   - a block listed below with a reason is not run. A block the test does not know fails.
 # Every command runs in a home of its own, /home/me on the pages, after the README's
 # install into ~/.local; what it reads at a prompt is the For wizard's answers.
-# Usage: run-examples.sh SOURCE-FOLDER BUILD-FOLDER SCRATCH-FOLDER
+# Given PAGEs (paths in the source folder), it checks those in place of the documents.
+# Usage: run-examples.sh SOURCE-FOLDER BUILD-FOLDER SCRATCH-FOLDER [PAGE...]
 set -u
 src=$(cd "$1" && pwd) build=$(cd "$2" && pwd) scratch=$3
+shift 3
+pages=("$@")
+[ ${#pages[@]} -gt 0 ] || pages=(README.md docs/zova.md docs/call-example.md docs/zova.1)
 here=$(cd "$(dirname "$0")" && pwd)
 
 declare -A notRun=(
@@ -32,7 +37,6 @@ declare -A notRun=(
   ["g++ -std=c++20 editor.cpp \$(pkg-config --cflags --libs zova)"]="editor.cpp stands for the reader's program; examples/embed is built below"
   ["zova call PROGID MEMBER --doc FILE [--sel START[:LENGTH] | --line L --column C | --byte-offset N]"]="the synopsis"
   ["type CIniExp \"i = 0\"       type into a box"]="the prompt's actions with what each does; the worked example types them"
-  ["(defun zova-call (progid member)"]="needs Emacs with a display; Emacs is not among the tools the tests install"
 )
 
 rm -rf "$scratch"
@@ -198,28 +202,88 @@ runWorkedExample() {
   compare "the page the worked example wrote" "$after" "$home/index.html"
 }
 
-# A Vim mapping, run in Vim in a UTF-8 locale on a page with an accented letter before the
-# cursor; the person's answers come from a zova that reads them.
+# The pages the editors' recipes are tried on, one a line: the locale, then the page as a
+# printf format whose %s stands where the caret is (before "var total"), then the line end
+# the wizard's text takes there. An accented letter stands before the caret, as one
+# character or as a letter and its accent; UTF-8 with or without a byte-order mark, or
+# Windows-1252; LF or CR LF.
+vimPages=(
+  'C.UTF-8|<script>\nvar café = 1; %svar total = 0;\n</script>\n|\n'
+  'C.UTF-8|<script>\nvar cafe\xcc\x81 = 1; %svar total = 0;\n</script>\n|\n'
+  'C|<script>\r\nvar cafe\xcc\x81 = 1; %svar total = 0;\r\n</script>\r\n|\r\n'
+  'C.UTF-8|<script>\r\nvar caf\xe9 = 1; %svar total = 0;\r\n</script>\r\n|\r\n'
+  'C.UTF-8|\xef\xbb\xbf<script>\nvar cafe\xcc\x81 = 1; %svar total = 0;\n</script>\n|\n'
+)
+# Emacs's pages are narrowed to the caret's line and those below before the recipe runs.
+emacsPages=(
+  'C.UTF-8|<!-- one -->\n<!-- two -->\n<script>\nvar cafe\xcc\x81 = 1; %svar total = 0;\n</script>\n|\n'
+  'C.UTF-8|\xef\xbb\xbf<!-- one -->\r\n<!-- two -->\r\n<script>\r\nvar café = 1; %svar total = 0;\r\n</script>\r\n|\r\n'
+  'C.UTF-8|<!-- one -->\r\n<!-- two -->\r\n<script>\r\nvar caf\xe9 = 1; %svar total = 0;\r\n</script>\r\n|\r\n'
+)
+
+# Makes $home/editor.html from a page of the list, and the page the wizard should make of
+# it in $runs/editor.want; sets `locale` and `format`.
+editorPage() {
+  local eol
+  IFS='|' read -r locale format eol <<<"$1"
+  printf -v eol '%b' "$eol"
+  printf "$format" "" >"$home/editor.html"
+  printf "$format" "for (i = 0 ; i < 10 ; i++) {${eol}Insert statements here${eol}}" >"$runs/editor.want"
+}
+
+# Whether the recipe wrote the page at the caret, and shows what it wrote.
+checkEditorPage() {
+  local what=$1 shown=$2
+  cmp -s "$home/editor.html" "$runs/editor.want" ||
+    { fail "$what wrote:"; cat -A "$home/editor.html"; }
+  cmp -s "$shown" "$runs/editor.want" || fail "$what does not show the written page"
+}
+
+# A zova that reads the person's answers, first in the PATH of the editors.
+answeringZova() {
+  mkdir -p "$scratch/editor/bin"
+  printf '#!/bin/sh\nexec %q "$@" <%q\n' "$home/.local/bin/zova" "$answers" >"$scratch/editor/bin/zova"
+  chmod +x "$scratch/editor/bin/zova"
+}
+
+# A Vim mapping, run in Vim on each page with the cursor on "var total".
 runVimRecipe() {
-  local block=$1 name
+  local block=$1 name page
   if ! command -v vim >/dev/null; then
     echo "not run: the Vim recipe $(basename "$block"): no vim on this machine"
     return
   fi
   name=$(sed -n 's/^nnoremap <Leader>\([a-z]*\).*/\1/p' "$block")
-  mkdir -p "$scratch/vim/bin"
-  printf '#!/bin/sh\nexec %q "$@" <%q\n' "$home/.local/bin/zova" "$answers" >"$scratch/vim/bin/zova"
-  chmod +x "$scratch/vim/bin/zova"
-  printf '<script>\nvar café = 1; var total = 0;\n</script>\n' >"$home/vim.html"
-  printf '<script>\nvar café = 1; for (i = 0 ; i < 10 ; i++) {\nInsert statements here\n}var total = 0;\n</script>\n' \
-    >"$runs/vim.want"
-  (cd "$home" && PATH=$scratch/vim/bin:$PATH LC_ALL=C.UTF-8 timeout 60 vim -Nu "$block" -i NONE -n -es \
-    -c 'call cursor(2, 16)' -c "execute \"normal \\\\$name\"" -c "w! $runs/vim.buffer" \
-    -c 'qa!' vim.html </dev/null >"$runs/vim.$name.out" 2>&1)
-  cmp -s "$home/vim.html" "$runs/vim.want" ||
-    { fail "the Vim recipe <Leader>$name wrote:"; cat "$home/vim.html"; }
-  cmp -s "$runs/vim.buffer" "$runs/vim.want" ||
-    fail "the Vim recipe <Leader>$name does not show the written page"
+  answeringZova
+  for page in "${vimPages[@]}"; do
+    editorPage "$page"
+    (cd "$home" && PATH=$scratch/editor/bin:$PATH LC_ALL=$locale timeout 60 vim -Nu "$block" -i NONE -n -es \
+      -c "call search('var total')" -c "execute \"normal \\\\$name\"" -c "w! $runs/editor.buffer" \
+      -c 'qa!' editor.html </dev/null >"$runs/vim.$name.out" 2>&1)
+    checkEditorPage "the Vim recipe <Leader>$name in $locale on $format" "$runs/editor.buffer"
+  done
+}
+
+# An Emacs function, run by Emacs in batch on each page, narrowed, with point before
+# "var total".
+runEmacsRecipe() {
+  local block=$1 page
+  if ! command -v emacs >/dev/null; then
+    echo "not run: the Emacs recipe $(basename "$block"): no emacs on this machine"
+    return
+  fi
+  answeringZova
+  for page in "${emacsPages[@]}"; do
+    editorPage "$page"
+    (cd "$home" && PATH=$scratch/editor/bin:$PATH LC_ALL=$locale timeout 60 emacs --batch -Q -l "$block" \
+      --eval "(progn (find-file \"editor.html\") (search-forward \"var total\")
+                (goto-char (match-beginning 0))
+                (narrow-to-region (line-beginning-position) (point-max))
+                (zova-call \"ZovaJScript.ZoJScript\" \"jscFor\")
+                (widen) (write-region nil nil \"$runs/editor.buffer\"))" \
+      </dev/null >"$runs/emacs.out" 2>&1)
+    checkEditorPage "the Emacs recipe in $locale on $format" "$runs/editor.buffer"
+  done
 }
 
 # The install table of docs/zova.md against what the README's install put in ~/.local.
@@ -236,7 +300,7 @@ checkInstallTable() {
   done
 }
 
-for page in README.md docs/zova.md docs/call-example.md docs/zova.1; do
+for page in "${pages[@]}"; do
   name=$(basename "$page")
   extract "$src/$page" "$name"
   mapfile -t found < <(ls "$blocks/$name".* 2>/dev/null)
@@ -251,6 +315,8 @@ for page in README.md docs/zova.md docs/call-example.md docs/zova.1; do
       b=$((b + 3))
     elif grep -q '^nnoremap ' "$block"; then
       runVimRecipe "$block"
+    elif [[ $first == '(defun '* ]]; then
+      runEmacsRecipe "$block"
     elif [[ $first == '$ '* ]]; then
       runSession "$block"
     elif [[ $first =~ ^(doc|new)\  ]]; then

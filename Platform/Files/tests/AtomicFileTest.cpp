@@ -325,10 +325,61 @@ TEST_F(AtomicFileTest, AFileWithOtherLinksIsWrittenInPlaceAndKeptWholeOnFailure)
     EXPECT_EQ(bytes(folder / "page.bak"), "old");
     EXPECT_EQ(fs::hard_link_count(folder / "page.htm"), 2u);
     EXPECT_EQ(fs::hard_link_count(folder / "page.bak"), 1u);
-    // Past the size limit the file keeps its bytes, under both names.
+    // Past the size limit the file keeps its bytes, under both names, and the older
+    // backup stays the backup.
     EXPECT_TRUE(failsPastSizeLimit(folder / "page.htm", 100000, 4096, options));
     EXPECT_EQ(bytes(folder / "other.htm"), "new");
+    EXPECT_EQ(bytes(folder / "page.bak"), "old");
     EXPECT_EQ(names(folder), (std::vector<std::string>{"other.htm", "page.bak", "page.htm"}));
+    // A shorter text leaves nothing of the longer one behind it.
+    rewriteFile(folder / "page.htm", "a much longer text", options);
+    rewriteFile(folder / "page.htm", "short", options);
+    EXPECT_EQ(bytes(folder / "other.htm"), "short");
+    EXPECT_EQ(bytes(folder / "page.bak"), "a much longer text");
+}
+
+TEST_F(AtomicFileTest, AFileOfAnotherUserInTheWritersOwnGroupKeepsItsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of another user";
+    // Root's file, writable by its group, the writer's own; the folder lets the writer
+    // replace it, which would make it the writer's.
+    put(folder / "page.htm", "root's page", 0664);
+    ASSERT_EQ(::chown((folder / "page.htm").c_str(), 0, zova::testing::kUnprivileged), 0);
+    ::chmod(folder.c_str(), 0777);
+    struct stat before {};
+    ::stat((folder / "page.htm").c_str(), &before);
+    RewriteOptions options = withBackup(folder / "page.bak", true);
+    options.keepIdentity = true;
+    EXPECT_TRUE(asUnprivileged([&] {
+        rewriteFile(folder / "page.htm", "theirs", options);
+        return true;
+    }));
+    struct stat after {};
+    ::stat((folder / "page.htm").c_str(), &after);
+    EXPECT_EQ(bytes(folder / "page.htm"), "theirs");
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(bytes(folder / "page.bak"), "root's page");
+}
+
+TEST_F(AtomicFileTest, AnAttributeThatWritingInPlaceTakesAwayIsNamed) {
+    put(folder / "tool", "old");
+    fs::create_hard_link(folder / "tool", folder / "other");
+    // A file capability (version 2, no capability in it): writing into the file makes the
+    // kernel remove it.
+    const std::string capability = std::string("\0\0\0\x02", 4) + std::string(16, '\0');
+    if (::setxattr((folder / "tool").c_str(), "security.capability", capability.data(),
+                   capability.size(), 0) != 0 ||
+        ::setxattr((folder / "tool").c_str(), "user.origin", "site", 4, 0) != 0)
+        GTEST_SKIP() << "no file capabilities here";
+    RewriteOptions options = withBackup(folder / "tool.bak");
+    options.keepIdentity = true;
+    std::vector<std::string> notKept;
+    options.attributesNotKept = [&](const std::vector<std::string>& names) { notKept = names; };
+    rewriteFile(folder / "tool", "new", options);
+    EXPECT_EQ(bytes(folder / "other"), "new");
+    EXPECT_EQ(notKept, std::vector<std::string>{"security.capability"});
+    EXPECT_EQ(attribute(folder / "tool", "user.origin"), "site");
 }
 
 TEST_F(AtomicFileTest, NamesUpToTheLimitAreRewrittenAndTheirLeftoversRemoved) {
@@ -357,6 +408,20 @@ TEST_F(AtomicFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWholeAndSaysWhy)
     }
     EXPECT_EQ(bytes(mount / "page.htm"), old);
     EXPECT_EQ(names(mount), std::vector<std::string>{"page.htm"});
+    // Written in place (another name of it), the file and the older backup stay.
+    fs::create_hard_link(mount / "page.htm", mount / "other.htm");
+    put(mount / "page.bak", "older");
+    RewriteOptions inPlace = withBackup(mount / "page.bak", true);
+    inPlace.keepIdentity = true;
+    try {
+        rewriteFile(mount / "page.htm", std::string(60000, 'n'), inPlace);
+        ADD_FAILURE() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), err::DiskFull);
+    }
+    EXPECT_EQ(bytes(mount / "other.htm"), old);
+    EXPECT_EQ(bytes(mount / "page.bak"), "older");
+    EXPECT_EQ(names(mount), (std::vector<std::string>{"other.htm", "page.bak", "page.htm"}));
     ASSERT_EQ(::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     RewriteOptions options;
     options.shownName = u"M:\\page.htm";

@@ -4,13 +4,13 @@
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <dlfcn.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,13 +18,11 @@
 
 namespace {
 
+using zova::testing::next;
+
 // While set, link fails, and so does a rename whose source's name ends in one of these.
 bool failing = false;
 std::vector<std::string> failedSources;
-
-template <class Call> Call next(const char* name) {
-    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
-}
 
 bool endsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -55,11 +53,7 @@ namespace zova::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const auto bytes = zova::testing::bytesOf;
 
 TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     const zova::testing::ScratchFolder scratch{"rollback"};

@@ -1,5 +1,6 @@
 // The label file: reading in the 8-bit code page, the rewrite with its backup, and the
-// cases where the file must be left alone.
+// cases where the file must be left alone. The test program stands in for the C library's
+// open, which the label file's creation calls, to let another process write the file first.
 #include "ModTavFiles.h"
 
 #include "Platform/Automation/AutomationError.h"
@@ -9,9 +10,47 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// While set, the first open that may create a file whose name ends in it lets another
+// process write that file first.
+std::string writtenFirst;
+
+int realOpen(const char* path, int flags, mode_t mode) {
+    static const auto real =
+        reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
+    return real(path, flags, mode);
+}
+
+} // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
+    va_end(args);
+    const std::string_view name = path;
+    if ((flags & O_CREAT) && !writtenFirst.empty() && name.ends_with(writtenFirst)) {
+        writtenFirst.clear();
+        const pid_t other = ::fork();
+        if (other == 0) {
+            const int fd = realOpen(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::_exit(fd >= 0 && ::write(fd, "Theirs\r\n", 8) == 8 ? 0 : 1);
+        }
+        ::waitpid(other, nullptr, 0);
+    }
+    return realOpen(path, flags, mode);
+}
 
 using namespace zova;
 using namespace zova::ssi;
@@ -77,6 +116,15 @@ TEST_F(LabelFile, AMissingFileIsCreatedEmptyAndAMissingFolderIsPathNotFound) {
             EXPECT_EQ(e.number(), err::PathNotFound);
         }
     }
+}
+
+TEST_F(LabelFile, AFileThatAnotherProcessWritesBeforeItIsCreatedIsReadNotEmptied) {
+    // Found missing; then, before it is created, another process writes it.
+    writtenFirst = "labels.txt";
+    EXPECT_EQ(LoadLabelList(list, u"T:\\labels.txt"), LabelListSource::WholeFile);
+    EXPECT_TRUE(writtenFirst.empty()) << "the file was never created";
+    EXPECT_EQ(read("labels.txt"), "Theirs\r\n");
+    EXPECT_EQ(items(), std::vector<String>{u"Theirs"});
 }
 
 TEST_F(LabelFile, AFolderIsRefusedAndAFileThatCouldNotBeReadIsNeverRewritten) {

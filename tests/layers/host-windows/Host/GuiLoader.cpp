@@ -1,0 +1,3 @@
+// The host builds the windows' library into itself instead of loading it.
+#include "Platform/Forms/GuiPresenter.h"
+#include "Platform/QtPresenter/QtPresenter.h"

@@ -1,0 +1,3 @@
+// An embedding host that reaches into the windows' library.
+#include <zova/Forms/Form.h>
+#include <zova/QtPresenter/QtPresenter.h>

@@ -1,0 +1,2 @@
+// A helper of the module's tests.
+#pragma once

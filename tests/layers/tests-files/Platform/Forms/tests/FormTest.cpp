@@ -1,0 +1,2 @@
+// A test takes the tests' helpers.
+#include "tests/ScratchFolder.h"

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -33,10 +34,11 @@ constexpr size_t piece = size_t(1) << 20;
     throw DocumentError(path.string() + ": " + why);
 }
 
-// The file as the platform's reader finds it; an error names the file and the reason.
-std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
+// The file as the platform's reader finds it in the folder held; an error names the file
+// and the reason.
+std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& file) {
     files::FileBytes read = files::readRegularFile(file);
-    std::error_code ec;
+    struct stat st {};
     switch (read.result) {
     case files::ReadResult::Read:
         return std::move(read.bytes);
@@ -44,8 +46,10 @@ std::string readDocumentBytes(const fs::path& shown, const fs::path& file) {
     case files::ReadResult::NoFolder:
         fail(shown, std::strerror(ENOENT));
     case files::ReadResult::NotRegular:
-        fail(shown,
-             fs::is_directory(file, ec) ? "is a folder, not a file" : "is not a regular file");
+        fail(shown, ::fstatat(file.fd(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISDIR(st.st_mode)
+                        ? "is a folder, not a file"
+                        : "is not a regular file");
     case files::ReadResult::Unreadable:
         break;
     }
@@ -338,19 +342,22 @@ fs::path backupPathOf(const fs::path& document) {
 
 DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
     // Links are followed as the kernel's protected-links rule has it, whether or not the
-    // kernel applies it; the file is then read and written by the path they led to.
-    files::FollowedPath followed = files::followLinks(path_);
-    if (followed.refused)
-        fail(path_, "is reached through " + followed.refused->string() +
+    // kernel applies it; the file is then read and written in the folder they led to, held
+    // open, whatever is put on the path later.
+    files::Walk walk = files::walkTo(path_);
+    if (walk.refused)
+        fail(path_, "is reached through " + walk.refused->string() +
                         ", a symbolic link of another user in a sticky folder that others may "
                         "write, which is not followed");
-    target_ = std::move(followed.file);
+    if (!walk.reached)
+        fail(path_, std::strerror(walk.error == ENOTDIR ? ENOENT : walk.error));
+    file_ = std::move(*walk.reached);
     struct stat st {};
     // A text box counts its characters in 32 bits.
-    if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<uint64_t>(st.st_size) > INT32_MAX)
+    if (::fstatat(file_.fd(), file_.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
         fail(path_, "is too large to edit (more than 2 GiB)");
-    std::string bytes = readDocumentBytes(path_, target_);
+    std::string bytes = readDocumentBytes(path_, file_);
     if (const std::string why = unkeptEncoding(bytes); !why.empty())
         fail(path_, why);
     size_ = bytes.size();
@@ -362,17 +369,15 @@ DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
 }
 
 void DocumentFile::checkWritable() const {
-    if (::access(target_.c_str(), W_OK) != 0)
+    if (::faccessat(file_.fd(), file_.name.c_str(), W_OK, 0) != 0)
         fail(path_, std::string("cannot be written: ") + std::strerror(errno));
-    fs::path folder = target_.parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        fail(path_,
-             "cannot be replaced: its folder " + folder.string() + ": " + std::strerror(errno));
+    if (::faccessat(file_.fd(), ".", W_OK | X_OK, 0) != 0)
+        fail(path_, "cannot be replaced: its folder " + file_.folderPath.string() + ": " +
+                        std::strerror(errno));
     // A long name with an ending shorter than ".bak" gives a backup's name longer than
     // the folder takes: said now, not once the dialogs were answered.
     const fs::path backup = backupPath();
-    const long longest =
-        ::pathconf(backup.parent_path().empty() ? "." : backup.parent_path().c_str(), _PC_NAME_MAX);
+    const long longest = ::fpathconf(file_.fd(), _PC_NAME_MAX);
     if (longest > 0 && backup.filename().string().size() > static_cast<size_t>(longest))
         fail(path_, "cannot be written: its backup " + backup.string() +
                         " would have a name longer than its folder takes (" +
@@ -380,23 +385,23 @@ void DocumentFile::checkWritable() const {
 }
 
 fs::path DocumentFile::backupPath() const {
-    return backupPathOf(fs::is_symlink(path_) ? target_ : path_);
+    return backupPathOf(fs::is_symlink(path_) ? file_.path() : path_);
 }
 
 DocumentFile::Saved DocumentFile::write(std::string out) const {
     // Another writer's change cannot come between the check and the rewrite.
-    const files::FolderLock lock(target_.parent_path());
+    const files::FolderLock lock(*file_.folder);
     if (!lock.held())
         fail(path_, "cannot be written: its folder cannot be locked: " +
                         std::string(std::strerror(lock.error())));
     // Nor through another name of the file in another folder (a hard link).
-    const files::FileLock fileLock(target_);
+    const files::FileLock fileLock(file_);
     if (!fileLock.held())
         fail(path_, "cannot be written: it cannot be locked: " +
                         std::string(std::strerror(fileLock.error())));
     {
         // What differs from the file is the inserted text: its line ends become the file's.
-        const std::string previous = readDocumentBytes(path_, target_);
+        const std::string previous = readDocumentBytes(path_, file_);
         if (previous.size() != size_ || std::hash<std::string_view>()(previous) != digest_)
             fail(path_, "changed on disk while the member ran; it was not written");
         if (isUtf16(format_)) {
@@ -410,20 +415,22 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     }
     Saved saved{true, backupPath()};
     files::RewriteOptions options;
-    options.backup = saved.backup;
+    // Beside the file, in the folder held.
+    options.backup = saved.backup.filename();
     options.backupRequired = true;
     options.shownName = fromUtf8(path_.string());
     options.shownBackupName = fromUtf8(saved.backup.string());
     options.keepIdentity = true;
     options.backupElsewhere = [&saved](const fs::path& taken) {
         saved.backupTakenFrom = saved.backup;
-        saved.backup = taken;
+        // Taken beside the file, as the backup's own name was.
+        saved.backup.replace_filename(taken.filename());
     };
     options.attributesNotKept = [&saved](const std::vector<std::string>& names) {
         saved.attributesNotKept = names;
     };
     try {
-        files::rewriteFile(target_, out, options);
+        files::rewriteFile(file_, out, options);
     } catch (const AutomationError& e) {
         throw DocumentError(toUtf8(e.description()));
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Platform/Automation/Strings.h"
+#include "Platform/Files/FolderWalk.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +64,10 @@ std::filesystem::path backupPathOf(const std::filesystem::path& document);
 // A document read from disk, and what is needed to write it back.
 class DocumentFile {
 public:
-    // Reads the file (a symbolic link is followed, but not one that the kernel's
-    // protected-links rule refuses). Throws DocumentError for such a link, for a file that
+    // Reads the file (a symbolic link on the path, a folder's or the last name's, is
+    // followed, but not one that the kernel's protected-links rule refuses). The folder the
+    // path leads to is held open: checkWritable and write work in it, whatever is put on
+    // the path meanwhile. Throws DocumentError for such a link, for a file that
     // is missing, unreadable, not a regular file, too large for a text box or in an
     // encoding that cannot be kept (unkeptEncoding).
     explicit DocumentFile(std::filesystem::path path);
@@ -106,11 +109,11 @@ public:
     Saved write(std::string bytes) const;
 
 private:
-    // Where the previous version goes: beside the file itself, links followed.
+    // Where the previous version goes, as the person is told: beside the file itself.
     std::filesystem::path backupPath() const;
 
-    std::filesystem::path path_;   // as the person gave it
-    std::filesystem::path target_; // the file itself, links followed
+    std::filesystem::path path_; // as the person gave it
+    files::ReachedName file_;    // the file itself, in its folder held open
     DocumentFormat format_;
     String text_;
     // What identifies the content that was read.

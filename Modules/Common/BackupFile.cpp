@@ -46,6 +46,19 @@ std::filesystem::path nativeOrNotFound(StringView path) {
     return *target;
 }
 
+// Rewrites the list file that a walk reached at the Windows path `path`, its backup named
+// by backupName.
+BackupOutcome rewriteReached(const files::ReachedName& file, StringView path,
+                             std::string_view bytes, KeepPrevious keep) {
+    files::RewriteOptions options;
+    const String backup = backupName(path);
+    options.backup = win32::toNativePath(backup);
+    options.backupRequired = keep == KeepPrevious::OrFail;
+    options.shownName = String(path);
+    options.shownBackupName = backup;
+    return files::rewriteFile(file, bytes, options);
+}
+
 } // namespace
 
 String backupName(StringView path) {
@@ -68,20 +81,14 @@ String backupName(StringView path) {
 }
 
 BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes, KeepPrevious keep) {
-    const std::filesystem::path target = nativeOrNotFound(path);
-    files::RewriteOptions options;
-    const String backup = backupName(path);
-    options.backup = win32::toNativePath(backup);
-    options.backupRequired = keep == KeepPrevious::OrFail;
-    options.shownName = String(path);
-    options.shownBackupName = backup;
-    return files::rewriteFile(target, bytes, options);
+    return rewriteReached(files::reachOrThrow(nativeOrNotFound(path), path), path, bytes, keep);
 }
 
 void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf) {
-    const std::filesystem::path file = nativeOrNotFound(path);
-    const files::FolderLock lock = files::lockFolderOf(file);
+    // The folder is reached once: the lock, the read and the rewrite are all done in it.
+    const files::ReachedName file = files::reachOrThrow(nativeOrNotFound(path), path);
+    const files::FolderLock lock(*file.folder);
     if (!lock.held())
         files::throwFileError(lock.error(), path);
     // A file that cannot be read has nothing to merge: it becomes the backup whole.
@@ -105,18 +112,25 @@ void saveListFile(StringView path, forms::ComboBox& box,
     for (int32_t i = 0; i < box.listCount(); ++i)
         if (box.sorted() || !stored.contains(box.list(i)))
             text += box.list(i) + u"\r\n";
-    rewriteWithBackup(path, win32::toCodePage(text));
+    rewriteReached(file, path, win32::toCodePage(text), KeepPrevious::IfPossible);
 }
 
 files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringView shownName) {
+    files::Walk walk = files::walkTo(file);
+    if (!walk.reached && !walk.refused && (walk.error == ENOENT || walk.error == ENOTDIR))
+        return {files::ReadResult::NoFolder, {}, 0};
+    // A refused link, or a folder that may not be searched, leaves the file unread.
+    if (!walk.reached)
+        return {files::ReadResult::Unreadable, {}, walk.error};
+    const files::ReachedName& reached = *walk.reached;
     // The file may come and go between the read and the creation: a few rounds settle it.
     for (int round = 1;; ++round) {
-        files::FileBytes read = files::readRegularFile(file);
+        files::FileBytes read = files::readRegularFile(reached);
         if (read.result != files::ReadResult::Missing)
             return read;
         // Created only where no file is: one that appeared since the read stays as it is.
-        const int fd = ::open(files::resolveLinks(file).c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(reached.fd(), reached.name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
             return {files::ReadResult::Read, {}, 0};

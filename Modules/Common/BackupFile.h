@@ -33,15 +33,17 @@ enum class KeepPrevious {
 // Rewrites the file at a Windows drive path with `bytes` (files::rewriteFile): the bytes
 // go to a new file beside it, the file as it was becomes the backup named by backupName
 // (whole: its bytes, mode and times, even when it cannot be read), then the new file takes
-// its place; a symbolic link is written through. Any failure throws AutomationError, names
-// the files by their Windows paths, and leaves the previous file under its own name. A
+// its place; a symbolic link is written through, but not one that the protected-links rule
+// refuses, on any folder of the path (see files::walkTo). Any failure throws AutomationError,
+// names the files by their Windows paths, and leaves the previous file under its own name. A
 // path on no mapped drive is 76.
 BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
                                 KeepPrevious keep = KeepPrevious::IfPossible);
 
 // Saves the items of a list box to its list file at a Windows drive path: one item a line,
 // each ended by CR LF, in the 8-bit code page, through rewriteWithBackup. Reading, merging
-// and writing are one step under the folder's lock: the file is read again first and each
+// and writing are one step under the folder's lock, in the folder that the path was walked to
+// once: the file is read again first and each
 // of its entries that the box lacks (compared with case) is added to the box, so that what
 // other processes saved since the box was filled stays. A sorted box is written in its
 // order; otherwise the file keeps its order and the box's other items follow it. `entriesOf` gives
@@ -50,10 +52,12 @@ BackupOutcome rewriteWithBackup(StringView path, std::string_view bytes,
 void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf);
 
-// Reads a list file whole (files::readRegularFile). A missing file in an existing folder is
-// created empty (read as such); a file that another process created meanwhile is never
-// replaced: it is read instead. A symbolic link to a missing file creates its target. A file
-// that cannot be created throws AutomationError, naming it as `shownName`.
+// Reads a list file whole (files::readRegularFile), its path walked by files::walkTo. A
+// missing file in an existing folder is created empty (read as such); a file that another
+// process created meanwhile is never replaced: it is read instead. A symbolic link to a
+// missing file creates its target; a link that the protected-links rule refuses leaves the
+// file unread (Unreadable). A file that cannot be created throws AutomationError, naming it
+// as `shownName`.
 files::FileBytes readOrCreateListFile(const std::filesystem::path& file, StringView shownName);
 
 } // namespace zova::common

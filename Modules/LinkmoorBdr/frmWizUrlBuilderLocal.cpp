@@ -3,14 +3,16 @@
 #include "frmWizUrlBuilderTree.h"
 
 #include "Modules/Common/ControlSettings.h"
+#include "Platform/Files/FolderWalk.h"
 #include "Platform/Forms/Presenter.h"
 #include "Platform/Forms/Screen.h"
 #include "Platform/Outside/SharedTexts.h"
 #include "Platform/Outside/SharedUtility.h"
 #include "Platform/Win32/DriveMap.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace zova::linkmoor {
 
@@ -33,18 +35,19 @@ String trimmed(const String& text) {
 }
 
 // MkDir: makes the folder of a Windows path (a name alone in the current folder); the
-// runtime's errors when it cannot.
+// runtime's errors when it cannot. It is made in the folder that the path is walked to, no
+// link that the protected-links rule refuses followed on the way.
 void MkDir(const String& path) {
     auto native = win32::toNativePath(path);
     if (!native)
         throw AutomationError(err::PathNotFound);
-    std::error_code ec;
-    if (!std::filesystem::create_directory(*native, ec) || ec) {
-        std::error_code parent;
-        if (!std::filesystem::is_directory(native->parent_path(), parent))
-            throw AutomationError(err::PathNotFound);
+    const files::Walk walk = files::walkTo(*native, files::LastName::Keep);
+    if (!walk.reached)
+        throw AutomationError(!walk.refused && (walk.error == ENOENT || walk.error == ENOTDIR)
+                                  ? err::PathNotFound
+                                  : err::PathFileAccess);
+    if (::mkdirat(walk.reached->fd(), walk.reached->name.c_str(), 0777) != 0)
         throw AutomationError(err::PathFileAccess);
-    }
 }
 
 } // namespace

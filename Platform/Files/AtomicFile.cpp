@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "../Automation/AutomationError.h"
+#include "Descriptor.h"
 #include "FileAccess.h"
 #include "FolderLock.h"
 #include "HeldSignals.h"
@@ -41,22 +42,39 @@ std::string stemOf(const fs::path& name) {
     return stem;
 }
 
-// A hidden name in the folder, beside `name`, that is all but certain to be free: "." stem
-// "." ten letters or digits, then `ending` (".tmp": a file of a rewrite under way, which the
-// next rewrite removes if this one was killed; ".old": an older backup set aside, kept).
-fs::path freshName(const fs::path& folder, const fs::path& name, std::string_view ending = ".tmp") {
+// A hidden name beside `name`, all but certain to be free in its folder: "." stem "." ten
+// letters or digits, then `ending` (".tmp": a file of a rewrite under way, which the next
+// rewrite removes if this one was killed; ".old": an older backup set aside, kept).
+std::string freshName(const fs::path& name, std::string_view ending = ".tmp") {
     thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix;
     for (int i = 0; i < 10; ++i)
         suffix += digits[random() % (sizeof digits - 1)];
-    return folder / ("." + stemOf(name) + "." + suffix + std::string(ending));
+    return "." + stemOf(name) + "." + suffix + std::string(ending);
 }
 
-// Whether two paths name one folder.
-bool sameFolder(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return a == b || fs::equivalent(a, b, ec);
+// Whether two descriptors hold one folder.
+bool sameFolder(int a, int b) {
+    struct stat first {};
+    struct stat second {};
+    return a == b || (::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 &&
+                      first.st_dev == second.st_dev && first.st_ino == second.st_ino);
+}
+
+// A path to the file open as `fd` for the calls that take only paths (its extended
+// attributes): the kernel's name of the descriptor, or `walked` where /proc is not mounted.
+std::string pathOfDescriptor(int fd, const fs::path& walked) {
+    std::string own = "/proc/self/fd/" + std::to_string(fd);
+    return ::access(own.c_str(), F_OK) == 0 ? own : walked.string();
+}
+
+void syncFolder(int folder) {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
 }
 
 // A failed system call of the rewrite, with its reason; turned into the automation error
@@ -65,22 +83,23 @@ struct Failure {
     int error;
 };
 
-// A file of ours that is removed unless it is released.
+// A file of ours in a folder, removed unless it is released.
 struct OwnFile {
-    fs::path path;
+    int folder;
+    std::string name;
     bool live = true;
-    OwnFile(fs::path p) : path(std::move(p)) {}
+    OwnFile(int f, std::string n) : folder(f), name(std::move(n)) {}
     OwnFile(const OwnFile&) = delete;
     OwnFile& operator=(const OwnFile&) = delete;
     ~OwnFile() {
         if (live)
-            ::unlink(path.c_str());
+            ::unlinkat(folder, name.c_str(), 0);
     }
 };
 
-[[noreturn]] void failClosing(int fd, const fs::path& file, int error) {
+[[noreturn]] void failClosing(int fd, int folder, const std::string& name, int error) {
     ::close(fd);
-    ::unlink(file.c_str());
+    ::unlinkat(folder, name.c_str(), 0);
     throw Failure{error};
 }
 
@@ -100,10 +119,14 @@ bool isFreshNameOf(std::string_view entry, const std::string& name) {
 // Removes what rewrites of these names that were killed midway left in the folder: their
 // new files and backup links. The caller holds the folder's lock, so no rewrite of them
 // is under way; only regular files are removed.
-void removeStaleFiles(const fs::path& folder, std::initializer_list<std::string> names) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+void removeStaleFiles(int folder, std::initializer_list<std::string> names) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
         return;
+    }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view found = entry->d_name;
         if (found.size() < 16 || found.front() != '.' || !found.ends_with(".tmp"))
@@ -112,9 +135,10 @@ void removeStaleFiles(const fs::path& folder, std::initializer_list<std::string>
             if (name.empty() || !isFreshNameOf(found, name))
                 continue;
             struct stat st {};
-            const fs::path stale = folder / found;
-            if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                ::unlink(stale.c_str());
+            const std::string stale(found);
+            if (::fstatat(folder, stale.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode))
+                ::unlinkat(folder, stale.c_str(), 0);
             break;
         }
     }
@@ -135,15 +159,16 @@ int writeAll(int fd, std::string_view bytes, off_t at) {
     return 0;
 }
 
-// Writes the bytes into a new file of the folder and flushes it. It gets the mode, owner,
-// access list and extended attributes of `like` (the file at `likePath`; its times too
-// with `keepTimes`; the names of the extended attributes it could not get go to
-// `notKept`), or, without `like`, 0666 less the umask. The file is never more open than
-// the one it ends as, not even for the instant after it is made. Throws Failure.
-fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_view bytes,
-                      const struct stat* like, const fs::path& likePath, bool keepTimes,
-                      std::vector<std::string>* notKept = nullptr) {
-    fs::path path;
+// Writes the bytes into a new file of the folder beside `name` and flushes it; its name in
+// the folder. It gets the mode, owner, access list and extended attributes of `like` (the
+// file at `likePath`; its times too with `keepTimes`; the names of the extended attributes
+// it could not get go to `notKept`), or, without `like`, 0666 less the umask. The file is
+// never more open than the one it ends as, not even for the instant after it is made.
+// Throws Failure.
+std::string writeNewFile(int folder, const fs::path& name, std::string_view bytes,
+                         const struct stat* like, const std::string& likePath, bool keepTimes,
+                         std::vector<std::string>* notKept = nullptr) {
+    std::string path;
     int fd = -1;
     // Two random names of 36^10 meet by chance almost never; a name taken 64 times in a row
     // is no chance but something that takes every name, and waiting it out would never end.
@@ -152,20 +177,20 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
     // gets its own from the kernel at once: 0666 less the umask.
     const mode_t mode = like ? 0 : 0666;
     for (int attempt = 0; fd < 0; ++attempt) {
-        path = freshName(folder, name);
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        path = freshName(name);
+        fd = ::openat(folder, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && (errno != EEXIST || attempt == mostTakenNames))
             throw Failure{errno};
     }
     struct stat made {};
     if (::fstat(fd, &made) != 0)
-        failClosing(fd, path, errno);
+        failClosing(fd, folder, path, errno);
     if (const int e = writeAll(fd, bytes, 0))
-        failClosing(fd, path, e);
+        failClosing(fd, folder, path, e);
     if (like) {
         std::vector<std::string> unkept;
         if (const int e = keepAttributes(fd, made, likePath.c_str(), *like, unkept))
-            failClosing(fd, path, e);
+            failClosing(fd, folder, path, e);
         if (notKept)
             *notKept = std::move(unkept);
     }
@@ -174,37 +199,47 @@ fs::path writeNewFile(const fs::path& folder, const fs::path& name, std::string_
         (void)::futimens(fd, times);
     }
     if (::fsync(fd) != 0)
-        failClosing(fd, path, errno);
+        failClosing(fd, folder, path, errno);
     if (::close(fd) != 0) {
         const int e = errno;
-        ::unlink(path.c_str());
+        ::unlinkat(folder, path.c_str(), 0);
         throw Failure{e};
     }
     return path;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // What making the backup did, and how to undo it.
 struct Backup {
     BackupOutcome outcome = BackupOutcome::NotKept;
     int error = EIO;
-    bool movedAway = false;        // the previous file was renamed to the backup
-    std::optional<fs::path> older; // the older backup, set aside until the rewrite is done
+    bool movedAway = false;           // the previous file was renamed to the backup
+    std::optional<std::string> older; // the older backup, set aside beside it until the
+                                      // rewrite is done
 };
+
+// Where the backup goes: a bare name beside the file, any other path walked to its folder
+// (its last name never followed); none without a backup, or, with `error`, when the walk
+// failed.
+struct BackupPlace {
+    std::optional<ReachedName> at;
+    int error = 0;
+};
+BackupPlace backupOf(const ReachedName& file, const RewriteOptions& options) {
+    if (!options.backup)
+        return {};
+    const fs::path& backup = *options.backup;
+    if (!backup.has_parent_path() && backup.has_filename() && backup != "." && backup != "..")
+        return {file.beside(backup.string())};
+    Walk walk = walkTo(backup, LastName::Keep);
+    return {std::move(walk.reached), walk.error};
+}
 
 // Whether a name of the file may be made in the folder, replaced and taken away again: in a
 // folder with the sticky bit only the file's owner, the folder's or the superuser may.
-bool mayLinkIn(const fs::path& folder, const struct stat& file) {
+bool mayLinkIn(int folder, const struct stat& file) {
     struct stat st {};
-    return ::stat(folder.c_str(), &st) != 0 || !(st.st_mode & S_ISVTX) ||
-           file.st_uid == ::geteuid() || st.st_uid == ::geteuid() || ::geteuid() == 0;
+    return ::fstat(folder, &st) != 0 || !(st.st_mode & S_ISVTX) || file.st_uid == ::geteuid() ||
+           st.st_uid == ::geteuid() || ::geteuid() == 0;
 }
 
 // The most names tried beside a backup's own (see RewriteOptions::backupElsewhere).
@@ -213,46 +248,48 @@ constexpr int mostBackupNames = 99;
 // The name the backup takes: its own, or, when that is a file of another user that this
 // process may neither replace nor remove (in a sticky folder), and `elsewhere` is asked
 // for, the first of the name followed by ".1", ".2" ... that is free or may be replaced.
-fs::path backupNameToTake(const fs::path& backup, bool elsewhere) {
-    const fs::path folder = folderOf(backup);
+ReachedName backupNameToTake(const ReachedName& backup, bool elsewhere) {
     for (int n = 0; elsewhere && n <= mostBackupNames; ++n) {
-        const fs::path name = n == 0 ? backup : fs::path(backup.string() + "." + std::to_string(n));
+        const std::string name = n == 0 ? backup.name : backup.name + "." + std::to_string(n);
         struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0 || mayLinkIn(folder, st))
-            return name;
+        if (::fstatat(backup.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            mayLinkIn(backup.fd(), st))
+            return backup.beside(name);
     }
     return backup;
 }
 
-// Sets the regular file at `backup` (an older backup) aside under a name that no later
-// rewrite removes, to be put back should the rewrite fail; none when there is none, or it
-// stays (then it is replaced).
-std::optional<fs::path> setAside(const fs::path& backup) {
+// Sets the regular file under `backup` (an older backup) aside under a name beside it that
+// no later rewrite removes, to be put back should the rewrite fail; none when there is none,
+// or it stays (then it is replaced).
+std::optional<std::string> setAside(const ReachedName& backup) {
     struct stat st {};
-    if (::lstat(backup.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstatat(backup.fd(), backup.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
         return std::nullopt;
-    fs::path aside = freshName(folderOf(backup), backup.filename(), ".old");
-    if (::rename(backup.c_str(), aside.c_str()) != 0)
+    std::string aside = freshName(backup.name, ".old");
+    if (::renameat(backup.fd(), backup.name.c_str(), backup.fd(), aside.c_str()) != 0)
         return std::nullopt;
     return aside;
 }
 
-// A copy of the previous file (`real`, of status `old`, its bytes `previous`), with the
-// same mode and times, in a new file beside the backup. Throws Failure.
-fs::path copyForBackup(const fs::path& real, const struct stat& old, std::string_view previous,
-                       const fs::path& backup) {
-    return writeNewFile(folderOf(backup), backup.filename(), previous, &old, real, true);
+// A copy of the previous file (of status `old`, at `oldPath` for its attributes, its bytes
+// `previous`), with the same mode and times, in a new file beside the backup: its name
+// there. Throws Failure.
+std::string copyForBackup(const std::string& oldPath, const struct stat& old,
+                          std::string_view previous, const ReachedName& backup) {
+    return writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true);
 }
 
 // Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
 // the errno that stopped it (the older backup then back in its place).
-int placeBackup(OwnFile& copy, const fs::path& backup, std::optional<fs::path>& older) {
+int placeBackup(OwnFile& copy, const ReachedName& backup, std::optional<std::string>& older) {
     older = setAside(backup);
-    if (::rename(copy.path.c_str(), backup.c_str()) != 0) {
+    if (::renameat(backup.fd(), copy.name.c_str(), backup.fd(), backup.name.c_str()) != 0) {
         const int e = errno;
         // Should even that fail, it stays aside, removed by no one.
         if (older)
-            (void)::rename(older->c_str(), backup.c_str());
+            (void)::renameat(backup.fd(), older->c_str(), backup.fd(), backup.name.c_str());
         older.reset();
         return e;
     }
@@ -260,71 +297,79 @@ int placeBackup(OwnFile& copy, const fs::path& backup, std::optional<fs::path>& 
     return 0;
 }
 
-// Whether a backup at `backup` would take the place of the file or of the link to it.
-bool backupIsTheFile(const fs::path& target, const fs::path& real, const fs::path& backup) {
-    return backup.lexically_normal() == real.lexically_normal() ||
-           backup.lexically_normal() == target.lexically_normal();
+// Whether a backup under `backup` would take the place of the file (of status `old`) or of
+// a symbolic link to it.
+bool backupIsTheFile(const ReachedName& file, const struct stat& old, const ReachedName& backup) {
+    if (backup.name == file.name && sameFolder(backup.fd(), file.fd()))
+        return true;
+    struct stat standing {};
+    struct stat followed {};
+    return ::fstatat(backup.fd(), backup.name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(standing.st_mode) &&
+           ::fstatat(backup.fd(), backup.name.c_str(), &followed, 0) == 0 &&
+           followed.st_dev == old.st_dev && followed.st_ino == old.st_ino;
 }
 
-// Makes the previous file (`real`, of status `old`) the backup.
-Backup makeBackup(const fs::path& target, const fs::path& real, const struct stat& old,
-                  const fs::path& backup) {
+// Makes the previous file (of status `old`, at `oldPath` for its attributes) the backup.
+Backup makeBackup(const ReachedName& file, const std::string& oldPath, const struct stat& old,
+                  const ReachedName& backup) {
     Backup made;
-    const bool throughLink = real != target;
-    if (backupIsTheFile(target, real, backup)) {
+    if (backupIsTheFile(file, old, backup)) {
         made.error = EINVAL;
         return made;
     }
-    const fs::path folder = folderOf(backup);
+    const int folder = backup.fd();
     // A second link to the same file: the file stays in place throughout.
-    const fs::path linkName = freshName(folder, backup.filename());
+    const std::string linkName = freshName(backup.name);
     if (!mayLinkIn(folder, old)) {
         made.error = EPERM;
-    } else if (::link(real.c_str(), linkName.c_str()) == 0) {
-        if (::rename(linkName.c_str(), backup.c_str()) == 0) {
+    } else if (::linkat(file.fd(), file.name.c_str(), folder, linkName.c_str(), 0) == 0) {
+        if (::renameat(folder, linkName.c_str(), folder, backup.name.c_str()) == 0) {
             // A backup that was the same file already leaves the new name standing.
-            ::unlink(linkName.c_str());
+            ::unlinkat(folder, linkName.c_str(), 0);
             made.outcome = BackupOutcome::Kept;
             return made;
         }
         made.error = errno;
-        ::unlink(linkName.c_str());
+        ::unlinkat(folder, linkName.c_str(), 0);
     } else {
         made.error = errno;
     }
-    if (!throughLink) {
+    if (sameFolder(folder, file.fd())) {
         // The file itself becomes the backup; the older backup waits aside meanwhile, under
         // a name that no later rewrite removes.
         struct stat st {};
-        const bool backupStands = ::lstat(backup.c_str(), &st) == 0;
+        const bool backupStands =
+            ::fstatat(folder, backup.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (backupStands && !S_ISREG(st.st_mode)) {
             // Whatever stands under the backup's name that is no file of ours stays.
             made.error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
             return made;
         }
         if (backupStands) {
-            made.older = freshName(folder, backup.filename(), ".old");
-            if (::rename(backup.c_str(), made.older->c_str()) != 0)
+            made.older = freshName(backup.name, ".old");
+            if (::renameat(folder, backup.name.c_str(), folder, made.older->c_str()) != 0)
                 made.older.reset();
         }
-        if (::rename(real.c_str(), backup.c_str()) == 0) {
+        if (::renameat(file.fd(), file.name.c_str(), folder, backup.name.c_str()) == 0) {
             made.outcome = BackupOutcome::Kept;
             made.movedAway = true;
             return made;
         }
         made.error = errno;
-        if (made.older && ::rename(made.older->c_str(), backup.c_str()) == 0)
+        if (made.older && ::renameat(folder, made.older->c_str(), folder, backup.name.c_str()) == 0)
             made.older.reset();
         return made;
     }
-    // A file shared through a link stays where it is: its backup is a copy.
-    FileBytes previous = readRegularFile(real);
+    // A file whose backup lies in another folder (beside a link to it) stays where it is:
+    // its backup is a copy.
+    FileBytes previous = readRegularFile(file);
     if (previous.result != ReadResult::Read) {
         made.error = previous.error ? previous.error : EIO;
         return made;
     }
     try {
-        OwnFile copy(copyForBackup(real, old, previous.bytes, backup));
+        OwnFile copy(backup.fd(), copyForBackup(oldPath, old, previous.bytes, backup));
         made.error = placeBackup(copy, backup, made.older);
     } catch (const Failure& f) {
         made.error = f.error;
@@ -337,20 +382,23 @@ Backup makeBackup(const fs::path& target, const fs::path& real, const struct sta
 // Puts the previous version back under its own name after the new file could not take
 // its place, and the older backup under the backup's; throws, naming where each version
 // is that could not be put back.
-void rollBack(const Backup& backup, const fs::path& real, const fs::path& backupPath, int error,
-              StringView shown, StringView shownBackup) {
-    if (backup.movedAway && ::rename(backupPath.c_str(), real.c_str()) != 0) {
+void rollBack(const Backup& backup, const ReachedName& file, const ReachedName& backupName,
+              int error, StringView shown, StringView shownBackup) {
+    const int folder = backupName.fd();
+    if (backup.movedAway &&
+        ::renameat(folder, backupName.name.c_str(), file.fd(), file.name.c_str()) != 0) {
         const int e = errno;
         throw fileError(error, String(shown) +
                                    u" was not replaced, and its previous version stays in " +
                                    String(shownBackup) + u" (" + fromUtf8(std::strerror(e)) + u")");
     }
-    if (backup.older && ::rename(backup.older->c_str(), backupPath.c_str()) != 0) {
+    if (backup.older &&
+        ::renameat(folder, backup.older->c_str(), folder, backupName.name.c_str()) != 0) {
         const int e = errno;
         throw fileError(error, String(shown) + u" was not replaced, and the older backup " +
                                    String(shownBackup) + u" stays beside it as " +
-                                   fromUtf8(backup.older->filename().string()) + u" (" +
-                                   fromUtf8(std::strerror(e)) + u")");
+                                   fromUtf8(*backup.older) + u" (" + fromUtf8(std::strerror(e)) +
+                                   u")");
     }
     throwFileError(error, shown);
 }
@@ -420,20 +468,22 @@ std::vector<std::string> lostNames(const std::vector<std::string>& before,
     return lost;
 }
 
-// Rewrites the file where it is, keeping its inode, links, owner, mode and attributes: the
-// backup is a copy (the older backup set aside until the file is written), then the bytes
-// are written over the file's own. Called under the folder's lock; the file itself is
-// locked too, for its names in other folders, and the signals that would end the process
-// are held while its bytes change.
-BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const struct stat& old,
-                             std::string_view bytes, const RewriteOptions& options,
-                             const fs::path& backupPath, StringView shown, StringView shownBackup) {
-    const FileLock lock(real);
+// Rewrites the file where it is, keeping its inode, links, owner, mode and attributes (at
+// `oldPath`, a name of the file itself): the backup is a copy (the older backup set aside
+// until the file is written), then the bytes are written over the file's own. Called under
+// the folder's lock; the file itself is locked too, for its names in other folders, and the
+// signals that would end the process are held while its bytes change.
+BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath,
+                             const struct stat& old, std::string_view bytes,
+                             const BackupPlace& backupPlace, const RewriteOptions& options,
+                             StringView shown, StringView shownBackup) {
+    const std::optional<ReachedName>& backup = backupPlace.at;
+    const FileLock lock(file);
     if (!lock.held())
         throw fileError(lock.error(), String(shown) + u" (it could not be locked)");
     if (lock.device() != old.st_dev || lock.inode() != old.st_ino)
         throwFileError(EAGAIN, shown);
-    FileBytes previous = readRegularFile(real);
+    FileBytes previous = readRegularFile(file);
     if (previous.result != ReadResult::Read)
         throwFileError(previous.error ? previous.error : EIO, shown);
     Backup made;
@@ -441,29 +491,31 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
     int e = 0;
     if (options.backup) {
         try {
-            if (backupIsTheFile(target, real, backupPath))
+            if (!backup)
+                e = backupPlace.error;
+            else if (backupIsTheFile(file, old, *backup))
                 e = EINVAL;
             else
-                copy.emplace(copyForBackup(real, old, previous.bytes, backupPath));
+                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup));
         } catch (const Failure& f) {
             e = f.error;
         }
     }
-    const std::vector<std::string> attributes = attributeNamesOf(real.c_str());
+    const std::vector<std::string> attributes = attributeNamesOf(oldPath.c_str());
     {
         // From the older backup set aside to the file whole, or both as they were.
         const HeldSignals held;
-        if (copy && (e = placeBackup(*copy, backupPath, made.older)) == 0) {
+        if (copy && (e = placeBackup(*copy, *backup, made.older)) == 0) {
             // The backup is on disk before a byte of the file changes.
-            syncFolder(folderOf(backupPath));
+            syncFolder(backup->fd());
             made.outcome = BackupOutcome::Kept;
         }
         if (e != 0 && options.backupRequired)
             throwBackupError(e, shown, shownBackup);
         // Read and written; never waiting for a reader, should a FIFO have taken the file's
         // place meanwhile.
-        const int fd =
-            ::open(real.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const int fd = ::openat(file.fd(), file.name.c_str(),
+                                O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat now {};
         e = fd < 0                   ? errno
             : ::fstat(fd, &now) != 0 ? errno
@@ -473,95 +525,130 @@ BackupOutcome rewriteInPlace(const fs::path& target, const fs::path& real, const
         if (fd >= 0)
             ::close(fd);
         if (e > 0)
-            rollBack(made, real, backupPath, e, shown, shownBackup);
+            rollBack(made, file, backup.value_or(file), e, shown, shownBackup);
         if (e == 0 && made.older)
-            ::unlink(made.older->c_str());
+            ::unlinkat(backup->fd(), made.older->c_str(), 0);
     }
     if (e < 0) {
         String said = String(shown) + u" was written part-way, and its previous version is in " +
                       String(shownBackup);
         if (made.older)
-            said += u" (the older backup beside it as " +
-                    fromUtf8(made.older->filename().string()) + u")";
+            said += u" (the older backup beside it as " + fromUtf8(*made.older) + u")";
         throw fileError(-e, said);
     }
     // Writing into a file makes the kernel take some attributes away (security.capability).
-    if (const auto lost = lostNames(attributes, attributeNamesOf(real.c_str()));
+    if (const auto lost = lostNames(attributes, attributeNamesOf(oldPath.c_str()));
         !lost.empty() && options.attributesNotKept)
         options.attributesNotKept(lost);
     return made.outcome;
 }
 
-} // namespace
-
-BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
-                          const RewriteOptions& options) {
-    const String shown = options.shownName.empty() ? fromUtf8(target.string()) : options.shownName;
-    String shownBackup = !options.backup                   ? String()
-                         : options.shownBackupName.empty() ? fromUtf8(options.backup->string())
-                                                           : options.shownBackupName;
-    const fs::path real = resolveLinks(target);
-    const fs::path folder = folderOf(real);
-    FolderLock lock(folder);
+// Rewrites the file under `file`, its previous version going to `backupPlace`. The names
+// that errors give are set in the options.
+BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::string_view bytes,
+                        const RewriteOptions& options) {
+    const String& shown = options.shownName;
+    String shownBackup = options.shownBackupName;
+    const std::optional<ReachedName>& backup = backupPlace.at;
+    const int folder = file.fd();
+    FolderLock lock(*file.folder);
     if (!lock.held()) {
         if (lock.error() == ENOENT || lock.error() == ENOTDIR)
             throwFileError(lock.error(), shown);
         throw fileError(lock.error(), shown + u" (its folder could not be locked)");
     }
 
+    // The previous file itself, held for its status and attributes.
+    const Descriptor previous(::openat(folder, file.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat old {};
     bool exists = false;
-    if (::lstat(real.c_str(), &old) == 0) {
+    if (previous.get() >= 0) {
+        if (::fstat(previous.get(), &old) != 0)
+            throwFileError(errno, shown);
+        // A link put under the name since it was reached is not followed.
         if (S_ISLNK(old.st_mode))
-            throwFileError(mayFollowLink(real) ? ELOOP : EACCES, shown);
+            throwFileError(ELOOP, shown);
         if (!S_ISREG(old.st_mode))
             throwFileError(EISDIR, shown);
         exists = true;
     } else if (errno != ENOENT) {
         throwFileError(errno, shown);
     }
-    const fs::path backupPath =
-        !options.backup ? fs::path()
-                        : backupNameToTake(*options.backup, exists && options.backupElsewhere);
-    if (options.backup && backupPath != *options.backup) {
-        shownBackup += fromUtf8(backupPath.string().substr(options.backup->string().size()));
-        options.backupElsewhere(backupPath);
+    const std::string oldPath = exists ? pathOfDescriptor(previous.get(), file.path()) : "";
+    if (backup) {
+        const std::string own = backup->name;
+        backupPlace.at = backupNameToTake(*backup, exists && options.backupElsewhere);
+        if (backup->name != own) {
+            const std::string suffix = backup->name.substr(own.size());
+            shownBackup += fromUtf8(suffix);
+            options.backupElsewhere(options.backup->string() + suffix);
+        }
     }
-    const bool backupBeside = options.backup && sameFolder(folderOf(backupPath), folder);
-    removeStaleFiles(folder, {real.filename().string(),
-                              backupBeside ? backupPath.filename().string() : std::string()});
+    const bool backupBeside = backup && sameFolder(backup->fd(), folder);
+    removeStaleFiles(folder, {file.name, backupBeside ? backup->name : std::string()});
     if (exists && options.keepIdentity && !renamingKeepsIdentity(old))
-        return rewriteInPlace(target, real, old, bytes, options, backupPath, shown, shownBackup);
+        return rewriteInPlace(file, oldPath, old, bytes, backupPlace, options, shown, shownBackup);
 
     std::optional<OwnFile> fresh;
     std::vector<std::string> notKept;
     try {
-        fresh.emplace(writeNewFile(folder, real.filename(), bytes, exists ? &old : nullptr, real,
-                                   false, &notKept));
+        fresh.emplace(folder, writeNewFile(folder, file.name, bytes, exists ? &old : nullptr,
+                                           oldPath, false, &notKept));
     } catch (const Failure& f) {
         throwFileError(f.error, shown);
     }
 
-    Backup backup;
+    Backup made;
     if (!exists) {
-        backup.outcome = BackupOutcome::NoPreviousFile;
+        made.outcome = BackupOutcome::NoPreviousFile;
     } else if (options.backup) {
-        backup = makeBackup(target, real, old, backupPath);
-        if (backup.outcome != BackupOutcome::Kept && options.backupRequired)
-            throwBackupError(backup.error, shown, shownBackup);
+        made =
+            backup ? makeBackup(file, oldPath, old, *backup) : Backup{.error = backupPlace.error};
+        if (made.outcome != BackupOutcome::Kept && options.backupRequired)
+            throwBackupError(made.error, shown, shownBackup);
     }
 
-    if (::rename(fresh->path.c_str(), real.c_str()) != 0)
-        rollBack(backup, real, backupPath, errno, shown, shownBackup);
+    if (::renameat(folder, fresh->name.c_str(), folder, file.name.c_str()) != 0)
+        rollBack(made, file, backup.value_or(file), errno, shown, shownBackup);
     fresh->live = false;
-    if (backup.older)
-        ::unlink(backup.older->c_str());
+    if (made.older)
+        ::unlinkat(backup->fd(), made.older->c_str(), 0);
     syncFolder(folder);
-    if (options.backup && !backupBeside)
-        syncFolder(folderOf(backupPath));
+    if (backup && !backupBeside)
+        syncFolder(backup->fd());
     if (!notKept.empty() && options.attributesNotKept)
         options.attributesNotKept(notKept);
-    return backup.outcome;
+    return made.outcome;
+}
+
+} // namespace
+
+namespace {
+
+// The options with the names that errors give filled in, from `file` and the backup's path
+// where they are not given.
+RewriteOptions named(const RewriteOptions& options, const fs::path& file) {
+    RewriteOptions out = options;
+    if (out.shownName.empty())
+        out.shownName = fromUtf8(file.string());
+    if (out.backup && out.shownBackupName.empty())
+        out.shownBackupName = fromUtf8(out.backup->string());
+    return out;
+}
+
+} // namespace
+
+BackupOutcome rewriteFile(const fs::path& target, std::string_view bytes,
+                          const RewriteOptions& options) {
+    const RewriteOptions withNames = named(options, target);
+    const ReachedName file = reachOrThrow(target, withNames.shownName);
+    return rewriteAt(file, backupOf(file, withNames), bytes, withNames);
+}
+
+BackupOutcome rewriteFile(const ReachedName& target, std::string_view bytes,
+                          const RewriteOptions& options) {
+    const RewriteOptions withNames = named(options, target.path());
+    return rewriteAt(target, backupOf(target, withNames), bytes, withNames);
 }
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include "../Automation/AutomationError.h"
 #include "../Automation/Strings.h"
+#include "FolderWalk.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +17,9 @@ namespace zova::files {
 
 // How one rewrite treats the file's previous version, and how its errors name files.
 struct RewriteOptions {
-    // Where the previous version goes (replacing an older backup); none keeps no backup.
+    // Where the previous version goes (replacing an older backup); none keeps no backup. A
+    // bare name lies beside the file, in the folder it is written in; any other path is
+    // walked as the file's is (see walkTo), its last name never followed.
     std::optional<std::filesystem::path> backup;
     // True: when the previous version cannot become the backup, fail and leave the file as
     // it is. False: replace the file all the same (the outcome says NotKept).
@@ -71,14 +74,21 @@ enum class BackupOutcome {
 // place, or, when even the bytes cannot be put back, says that the previous version is in
 // the backup. The extended attributes that the kernel took away from the file as it was
 // written (security.capability) go to attributesNotKept.
-// A symbolic link is written through: its target is replaced, the link stays; a link that
-// mayFollowLink refuses is an error (70). The folder
-// is locked for the length of the rewrite (see FolderLock), so rewrites of two processes
-// never interleave; a folder that cannot be locked is an error. Any failure throws AutomationError
-// (see throwFileError) and leaves the previous file under its own name, its bytes as they were; the
-// new file is removed (when the previous file cannot be put back, the error says where it is). A
-// backup that was required and could not be made throws BackupError.
+// The path is walked once (walkTo): a symbolic link on it, a folder's or the last name's, is
+// followed by the protected-links rule, and one that the rule refuses is an error (70). All
+// that follows is done relative to the folder reached, so that nothing put on the path
+// meanwhile leads the rewrite elsewhere; the file's target is replaced and a link to it
+// stays. The folder is locked for the length of the rewrite (see FolderLock), so rewrites of
+// two processes never interleave; a folder that cannot be locked is an error. Any failure
+// throws AutomationError (see throwFileError) and leaves the previous file under its own name,
+// its bytes as they were; the new file is removed (when the previous file cannot be put back,
+// the error says where it is). A backup that was required and could not be made throws
+// BackupError.
 BackupOutcome rewriteFile(const std::filesystem::path& target, std::string_view bytes,
+                          const RewriteOptions& options = {});
+// The same for a file that a walk reached already, in the folder it holds; a symbolic link
+// found under its name now is an error.
+BackupOutcome rewriteFile(const ReachedName& target, std::string_view bytes,
                           const RewriteOptions& options = {});
 
 // rewriteFile without a backup.

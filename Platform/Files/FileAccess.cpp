@@ -7,76 +7,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace zova::files {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// As many links as the kernel follows in one path.
-constexpr int mostLinks = 40;
-
-} // namespace
-
 fs::path folderOf(const fs::path& file) {
     return file.parent_path().empty() ? fs::path(".") : file.parent_path();
-}
-
-bool mayFollowLink(const fs::path& link) {
-    struct stat st {};
-    struct stat folder {};
-    if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
-        ::stat(folderOf(link).c_str(), &folder) != 0)
-        return true;
-    const bool open = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !open || st.st_uid == ::geteuid() || st.st_uid == folder.st_uid;
-}
-
-FollowedPath followLinks(const fs::path& path) {
-    // The names still to walk, the next one last, and the folder reached so far.
-    std::vector<fs::path> ahead;
-    auto walkLater = [&ahead](const fs::path& names) {
-        for (auto name = names.end(); name != names.begin();)
-            if (!(--name)->empty() && *name != "/")
-                ahead.push_back(*name);
-    };
-    walkLater(path);
-    std::error_code ec;
-    fs::path reached = path.is_absolute() ? fs::path("/") : fs::current_path(ec);
-    for (int links = 0; !ahead.empty();) {
-        const fs::path next = reached / ahead.back();
-        ahead.pop_back();
-        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
-            // No link stands in the way, so ".." is the folder above.
-            reached = next.lexically_normal();
-            continue;
-        }
-        if (!mayFollowLink(next))
-            return {{}, next};
-        const fs::path target = fs::read_symlink(next, ec);
-        if (ec || ++links > mostLinks)
-            return {fs::absolute(path, ec), std::nullopt};
-        walkLater(target);
-        if (target.is_absolute())
-            reached = "/";
-    }
-    return {reached, std::nullopt};
-}
-
-fs::path resolveLinks(const fs::path& path) {
-    fs::path current = path;
-    for (int hops = 0; hops < mostLinks; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)) || !mayFollowLink(current))
-            return current;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec)
-            return current;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current;
 }
 
 AutomationError fileError(int error, StringView what) {
@@ -100,13 +37,18 @@ void throwFileError(int error, StringView shownName) {
     throw fileError(error, shownName);
 }
 
-FileBytes readRegularFile(const fs::path& file) {
+namespace {
+
+// Reads the regular file `name` of the folder open as `dir` (AT_FDCWD: a path); `noFollow`
+// (AT_SYMLINK_NOFOLLOW) takes a symbolic link there as no regular file.
+FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow) {
     FileBytes out;
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
+    if (::fstatat(dir, name.c_str(), &st, noFollow) != 0) {
         const int e = errno;
         struct stat folder {};
-        if (e == ENOENT && ::stat(folderOf(file).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+        if (e == ENOENT && ::fstatat(dir, folderOf(name).c_str(), &folder, 0) == 0 &&
+            S_ISDIR(folder.st_mode))
             out.result = ReadResult::Missing;
         else if (e == ENOENT || e == ENOTDIR)
             out.result = ReadResult::NoFolder;
@@ -118,9 +60,13 @@ FileBytes readRegularFile(const fs::path& file) {
         return {ReadResult::NotRegular, {}, 0};
     // Non-blocking, so that a FIFO put in the file's place since the test cannot hold the
     // open; what was opened is tested again.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::openat(dir, name.c_str(),
+                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (noFollow ? O_NOFOLLOW : 0));
     if (fd < 0)
-        return {ReadResult::Unreadable, {}, errno};
+        return {errno == ELOOP ? ReadResult::NotRegular : ReadResult::Unreadable,
+                {},
+                errno == ELOOP ? 0 : errno};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return {ReadResult::NotRegular, {}, 0};
@@ -142,6 +88,16 @@ FileBytes readRegularFile(const fs::path& file) {
     }
     ::close(fd);
     return out;
+}
+
+} // namespace
+
+FileBytes readRegularFile(const fs::path& file) {
+    return readRegularFileAt(AT_FDCWD, file, 0);
+}
+
+FileBytes readRegularFile(const ReachedName& file) {
+    return readRegularFileAt(file.fd(), file.name, AT_SYMLINK_NOFOLLOW);
 }
 
 } // namespace zova::files

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "FolderWalk.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,28 +17,6 @@ namespace zova::files {
 
 // The folder that holds the file: the current one for a bare name.
 std::filesystem::path folderOf(const std::filesystem::path& file);
-
-// Whether the kernel's protected-links rule lets this process follow the symbolic link at
-// `link`: in a sticky folder that others may write (as /tmp is), only a link whose owner is
-// this process's user or the folder's owner is followed. Any other path may be followed.
-bool mayFollowLink(const std::filesystem::path& link);
-
-// What a path names once every symbolic link on the way (a folder's or the last name's) is
-// followed as the kernel follows it with its protected-links rule on: `file`, an absolute
-// path with no link left in it (the names past a missing one as they were given; a chain of
-// more than 40 links left unfollowed, for the file operations to fail on), or `refused`,
-// the first link that mayFollowLink refuses.
-struct FollowedPath {
-    std::filesystem::path file;
-    std::optional<std::filesystem::path> refused;
-};
-FollowedPath followLinks(const std::filesystem::path& path);
-
-// The file that a path names once symbolic links are followed (a chain of them, relative
-// targets taken from the link's folder). The last link's target need not exist. A chain
-// longer than 40 links, or a link that mayFollowLink refuses, is left where it stopped; the
-// file operations then fail on it.
-std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 // The automation error for a failed file operation's errno: 76 for a missing path, 61 for
 // a full disk, 70 for a refused access (its text "Read-only file system" for a file system
@@ -66,5 +45,8 @@ struct FileBytes {
 // Reads a regular file whole. A file that is not a regular file is refused before it is
 // opened for reading, and the open never waits for a writer, so nothing hangs.
 FileBytes readRegularFile(const std::filesystem::path& file);
+// The same for a name that a walk reached, read through its folder's descriptor; a symbolic
+// link under the name is no regular file.
+FileBytes readRegularFile(const ReachedName& file);
 
 } // namespace zova::files

@@ -1,6 +1,6 @@
 #include "FolderLock.h"
 
-#include "FileAccess.h"
+#include "FolderWalk.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -58,7 +58,14 @@ void letGo(dev_t device, ino_t inode, int kept) {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
-    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    holdOpened(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+FolderLock::FolderLock(const OpenFolder& folder) {
+    holdOpened(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void FolderLock::holdOpened(int fd) {
     if (fd < 0) {
         error_ = errno;
         return;
@@ -80,11 +87,9 @@ FolderLock::~FolderLock() {
         letGo(device_, inode_, fd_);
 }
 
-FolderLock lockFolderOf(const std::filesystem::path& file) {
-    return FolderLock(resolveLinks(file).parent_path());
-}
-
-FileLock::FileLock(const std::filesystem::path& file) {
+FileLock::FileLock(const ReachedName& file) {
+    const int folder = file.fd();
+    const char* name = file.name.c_str();
     // Opened for reading when it may be: a file system that locks only files open for
     // writing (as NFS does) says so, and the file is opened for writing then.
     bool forWriting = false;
@@ -92,9 +97,9 @@ FileLock::FileLock(const std::filesystem::path& file) {
     for (int round = 0; round < 8; ++round) {
         // Opened to be locked, never to wait for a writer should a FIFO stand there.
         constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        int fd = forWriting ? -1 : ::open(file.c_str(), O_RDONLY | how);
+        int fd = forWriting ? -1 : ::openat(folder, name, O_RDONLY | how);
         if (forWriting || (fd < 0 && errno == EACCES))
-            fd = ::open(file.c_str(), O_WRONLY | how);
+            fd = ::openat(folder, name, O_WRONLY | how);
         struct stat st {};
         if (fd < 0 || ::fstat(fd, &st) != 0) {
             error_ = errno;
@@ -117,7 +122,8 @@ FileLock::FileLock(const std::filesystem::path& file) {
             return;
         held_ = true;
         struct stat now {};
-        if (::lstat(file.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_)
+        if (::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device_ &&
+            now.st_ino == inode_)
             return;
         release();
     }

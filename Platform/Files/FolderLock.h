@@ -9,6 +9,9 @@
 
 namespace zova::files {
 
+class OpenFolder;
+struct ReachedName;
+
 class FolderLock {
 public:
     // Waits until no other holder has the folder, then holds it. A thread that holds the
@@ -16,6 +19,8 @@ public:
     // (missing, unreadable) is not locked: held() says so and error() gives the reason;
     // a caller that writes in the folder reports it rather than going on unlocked.
     explicit FolderLock(const std::filesystem::path& folder);
+    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to.
+    explicit FolderLock(const OpenFolder& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -24,6 +29,8 @@ public:
     int error() const { return error_; }
 
 private:
+    void holdOpened(int fd);
+
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
     ino_t inode_ = 0;
@@ -31,17 +38,15 @@ private:
     int error_ = 0;
 };
 
-// The lock of the folder that holds the file, symbolic links followed.
-FolderLock lockFolderOf(const std::filesystem::path& file);
-
 // The lock of one regular file, taken on the file itself: every name of it shares the lock
 // (hard links in other folders too), and a rewrite that writes over the file's own bytes
-// keeps it. It waits and nests as FolderLock does; once held, the path still names the file
-// locked. A path that names no regular file (a link is not followed), or a file that cannot
-// be opened, is not locked: held() says so and error() gives the reason.
+// keeps it. It waits and nests as FolderLock does; once held, the name still names the file
+// locked. A name that is no regular file (a link is not followed), or a file that cannot be
+// opened, is not locked: held() says so and error() gives the reason.
 class FileLock {
 public:
-    explicit FileLock(const std::filesystem::path& file);
+    // The file under a name that a walk reached (see FolderWalk), in the folder it holds.
+    explicit FileLock(const ReachedName& file);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -14,15 +14,15 @@ namespace {
 
 constexpr const char* accessListName = "system.posix_acl_access";
 
-// The value of one extended attribute of the file at `path` (not followed if a link);
-// none when it has none or it cannot be read.
+// The value of one extended attribute of the file at `path`; none when it has none or it
+// cannot be read.
 std::optional<std::string> attributeOf(const char* path, const char* name) {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = ::lgetxattr(path, name, nullptr, 0);
+        const ssize_t size = ::getxattr(path, name, nullptr, 0);
         if (size < 0)
             return std::nullopt;
         std::string value(static_cast<size_t>(size), '\0');
-        const ssize_t got = ::lgetxattr(path, name, value.data(), value.size());
+        const ssize_t got = ::getxattr(path, name, value.data(), value.size());
         if (got >= 0) {
             value.resize(static_cast<size_t>(got));
             return value;
@@ -36,11 +36,11 @@ std::optional<std::string> attributeOf(const char* path, const char* name) {
 // The names of the extended attributes of the file, each ended by NUL.
 std::string attributeNames(const char* path) {
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = ::llistxattr(path, nullptr, 0);
+        const ssize_t size = ::listxattr(path, nullptr, 0);
         if (size <= 0)
             return {};
         std::string names(static_cast<size_t>(size), '\0');
-        const ssize_t got = ::llistxattr(path, names.data(), names.size());
+        const ssize_t got = ::listxattr(path, names.data(), names.size());
         if (got >= 0) {
             names.resize(static_cast<size_t>(got));
             return names;

@@ -9,8 +9,9 @@
 namespace zova::files {
 
 // Gives the new file (open as `fd`, status `made`) the owner, mode, access list and
-// extended attributes of the previous file at `previous` (status `like`). The owner is
-// kept where the process may give the file away; what cannot be kept never leaves anyone
+// extended attributes of the previous file at `previous` (status `like`; a path that leads
+// to the file itself, such as the /proc name of a descriptor of it, since it is followed). The
+// owner is kept where the process may give the file away; what cannot be kept never leaves anyone
 // more access than before: without the access list the group gets no more than the list
 // gave the owning group, and a group that could not be kept gets no more than others.
 // Returns 0, or the errno of setting the mode (the only failure that stops a rewrite); the
@@ -18,7 +19,7 @@ namespace zova::files {
 int keepAttributes(int fd, const struct stat& made, const char* previous, const struct stat& like,
                    std::vector<std::string>& notKept);
 
-// The names of the extended attributes of the file at `path` (a link not followed).
+// The names of the extended attributes of the file at `path` (followed, as `previous` above).
 std::vector<std::string> attributeNamesOf(const char* path);
 
 } // namespace zova::files

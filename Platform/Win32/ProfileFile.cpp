@@ -149,14 +149,27 @@ String ProfileText::text() const {
     return out;
 }
 
-std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
-                                           String (*decode)(std::string_view)) {
-    files::FileBytes read = files::readRegularFile(file);
+namespace {
+
+std::optional<ProfileText> profileTextOf(const files::FileBytes& read,
+                                         String (*decode)(std::string_view)) {
     if (read.result == files::ReadResult::Read)
         return ProfileText(decode(read.bytes));
     if (read.result == files::ReadResult::Missing || read.result == files::ReadResult::NoFolder)
         return ProfileText();
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
+                                           String (*decode)(std::string_view)) {
+    return profileTextOf(files::readRegularFile(file), decode);
+}
+
+std::optional<ProfileText> loadProfileText(const files::ReachedName& file,
+                                           String (*decode)(std::string_view)) {
+    return profileTextOf(files::readRegularFile(file), decode);
 }
 
 ProfileText readProfileFile(StringView fileName) {
@@ -179,13 +192,15 @@ bool writeProfileString(StringView section, StringView key, StringView value, St
     if (!path || !ProfileText::canHold(section, key, value))
         return false;
     try {
-        const files::FolderLock lock = files::lockFolderOf(*path);
-        auto profile = loadProfileText(*path, fromCodePage);
+        // Read and rewritten in the folder that the path was walked to once, under its lock.
+        const files::ReachedName file = files::reachOrThrow(*path, fileName);
+        const files::FolderLock lock(*file.folder);
+        auto profile = loadProfileText(file, fromCodePage);
         if (!profile || !profile->set(section, key, value))
             return false;
         files::RewriteOptions options;
         options.shownName = String(fileName);
-        files::rewriteFile(*path, toCodePage(profile->text()), options);
+        files::rewriteFile(file, toCodePage(profile->text()), options);
     } catch (const AutomationError&) {
         return false;
     }

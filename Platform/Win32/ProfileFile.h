@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "../Files/FolderWalk.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -69,6 +70,9 @@ private:
 // when the file is missing, none when it is there but cannot be read (a folder, a FIFO, no
 // access), so that a rewrite never replaces what it could not read.
 std::optional<ProfileText> loadProfileText(const std::filesystem::path& file,
+                                           String (*decode)(std::string_view));
+// The same for a file that a walk reached (see files::walkTo), read in the folder it holds.
+std::optional<ProfileText> loadProfileText(const files::ReachedName& file,
                                            String (*decode)(std::string_view));
 
 // The profile file at a Windows drive path, read from the system's 8-bit code page; empty

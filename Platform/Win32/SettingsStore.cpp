@@ -103,13 +103,15 @@ void saveSetting(StringView appName, StringView section, StringView key, StringV
     if (ec)
         throw AutomationError(err::PathNotFound, standardErrorText(err::PathNotFound) + u": " +
                                                      fromUtf8(file.parent_path().string()));
-    const files::FolderLock lock(file.parent_path());
-    auto settings = loadProfileText(file, fromUtf8);
+    // Read and rewritten in the folder that the path was walked to once, under its lock.
+    const files::ReachedName reached = files::reachOrThrow(file, fromUtf8(file.string()));
+    const files::FolderLock lock(*reached.folder);
+    auto settings = loadProfileText(reached, fromUtf8);
     if (!settings)
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +
                                                        fromUtf8(file.string()));
     settings->set(escapeEntry(section), escapeEntry(key), escapeEntry(value));
-    files::writeFileAtomically(file, toUtf8(settings->text()));
+    files::rewriteFile(reached, toUtf8(settings->text()));
 }
 
 } // namespace zova::win32

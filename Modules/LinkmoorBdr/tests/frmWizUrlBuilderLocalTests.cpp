@@ -308,6 +308,29 @@ TEST_F(SaveDialog, TheRootStaysEvenWhenTheBaseFolderIsMissing) {
     EXPECT_EQ(lines.back(), "frmWizUrlBuilderLocal.FolderView.Nodes.Count = 1");
 }
 
+TEST_F(SaveDialog, NewFolderFollowsNoLinkOfAnotherUserPutInAFoldersPlaceMeanwhile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a link of another user";
+    // site/ is a folder that everyone may write, with the sticky bit, as /tmp is; while the
+    // dialog is open, another user puts a link to a private folder in docs' place.
+    const std::filesystem::path site = fx.root() / "site", mine = fx.folder("mine");
+    ASSERT_EQ(::chmod(site.c_str(), 01777), 0);
+    p.queueInput(u"news");
+    p.queueMessageBoxAnswer(vbOK);
+    author()
+        .node("FolderView", {u"C:\\site", u"docs"})
+        .run([&](Form&) {
+            std::filesystem::rename(site / "docs", fx.root() / "docs.old");
+            std::filesystem::create_symlink(mine, site / "docs");
+            ASSERT_EQ(::lchown((site / "docs").c_str(), 4242, 4242), 0);
+        })
+        .click("cmdNewFolder")
+        .click("CmdCancel");
+    askSave(u"C:\\site", 0);
+    EXPECT_FALSE(std::filesystem::exists(mine / "news"));
+    EXPECT_EQ(messages().back(), "msgbox \"Zova\" \"75 : Path/File access error\" 48 -> ok");
+}
+
 TEST_F(SaveDialog, CancelAndTheCloseBoxLeaveHitOkFalse) {
     author().type("CFilename", u"x").click("CmdCancel");
     author().type("CFilename", u"x").close();

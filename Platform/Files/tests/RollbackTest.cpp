@@ -1,6 +1,6 @@
 // A rewrite whose renames fail while it puts things back: every version stays, and the
-// error says where. The test program stands in for the C library's rename and link, which
-// the platform library calls, to make the chosen ones fail.
+// error says where. The test program stands in for the C library's renameat and linkat,
+// which the platform library calls, to make the chosen ones fail.
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/Automation/AutomationError.h"
@@ -20,7 +20,7 @@ namespace {
 
 using zova::testing::next;
 
-// While set, link fails, and so does a rename whose source's name ends in one of these.
+// While set, linkat fails, and so does a renameat whose source's name ends in one of these.
 bool failing = false;
 std::vector<std::string> failedSources;
 
@@ -30,23 +30,23 @@ bool endsWith(std::string_view s, std::string_view end) {
 
 } // namespace
 
-extern "C" int rename(const char* from, const char* to) {
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     if (failing && std::any_of(failedSources.begin(), failedSources.end(),
                                [from](const std::string& e) { return endsWith(from, e); })) {
         errno = EIO;
         return -1;
     }
-    static const auto real = next<int (*)(const char*, const char*)>("rename");
-    return real(from, to);
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return real(fromFolder, from, toFolder, to);
 }
 
-extern "C" int link(const char* from, const char* to) {
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
     if (failing) {
         errno = EPERM;
         return -1;
     }
-    static const auto real = next<int (*)(const char*, const char*)>("link");
-    return real(from, to);
+    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return real(fromFolder, from, toFolder, to, flags);
 }
 
 namespace zova::files {

@@ -1,6 +1,7 @@
 // The label file: reading in the 8-bit code page, the rewrite with its backup, and the
 // cases where the file must be left alone. The test program stands in for the C library's
-// open, which the label file's creation calls, to let another process write the file first.
+// openat, which the label file's creation calls, to let another process write the file
+// first.
 #include "ModTavFiles.h"
 
 #include "Platform/Automation/AutomationError.h"
@@ -22,19 +23,19 @@
 
 namespace {
 
-// While set, the first open that may create a file whose name ends in it lets another
+// While set, the first openat that may create a file whose name ends in it lets another
 // process write that file first.
 std::string writtenFirst;
 
-int realOpen(const char* path, int flags, mode_t mode) {
+int realOpenAt(int folder, const char* path, int flags, mode_t mode) {
     static const auto real =
-        reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
-    return real(path, flags, mode);
+        reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    return real(folder, path, flags, mode);
 }
 
 } // namespace
 
-extern "C" int open(const char* path, int flags, ...) {
+extern "C" int openat(int folder, const char* path, int flags, ...) {
     va_list args;
     va_start(args, flags);
     const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
@@ -44,12 +45,12 @@ extern "C" int open(const char* path, int flags, ...) {
         writtenFirst.clear();
         const pid_t other = ::fork();
         if (other == 0) {
-            const int fd = realOpen(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int fd = realOpenAt(folder, path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::_exit(fd >= 0 && ::write(fd, "Theirs\r\n", 8) == 8 ? 0 : 1);
         }
         ::waitpid(other, nullptr, 0);
     }
-    return realOpen(path, flags, mode);
+    return realOpenAt(folder, path, flags, mode);
 }
 
 using namespace zova;

@@ -489,12 +489,18 @@ for flow in "${flows[@]}"; do
     ends 3 '' ;;
   run-gui-first-field) # Under `zova run --gui`, a tabbed form the script queues nothing for
     # opens with the focus on its first field, not on the tab bar: the text typed at once
-    # is the first host.
+    # into the e-mail directive is the first host.
     start_script 'new S "ZovaSsi.ZoSsi"\ndoc D\nset S.HtmlDocument D\ncall S.SsiEmail\nshow D\n'
     window "SSI+ : Email"
     email_addresses focused
     keys alt+i
-    script_printed 'D.Text = "<!--#email fromhost=\"h1\" tohost=\"h2\" fromaddress=\"a1\" toaddress=\"a2\" message=\"\" subject=\"\" sender=\"\" replyto=\"\" cc=\"\" inreplyto=\"\" id=\"\"-->\r\n"' ;;
+    script_printed 'D.Text = "<!--#email fromhost=\"h1\" tohost=\"h2\" fromaddress=\"a1\" toaddress=\"a2\" message=\"\" subject=\"\" sender=\"\" replyto=\"\" cc=\"\" inreplyto=\"\" id=\"\"-->\r\n"'
+    # The link wizard opens on the folder tree, whence Tab reaches the list of files.
+    mkdir -p "$work/drive-c/site" && touch "$work/drive-c/site/a.html" "$work/drive-c/site/b.html"
+    start_script "drive C \"$work/drive-c\"\nnew U \"ZovaLinkmoorBuilder.ZoUrlBdr\"\ncall U.CreateLocalLink \"C:\\\\\\\\site\" \"C:\\\\\\\\site\\\\\\\\i.html\" true true\n"
+    window "Zova Linkmoor Builder"
+    keys Tab End alt+i
+    script_printed 'event U.NewLinkCreated("b.html", "")' ;;
   ctrl-tab-script-box) # Ctrl+Tab types a tab into the script box (six Tabs reach it).
     start ZovaScript.ZoScrPad CreateScript '' 0
     window "Zova Codelle Pad"

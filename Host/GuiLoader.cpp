@@ -1,7 +1,8 @@
 #include "GuiLoader.h"
-#include "LibraryImage.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
+
+#include "Platform/Automation/LibraryTrust.h"
 
 #include <dlfcn.h>
 
@@ -40,24 +41,24 @@ bool displaySet() {
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
     // Where the deliverables are found, and nowhere else.
     const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
-    if (auto cut = whyLibraryIsCutShort(path)) {
-        why = "the windows' library cannot be loaded (" + path.string() + ": " + *cut + ")";
+    CheckedLibrary checked = checkLibrary(path.string());
+    if (checked.verdict() == CheckedLibrary::Verdict::Refused) {
+        why = "the windows' library cannot be loaded (" + path.string() + " " + checked.why() + ")";
         return nullptr;
     }
     provideRuntimeFolder();
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string error = checked.why();
+    void* library = checked.verdict() == CheckedLibrary::Verdict::Checked
+                        ? loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error)
+                        : nullptr;
     if (!library) {
-        const char* error = dlerror();
-        why = "the windows' library cannot be loaded (" + std::string(error ? error : "") + ")";
+        why = "the windows' library cannot be loaded (" + error + ")";
         return nullptr;
     }
     using Key = const char* (*)();
     auto key = reinterpret_cast<Key>(dlsym(library, "zovaGuiInterfaceKey"));
-    const std::string wanted = forms::guiInterfaceKey();
-    const char* found = key ? key() : nullptr;
-    if (!found || found != wanted) {
-        why = path.string() + " was built for another zova (interface \"" +
-              (found ? found : "none") + "\", this zova's \"" + wanted + "\")";
+    if (auto other = whyBuiltForAnother(key ? key() : nullptr)) {
+        why = path.string() + " " + *other;
         return nullptr;
     }
     using Open = forms::GuiPresenter* (*)(bool, std::string*);

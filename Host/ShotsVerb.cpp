@@ -8,10 +8,10 @@
 #include "GuiLoader.h"
 #include "HostSite.h"
 #include "PrivateFolder.h"
-#include "ShotArguments.h"
 #include "Verbs.h"
 
 #include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Automation/EveryMethod.h"
 #include "Platform/Forms/Form.h"
 #include "Platform/Forms/TextDocument.h"
 #include "Platform/Win32/DriveMap.h"
@@ -52,18 +52,7 @@ void showDialogsOf(const std::string& progId) {
         doc->model().setTextSilently(u"<html>\r\n<body>\r\n</body>\r\n</html>\r\n");
         if (info.dispatchTable().findName(u"HtmlDocument"))
             putRefProperty(obj, u"HtmlDocument", doc);
-        for (const auto& m : info.dispatchTable().members()) {
-            if (m.kind != MemberKind::Method)
-                continue;
-            Args args;
-            for (const auto& p : m.params)
-                args.push_back(shotArgument(p));
-            try {
-                invokeId(obj, m.id, MemberKind::Method, args);
-            } catch (const std::exception&) {
-                // Methods that need more than blanks have shown what they can.
-            }
-        }
+        callEveryMethod(obj, info.dispatchTable());
         control->terminate();
     } catch (const std::exception& e) {
         std::cerr << "zova shots: " << progId << ": " << e.what() << "\n";

@@ -1,13 +1,14 @@
-# The interface that the host and the windows' library share: the classes of the platform
-# layers below the library (values, forms and their controls, presenters) cross between
-# them. Its hash, taken over every header of those layers, is compiled into both sides, so
-# that the host refuses a library built from other headers.
+# The interface that the host and the libraries it loads share: the classes of the platform
+# library's layers (values, files, drive paths, forms and their controls, presenters, the
+# outside components) cross between the host, the platform library, the deliverables and
+# the windows' library. Its hash, taken over every header of those layers, is compiled into
+# each side, so that the host refuses a library built from other headers.
 #
 # Included by the build, zova_gui_interface_headers(ROOT VAR) lists those headers. Run as a
 # script (cmake -DROOT=SOURCE_TREE -DOUT=HEADER -P GuiInterfaceKey.cmake), it writes the
 # header that holds the hash, rewriting it only when the hash changes, and prints the hash.
 
-set(ZOVA_GUI_INTERFACE_LAYERS Automation Files Win32 Forms)
+set(ZOVA_GUI_INTERFACE_LAYERS Automation Files Win32 Forms Outside)
 
 function(zova_gui_interface_headers root var)
   set(headers "")
@@ -41,7 +42,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   string(SUBSTRING ${hash} 0 16 hash)
   file(CONFIGURE OUTPUT ${OUT} CONTENT
 "// Made by the build (cmake/GuiInterfaceKey.cmake): the hash of the headers whose classes
-// the host and the windows' library pass each other.
+// the host, the deliverables and the windows' library pass each other.
 #pragma once
 
 namespace zova::forms {

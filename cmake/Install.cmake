@@ -54,7 +54,8 @@ function(zova_install_package)
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zova
     FILES_MATCHING PATTERN "*.h"
     PATTERN tests EXCLUDE
-    PATTERN GuiPresenter.h EXCLUDE)
+    PATTERN GuiPresenter.h EXCLUDE
+    PATTERN InterfaceKey.h EXCLUDE)
   # The screen's metrics, which the presenters give.
   install(FILES ${CMAKE_SOURCE_DIR}/Platform/Win32/ScreenMetrics.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zova/Win32)

@@ -48,6 +48,25 @@ function(zova_unit_tests name dir)
     FIXTURES_REQUIRED zova_registry)
 endfunction()
 
+# Cases of a unit-test executable that need root (they play a second user, or give what
+# only root may give): each runs as a CTest test of its own, NAME.CASE, that CTest reports
+# skipped where the case skips without root; the executable's own test leaves them out.
+function(zova_root_test_cases name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  list(JOIN ARGN ":" cases)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${cases}")
+  foreach(case ${ARGN})
+    add_test(NAME ${name}.${case} COMMAND ${name} --gtest_filter=${case})
+    set_tests_properties(${name}.${case} PROPERTIES
+      ENVIRONMENT "${ZOVA_TEST_ENV}"
+      FIXTURES_REQUIRED zova_registry
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test"
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] 1 test")
+  endforeach()
+endfunction()
+
 # End-to-end tests: every NAME.zova under DIR with its NAME.expected output.
 function(zova_script_tests prefix dir)
   if(NOT BUILD_TESTING)

@@ -23,6 +23,8 @@ command -v xdotool >/dev/null || need+=(xdotool)
 # The editors whose recipes the documents give, run by the documents' test (Emacs in batch).
 command -v vim >/dev/null || need+=(vim)
 command -v emacs >/dev/null || need+=(emacs-nox)
+# The tests that give a library's file an access list.
+command -v setfacl >/dev/null || need+=(acl)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)
 if [ ${#need[@]} -gt 0 ]; then

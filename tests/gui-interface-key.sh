@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The key that the host and the windows' library compare is made when building, from the
-# headers whose classes cross between them: the key compiled into both is the hash of the
-# tree's headers, the same headers give the same key, and a field added to a control's
-# class gives another.
-# Usage: gui-interface-key.sh CMAKE SOURCE_TREE ZOVA [WINDOWS_LIBRARY]
+# The key that the host compares with the deliverables' and the windows' library's is made
+# when building, from the headers whose classes cross between them: the key compiled into
+# every side is the hash of the tree's headers, the same headers give the same key, and a
+# change to a header of any layer whose classes cross (each layer of the platform library)
+# gives another.
+# Usage: gui-interface-key.sh CMAKE SOURCE_TREE SIDE...
 set -euo pipefail
 cmake=$1 root=$2
 shift 2
@@ -16,6 +17,12 @@ fail() {
 key_of() {
   "$cmake" -DROOT="$1" -DOUT="$work/key.h" -P "$root/cmake/GuiInterfaceKey.cmake" 2>&1
 }
+# A copy of every header of the platform's folders.
+copy_headers() {
+  rm -rf "$work/copy" && mkdir "$work/copy"
+  (cd "$root" && find Platform -name '*.h' -not -path '*/tests/*' -print0 |
+    xargs -0 cp --parents -t "$work/copy")
+}
 
 tree=$(key_of "$root")
 [[ $tree =~ ^[0-9a-f]{16}$ ]] || fail "no key from the tree's headers: $tree"
@@ -23,16 +30,17 @@ for side in "$@"; do
   grep -aq "$tree" "$side" || fail "$side was not built with the key of the tree's headers ($tree)"
 done
 
-for layer in Automation Files Win32 Forms; do
-  mkdir -p "$work/copy/Platform/$layer"
-  cp "$root/Platform/$layer"/*.h "$work/copy/Platform/$layer/"
-done
+copy_headers
 [ "$(key_of "$work/copy")" = "$tree" ] || fail "the same headers gave another key"
 
-sed -i 's/^class FormControl : public PropertyHolder {$/&\n    int added = 0;/' \
-  "$work/copy/Platform/Forms/FormControl.h"
-grep -q '^    int added = 0;$' "$work/copy/Platform/Forms/FormControl.h" ||
-  fail "the field was not added to FormControl"
-changed=$(key_of "$work/copy")
-[ "$changed" != "$tree" ] || fail "a field added to FormControl left the key $tree"
-echo "the key $tree, and $changed once FormControl has another field"
+# The layers that the platform library is made of, whose classes every side passes.
+for layer in Automation Files Win32 Forms Outside; do
+  copy_headers
+  header=$(find "$work/copy/Platform/$layer" -maxdepth 1 -name '*.h' | sort | head -1)
+  [ -n "$header" ] || fail "no header in Platform/$layer"
+  printf '\nstruct AddedForTheTest {};\n' >>"$header"
+  changed=$(key_of "$work/copy")
+  [ "$changed" != "$tree" ] || fail "a change to ${header#"$work/copy/"} left the key $tree"
+  echo "${header#"$work/copy/"} changed: the key $changed"
+done
+echo "the key $tree, another for a change in each layer"

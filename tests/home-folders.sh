@@ -21,7 +21,7 @@ mkdir -p "$HOME/.local/share" && mv data/zova "$HOME/.local/share/"
 # A user that the password database does not know, without HOME.
 if [ "$(id -u)" -ne 0 ]; then
   echo "not root: the user without a home is not tried"
-  exit 0
+  exit 77
 fi
 uid=54321
 while getent passwd "$uid" >/dev/null; do uid=$((uid + 1)); done

@@ -52,3 +52,21 @@ cd "$(dirname "$library")"
   "$zova" members Zova.Linked
 "$expect" 1 stderr "class Zova.Writable refused: the library $work/writable.so lies where others may write: $work/writable.so may be written by all" \
   "$zova" members Zova.Writable
+# Registering one of them is refused as well, before its code runs.
+"$expect" 1 stderr "zova register: cannot register $work/open/lib/ZoTest.so: it lies where others may write: $work/open may be written by all" \
+  "$zova" register "$work/open/lib/ZoTest.so"
+
+# A folder that its group may write, where the group holds other users too (the primary
+# group of the user 65534).
+if [ "$(id -u)" -ne 0 ]; then
+  echo "not root: the folder of a shared group is not tried"
+  exit 77
+fi
+mkdir -p "$work/grouped/lib"
+cp "$library" "$work/grouped/lib/ZoTest.so"
+group=$(getent group "$(getent passwd 65534 | cut -d: -f4)" | cut -d: -f1)
+chgrp "$group" "$work/grouped"
+chmod 775 "$work/grouped"
+entry Zova.Grouped "$work/grouped/lib/ZoTest.so"
+"$expect" 1 stderr "class Zova.Grouped refused: the library $work/grouped/lib/ZoTest.so lies where others may write: $work/grouped may be written by its group $group, which others share" \
+  "$zova" members Zova.Grouped

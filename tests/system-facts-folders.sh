@@ -35,7 +35,7 @@ grep -qxF "S.FontsFolder = \"$(drive "$XDG_DATA_HOME/fonts")\"" out.txt || fail 
 # A user that the password database does not know, without HOME.
 if [ "$(id -u)" -ne 0 ]; then
   echo "not root: the user without a home is not tried"
-  exit 0
+  exit 77
 fi
 uid=54321
 while getent passwd "$uid" >/dev/null; do uid=$((uid + 1)); done

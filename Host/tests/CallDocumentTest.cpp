@@ -455,7 +455,7 @@ TEST_F(CallOnFile, AHardLinkedOrForeignDocumentKeepsItsIdentity) {
 
     // A document of another user that the caller may write keeps its owner and mode.
     if (::geteuid() != 0)
-        return;
+        GTEST_SKIP() << "needs a document of another user";
     fs::path theirs = write("theirs.js", "b");
     zova::testing::handToUnprivileged(dir);
     ASSERT_EQ(::chown(theirs.c_str(), anotherUser, anotherUser), 0);

@@ -137,7 +137,7 @@ const FormDesign& design() {
                  {120, 240, 5895, 4455},
                  u"",
                  {{u"MultiLine", true}, {u"ScrollBars", int16_t(3)}, {u"HideSelection", false}}},
-                {make<CommandButton>, "CmdSave", "", {7200, 7200, 1095, 300}, u"&Save"},
+                {make<CommandButton>, "CmdSave", "", {7200, 7200, 1095, 300}, u"S&ave"},
                 {make<CommandButton>,
                  "cmdOk",
                  "",
@@ -174,11 +174,11 @@ const FormDesign& design() {
                 {"cmdOk", u"&Insérer"},
                 {"Frame2", u"&Langage"},
                 {"Frame6", u"&Pour l'objet"},
-                {"Frame7", u"&Evénement"},
+                {"Frame7", u"E&vénement"},
                 {"Frame8", u"Script Pour"},
                 {"Frame4", u"Objets et Fonctions"},
                 {"CRunAt", u"S&erveur", 0},
-                {"CmdSave", u"E&nregistrer"},
+                {"CmdSave", u"En&registrer"},
             },
     };
     return d;

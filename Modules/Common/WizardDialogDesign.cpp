@@ -42,7 +42,7 @@ FormDesign wizardDialogDesign(const WizardDialogLayout& layout, std::vector<Cont
 
 void fieldsFirstInTabOrder(std::vector<ControlDesign>& controls) {
     auto framing = [](const ControlDesign& c) {
-        return c.container.empty() && (c.name == "TabStrip1" || c.name == "Frame1");
+        return c.container.empty() && c.name == "TabStrip1";
     };
     int32_t next = 0;
     for (bool last : {false, true})

@@ -37,8 +37,9 @@ forms::FormDesign wizardDialogDesign(const WizardDialogLayout& layout,
                                      std::vector<forms::FrenchCaption> french = {},
                                      std::vector<forms::ControlDesign> beside = {});
 
-// The tab order of such a dialog: the fields and buttons in their table order first, so
-// that the dialog opens in its first field, then the tab strip and the frame.
+// The tab order of such a dialog: the frame, the fields and the buttons in their table
+// order first, so that the dialog opens in its first field and the frame's access key
+// reaches it, then the tab strip.
 void fieldsFirstInTabOrder(std::vector<forms::ControlDesign>& controls);
 
 } // namespace zova::common

@@ -53,9 +53,9 @@ const FormDesign& frmWizUrlBuilderLocalDesign() {
              u"&Extension",
              {{u"TabIndex", 5}}},
             extensionOption(0, u"&Htm", 120, 240, 6),
-            extensionOption(1, u"&Sht", 960, 240, 7),
+            extensionOption(1, u"Sh&t", 960, 240, 7),
             extensionOption(2, u"As&p", 2040, 240, 8),
-            extensionOption(3, u"&Css", 120, 480, 9),
+            extensionOption(3, u"Css", 120, 480, 9),
             extensionOption(4, u"&Js", 960, 480, 10),
             extensionOption(5, u"&Vbs", 2040, 480, 11),
             extensionOption(8, u"&Map", 120, 720, 12),
@@ -75,7 +75,7 @@ const FormDesign& frmWizUrlBuilderLocalDesign() {
              {{u"TabIndex", 16}}},
             {make<ImageList>, "FilesImages", "", {}, u"", filesImagesDesign()},
         },
-        {{"cmdNewFolder", u"&Nouveau Dossier"}},
+        {{"cmdNewFolder", u"&Nouveau Dossier"}, {"Frame3", u"E&xtension"}},
     };
     return d;
 }

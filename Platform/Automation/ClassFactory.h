@@ -1,5 +1,5 @@
-// Creation by class: what a deliverable offers for each of its control classes, and the
-// four entry points every deliverable exports.
+// Creation by class: what a deliverable offers for each of its control classes, the four
+// entry points every deliverable exports, and the key of the build it was made by.
 #pragma once
 
 #include "Control.h"
@@ -69,34 +69,42 @@ extern "C" {
 using DllGetClassObjectFn = int32_t (*)(const char* progIdOrClsid, const zova::ClassInfo** out);
 using DllRegisterServerFn = int32_t (*)();
 using DllCanUnloadNowFn = int32_t (*)();
+using ZovaInterfaceKeyFn = const char* (*)();
 }
 
 #define ZOVA_EXPORT __attribute__((visibility("default")))
 
 // Defines the four entry points of a deliverable whose classes `factoryExpr` returns
-// (a const zova::ClassFactory&).
+// (a const zova::ClassFactory&), and zovaInterfaceKey: the interfaceKey() of the build the
+// deliverable was made by, which the class registry compares with its own before it calls
+// anything else of the library.
 #define ZOVA_DELIVERABLE(factoryExpr)                                                              \
-    extern "C" ZOVA_EXPORT int32_t DllGetClassObject(const char* id,                              \
-                                                     const zova::ClassInfo** out) {              \
+    extern "C" ZOVA_EXPORT int32_t DllGetClassObject(const char* id,                               \
+                                                     const zova::ClassInfo** out) {                \
         if (!id || !out)                                                                           \
             return zova::E_FAIL_;                                                                  \
         *out = (factoryExpr).find(id);                                                             \
         return *out ? zova::S_OK_ : zova::CLASS_E_CLASSNOTAVAILABLE_;                              \
     }                                                                                              \
     extern "C" ZOVA_EXPORT int32_t DllRegisterServer() {                                           \
-        return zova::registerDeliverable(reinterpret_cast<void*>(&DllRegisterServer),             \
-                                         factoryExpr, true);                                       \
+        return zova::registerDeliverable(reinterpret_cast<void*>(&DllRegisterServer), factoryExpr, \
+                                         true);                                                    \
     }                                                                                              \
     extern "C" ZOVA_EXPORT int32_t DllUnregisterServer() {                                         \
-        return zova::registerDeliverable(reinterpret_cast<void*>(&DllRegisterServer),             \
-                                         factoryExpr, false);                                      \
+        return zova::registerDeliverable(reinterpret_cast<void*>(&DllRegisterServer), factoryExpr, \
+                                         false);                                                   \
     }                                                                                              \
     extern "C" ZOVA_EXPORT int32_t DllCanUnloadNow() {                                             \
         return zova::LiveObjects::count() == 0 ? zova::S_OK_ : zova::S_FALSE_;                     \
+    }                                                                                              \
+    extern "C" ZOVA_EXPORT const char* zovaInterfaceKey() {                                        \
+        return zova::deliverableInterfaceKey();                                                    \
     }
 
 namespace zova {
 // Writes (or removes) the classes of the library containing `anchor` in the class
 // registry.
 int32_t registerDeliverable(void* anchor, const ClassFactory& factory, bool add);
+// The interface key compiled into the deliverable: each has its own, from Modules/Common.
+__attribute__((visibility("hidden"))) const char* deliverableInterfaceKey();
 } // namespace zova

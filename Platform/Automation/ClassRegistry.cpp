@@ -1,11 +1,15 @@
 #include "ClassRegistry.h"
 
+#include "Descriptor.h"
+#include "InterfaceKey.h"
 #include "LibraryTrust.h"
 #include "SmallFile.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -29,8 +33,13 @@ std::string fileNameFor(std::string_view progId) {
     return name + ".class";
 }
 
-std::optional<RegisteredClass> readEntry(const std::filesystem::path& file) {
-    const auto text = readSmallFile(file, "the class registry's");
+// An entry of the registry's folder open at `folder`: read only when it belongs to the user
+// (or root) and nobody else may write it, as another user's entry would choose the library
+// that runs as this user.
+std::optional<RegisteredClass> readEntry(int folder, const std::string& name) {
+    const auto text =
+        readSmallFileAt(folder, name, classRegistryFolder() / name, "the class registry's",
+                        [](int fd) { return whyOthersMayWrite(fd, "it"); });
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
@@ -94,13 +103,50 @@ void removeClassEntry(std::string_view progId) {
     std::filesystem::remove(classRegistryFolder() / fileNameFor(progId), ec);
 }
 
+namespace {
+
+// The registry's folder, open for reading its entries, when it belongs to the user (or
+// root) and nobody else may write it; else none (said once when it is there but another's).
+Descriptor openRegistryFolder() {
+    const std::filesystem::path folder = classRegistryFolder();
+    Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (open.get() < 0)
+        return open;
+    if (auto why = whyOthersMayWrite(open.get(), "it")) {
+        sayLeftOut("the class registry", folder, *why);
+        return Descriptor();
+    }
+    return open;
+}
+
+// The names in the folder open at `folder`.
+std::vector<std::string> entryNames(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        if (std::string_view name = entry->d_name; name != "." && name != "..")
+            names.emplace_back(name);
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
 std::optional<RegisteredClass> findClass(std::string_view id) {
-    auto direct = readEntry(classRegistryFolder() / fileNameFor(id));
+    const Descriptor folder = openRegistryFolder();
+    if (folder.get() < 0)
+        return std::nullopt;
+    auto direct = readEntry(folder.get(), fileNameFor(id));
     if (direct)
         return direct;
-    std::error_code ec;
-    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
-        auto e = readEntry(f.path());
+    for (const auto& name : entryNames(folder.get())) {
+        auto e = readEntry(folder.get(), name);
         if (e && (equalsNoCase(e->clsid, fromUtf8(id)) || equalsNoCase(e->progId, fromUtf8(id))))
             return e;
     }
@@ -109,16 +155,24 @@ std::optional<RegisteredClass> findClass(std::string_view id) {
 
 namespace {
 
-void* openLibrary(const std::string& path) {
+void* openLibrary(const RegisteredClass& entry) {
+    const std::string& path = entry.library;
     // Libraries stay loaded for the process; controls of any thread may load one.
     static std::mutex lock;
     static std::map<std::string, void*> open;
     std::lock_guard held(lock);
     if (auto it = open.find(path); it != open.end())
         return it->second;
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    CheckedLibrary checked = checkLibrary(path);
+    if (checked.verdict() == CheckedLibrary::Verdict::Refused)
+        cannotCreate("class " + entry.progId + " refused: the library " + path + " " +
+                     checked.why());
+    std::string loaderWhy = checked.why();
+    void* handle = checked.verdict() == CheckedLibrary::Verdict::Checked
+                       ? loadCheckedLibrary(checked, path, RTLD_NOW | RTLD_LOCAL, loaderWhy)
+                       : nullptr;
     if (!handle) {
-        const char* why = ::dlerror();
+        const char* why = loaderWhy.empty() ? nullptr : loaderWhy.c_str();
         std::string text = "cannot load " + path + (why ? std::string(" (") + why + ")" : "");
         // The entry outlived its library: the controls were moved or removed since.
         if (std::error_code ec; !std::filesystem::exists(path, ec) && !ec)
@@ -129,6 +183,12 @@ void* openLibrary(const std::string& path) {
     return handle;
 }
 
+// The key that the deliverable loaded at `library` was built with, none where it has none.
+const char* keyOf(void* library) {
+    auto key = reinterpret_cast<ZovaInterfaceKeyFn>(::dlsym(library, "zovaInterfaceKey"));
+    return key ? key() : nullptr;
+}
+
 } // namespace
 
 const ClassInfo& loadClass(std::string_view id) {
@@ -136,13 +196,13 @@ const ClassInfo& loadClass(std::string_view id) {
     if (!entry)
         cannotCreate("class " + std::string(id) +
                      " is not registered (run 'zova register' to register the installed controls)");
-    if (auto why = whyLibraryIsUntrusted(entry->library))
-        cannotCreate("class " + entry->progId + " refused: the library " + entry->library + " " +
-                     *why);
-    void* lib = openLibrary(entry->library);
+    void* lib = openLibrary(*entry);
     auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
     if (!get)
         cannotCreate(entry->library + " exports no DllGetClassObject");
+    if (auto why = whyBuiltForAnother(keyOf(lib)))
+        cannotCreate("class " + entry->progId + " refused: the library " + entry->library + " " +
+                     *why);
     const ClassInfo* info = nullptr;
     if (get(entry->progId.c_str(), &info) != S_OK_ || !info)
         cannotCreate(entry->library + " does not offer " + entry->progId);
@@ -171,13 +231,20 @@ void registerLibrary(const std::filesystem::path& library, bool add) {
     auto fail = [&](const std::string& why) {
         throw AutomationError(err::CannotCreateObject, fromUtf8(what + ": " + why));
     };
-    // The library is only needed while its entry point runs.
-    std::unique_ptr<void, int (*)(void*)> handle(::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL),
-                                                 ::dlclose);
+    // The library is only needed while its entry point runs. It is checked as every library
+    // is before it is loaded, and loaded through the descriptor that was checked.
+    CheckedLibrary checked = checkLibrary(absolute.string());
+    if (checked.verdict() == CheckedLibrary::Verdict::Refused)
+        fail("it " + checked.why());
+    std::string error = checked.why();
+    std::unique_ptr<void, int (*)(void*)> handle(
+        checked.verdict() == CheckedLibrary::Verdict::Checked
+            ? loadCheckedLibrary(checked, absolute.string(), RTLD_NOW | RTLD_LOCAL, error)
+            : nullptr,
+        ::dlclose);
     if (!handle) {
         // The loader names the file first; the reason is what follows.
-        const char* error = ::dlerror();
-        std::string why = error ? error : "it cannot be loaded";
+        std::string why = error.empty() ? "it cannot be loaded" : error;
         if (why.starts_with(absolute.string() + ": "))
             why.erase(0, absolute.string().size() + 2);
         fail(why);
@@ -186,6 +253,8 @@ void registerLibrary(const std::filesystem::path& library, bool add) {
     auto fn = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle.get(), name));
     if (!fn)
         fail(std::string("it exports no ") + name + ", so it is not a deliverable");
+    if (auto why = whyBuiltForAnother(keyOf(handle.get())))
+        fail("it " + *why);
     if (fn() != S_OK_)
         fail("its classes could not be written into the class registry " +
              classRegistryFolder().string());

@@ -31,17 +31,21 @@ void setClassEntryWriter(ClassEntryWriter writer);
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB
-// are read as entries; any other entry of the folder (a FIFO, a device, a link to one, a
-// larger file) is left out, with a line on standard error, once a process.
+// that belong to the user (or root) and nobody else may write (see whyOthersMayWrite) are read as
+// entries, from a folder of the same kind; any other entry of the folder (a FIFO, a device, a link
+// to one, a larger file, another user's file) or such a folder is left out, with a line on
+// standard error, once a process.
 std::optional<RegisteredClass> findClass(std::string_view progIdOrClsid);
 
 // The class's information, loading its library; throws 429 with the reason. A library that
-// others could have put in place (see whyLibraryIsUntrusted) is refused unloaded.
+// checkLibrary refuses is never loaded; one built for another zova (its zovaInterfaceKey
+// differs) is refused before anything of it is called.
 const ClassInfo& loadClass(std::string_view progIdOrClsid);
 // Creates a control of the class; throws 429 with the reason, never crashes.
 std::shared_ptr<Control> createControl(std::string_view progIdOrClsid);
 
-// Registers or unregisters a deliverable library by path (runs its entry point).
+// Registers or unregisters a deliverable library by path (runs its entry point), checked
+// and refused as loadClass checks and refuses it.
 void registerLibrary(const std::filesystem::path& library, bool add);
 
 } // namespace zova

@@ -1,20 +1,65 @@
-// Whether a library named by the class registry may be loaded: one that anybody but the
-// user (or root) could have put in place would run their code in the user's process.
+// Whether a library may be loaded, decided once for every load (a class's library, a
+// deliverable being registered, the windows' library): a library that anybody but the user
+// (or root) could have put in place would run their code in the user's process, and one cut
+// short would kill it as the loader maps it.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace zova {
 
-// Why the library at `path` must not be loaded ("is not named by an absolute path", "lies
-// where others may write: /srv/lib may be written by all"), or none. It must be named by an
-// absolute path, and the file and every folder on the way to it (the way as written and the way its
-// symbolic links lead) must belong to the user or to root and be writable by nobody else:
-// not by all, not by a group other than the user's. A folder writable by all with the
-// sticky bit (as /tmp) passes, since nobody may replace what others put in it. A path that
-// leads nowhere passes: loading it fails on its own.
-std::optional<std::string> whyLibraryIsUntrusted(const std::string& path);
+// Why others than the user and root could change the file or folder open at `fd` (named
+// `shown` in the reason): "PATH belongs to another user", "PATH may be written by all",
+// "PATH may be written by its group NAME, which others share", "PATH may be written by
+// user ID through its access list", "PATH may be written by group NAME through its access
+// list, which others share"; or none. A group that holds nobody but the user (and root), in
+// the group database and as the password database's primary group, is the user's own. A
+// folder with the sticky bit is spared the write rules: nobody may replace what others put
+// in it. Root, who may change any file, is no other user.
+std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown);
+
+// A library's file, open for loading once it passed the checks.
+class CheckedLibrary {
+public:
+    enum class Verdict {
+        Checked, // fd() is the file that was checked
+        Refused, // why(): the reason, one line
+        Missing, // why(): the system's reason the file could not be opened, in the loader's words
+    };
+    CheckedLibrary(Verdict verdict, std::string why, int fd = -1)
+        : verdict_(verdict), why_(std::move(why)), fd_(fd) {}
+    CheckedLibrary(CheckedLibrary&& other) noexcept;
+    CheckedLibrary& operator=(CheckedLibrary&&) = delete;
+    ~CheckedLibrary();
+
+    Verdict verdict() const { return verdict_; }
+    const std::string& why() const { return why_; }
+    int fd() const { return fd_; }
+    // Leaves the descriptor open for the rest of the process.
+    void keepOpen() { fd_ = -1; }
+
+private:
+    Verdict verdict_;
+    std::string why_;
+    int fd_;
+};
+
+// Opens the library at `path` and decides whether it may be loaded. It must be named by an
+// absolute path ("is not named by an absolute path"). The path is walked name by name
+// through descriptors, each symbolic link followed as the kernel's protected-links rule
+// allows: another user's link in a sticky folder that others may write is refused. Every
+// folder reached and the file itself must pass whyOthersMayWrite ("lies where others may
+// write: ..."); the file must be a regular file ("is not a regular file": a FIFO or a device
+// is opened without waiting and never read) and, for an ELF file, hold all that its headers
+// say it holds (see whyImageIsCutShort).
+CheckedLibrary checkLibrary(const std::string& path);
+
+// Loads the checked library through the descriptor that was checked, so that what the
+// loader maps is the file that was checked, whatever now lies at its path. Null with the
+// loader's reason (naming `path`) when it fails. Once loaded, the descriptor names a loaded
+// library for the loader and stays open with the process.
+void* loadCheckedLibrary(CheckedLibrary& library, const std::string& path, int flags,
+                         std::string& why);
 
 } // namespace zova

@@ -4,12 +4,33 @@ namespace zova {
 
 const char* memberKindName(MemberKind k) {
     switch (k) {
-    case MemberKind::Method: return "method";
-    case MemberKind::PropertyGet: return "get";
-    case MemberKind::PropertyPut: return "put";
-    case MemberKind::PropertyPutRef: return "putref";
+    case MemberKind::Method:
+        return "method";
+    case MemberKind::PropertyGet:
+        return "get";
+    case MemberKind::PropertyPut:
+        return "put";
+    case MemberKind::PropertyPutRef:
+        return "putref";
     }
     return "?";
+}
+
+Variant blankArgument(const ParamInfo& p) {
+    if (p.optional)
+        return Variant::missing();
+    switch (p.type) {
+    case VarType::Integer:
+        return Variant(int16_t(0));
+    case VarType::Long:
+        return Variant(int32_t(0));
+    case VarType::Double:
+        return Variant(0.0);
+    case VarType::Boolean:
+        return Variant(false);
+    default:
+        return Variant(p.name.ends_with("Path") ? String(u"C:\\") : String());
+    }
 }
 
 MemberTable::MemberTable(std::string interfaceName, std::vector<MemberInfo> members)

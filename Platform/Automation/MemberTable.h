@@ -20,11 +20,18 @@ struct ParamInfo {
     bool optional = false;
 };
 
+// What a member is called with when no author gives its values (each dialog of a control
+// shown as it loads): an optional parameter is left out; a number is 0, a Boolean False; a
+// string parameter that names a path (its name ends in "Path", as BasePath does) is the
+// root of drive C:, so that a folder tree shows its root with its drive; any other string
+// is empty.
+Variant blankArgument(const ParamInfo& p);
+
 struct MemberInfo {
     std::string name;
     int32_t id = 0;
     MemberKind kind = MemberKind::Method;
-    std::vector<ParamInfo> params; // for a put, the value is not listed
+    std::vector<ParamInfo> params;   // for a put, the value is not listed
     VarType result = VarType::Empty; // Empty: returns nothing
 };
 

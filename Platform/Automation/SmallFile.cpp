@@ -1,5 +1,7 @@
 #include "SmallFile.h"
 
+#include "Descriptor.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <iostream>
@@ -14,23 +16,9 @@ namespace {
 
 constexpr off_t sizeLimit = 64 * 1024;
 
-// Says once a process that a file is left out, and why.
 void leaveOut(std::string_view what, const std::filesystem::path& file, const std::string& why) {
-    static std::mutex lock;
-    static std::set<std::filesystem::path> said;
-    std::lock_guard held(lock);
-    if (said.insert(file).second)
-        std::cerr << "zova: " << what << " " << file.string() << " is left out: " << why << "\n";
+    sayLeftOut(what, file, why);
 }
-
-// Closes a file descriptor with its scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Whether the status is a regular file's of at most sizeLimit bytes; says why not.
 bool readable(std::string_view what, const std::filesystem::path& file, const struct stat& st) {
@@ -49,17 +37,36 @@ bool readable(std::string_view what, const std::filesystem::path& file, const st
 
 } // namespace
 
+void sayLeftOut(std::string_view what, const std::filesystem::path& file, const std::string& why) {
+    static std::mutex lock;
+    static std::set<std::filesystem::path> said;
+    std::lock_guard held(lock);
+    if (said.insert(file).second)
+        std::cerr << "zova: " << what << " " << file.string() << " is left out: " << why << "\n";
+}
+
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what) {
+    return readSmallFileAt(AT_FDCWD, file.string(), file, what, {});
+}
+
+std::optional<std::string> readSmallFileAt(int folder, const std::string& name,
+                                           const std::filesystem::path& file, std::string_view what,
+                                           const SmallFileCheck& check) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !readable(what, file, st))
+    if (::fstatat(folder, name.c_str(), &st, 0) != 0 || !readable(what, file, st))
         return std::nullopt;
-    const OpenFile open{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (open.fd < 0 || ::fstat(open.fd, &st) != 0 || !readable(what, file, st))
+    const Descriptor open(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (open.get() < 0 || ::fstat(open.get(), &st) != 0 || !readable(what, file, st))
         return std::nullopt;
+    if (auto why = check ? check(open.get()) : std::nullopt) {
+        leaveOut(what, file, *why);
+        return std::nullopt;
+    }
     std::string text(static_cast<size_t>(sizeLimit) + 1, '\0');
     size_t filled = 0;
     while (filled < text.size()) {
-        const ssize_t got = ::read(open.fd, text.data() + filled, text.size() - filled);
+        const ssize_t got = ::read(open.get(), text.data() + filled, text.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

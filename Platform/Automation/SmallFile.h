@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,18 @@ namespace zova {
 // file: "zova: WHAT FILE is left out: it is not a regular file"; a folder, a missing or an
 // unreadable file give none without a line.
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what);
+
+// Why a file opened for reading must not be read (given its descriptor), or none.
+using SmallFileCheck = std::function<std::optional<std::string>(int fd)>;
+
+// The same for `name` in the folder open at `folder` (`file` names it in the line), read
+// only when `check` finds nothing against the file opened; what it finds is said as the
+// other reasons are.
+std::optional<std::string> readSmallFileAt(int folder, const std::string& name,
+                                           const std::filesystem::path& file, std::string_view what,
+                                           const SmallFileCheck& check);
+
+// Says once a process "zova: WHAT FILE is left out: WHY" on standard error.
+void sayLeftOut(std::string_view what, const std::filesystem::path& file, const std::string& why);
 
 } // namespace zova

@@ -115,13 +115,18 @@ void Form::activate() {
         giveInitialFocus();
 }
 
-void Form::giveInitialFocus() {
+std::vector<FormControl*> Form::tabOrder() const {
     std::vector<FormControl*> order;
-    for (auto& c : controls_)
+    for (const auto& c : controls_)
         order.push_back(c.get());
     std::stable_sort(order.begin(), order.end(), [](FormControl* a, FormControl* b) {
         return a->tabIndex() >= 0 && (b->tabIndex() < 0 || a->tabIndex() < b->tabIndex());
     });
+    return order;
+}
+
+void Form::giveInitialFocus() {
+    std::vector<FormControl*> order = tabOrder();
     // The first control that takes input; where every one is locked, the first at all.
     auto first = std::find_if(order.begin(), order.end(), [](FormControl* c) {
         return c->canTakeFocus() && c->usable() && c->takesInput();

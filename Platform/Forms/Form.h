@@ -120,6 +120,9 @@ public:
 
     // The control that has the focus, if any.
     FormControl* activeControl() const { return active_; }
+    // Every control in the tab order: by TabIndex, then those without one as the table
+    // lists them.
+    std::vector<FormControl*> tabOrder() const;
 
     // Every control, in the order of the table.
     const std::vector<std::unique_ptr<FormControl>>& controls() const { return controls_; }

@@ -5,7 +5,7 @@
 
 #include "ScriptedPresenter.h"
 
-#include "GuiInterfaceHash.h"
+#include "../Automation/InterfaceKey.h"
 
 #include <filesystem>
 #include <optional>
@@ -30,15 +30,9 @@ public:
     virtual void setPace(int milliseconds) = 0;
 };
 
-// What the host and the library must agree on to share these types: the hash of the headers
-// whose classes they pass each other (made by the build, compiled into both) and the layout
-// of the standard types they pass.
+// What the host and the library must agree on to share these types (see interfaceKey).
 inline std::string guiInterfaceKey() {
-    return "zova-gui " + std::string(guiInterfaceHash) + " " + std::to_string(sizeof(std::string)) +
-           "." + std::to_string(sizeof(String)) + "." +
-           std::to_string(sizeof(std::filesystem::path)) + "." +
-           std::to_string(sizeof(std::set<std::string>)) + "." +
-           std::to_string(sizeof(std::vector<int>)) + "." + std::to_string(sizeof(void*));
+    return interfaceKey();
 }
 
 } // namespace zova::forms

@@ -17,9 +17,14 @@ struct PickedPath {
     std::optional<String> drivePath;
 };
 
-// A drive path ("C:\w\s.js", "C:s.js") is taken as the system takes it; any other text is
-// a path of the file system, relative to `base` (the working folder when it is empty).
+// A drive path ("C:\w\s.js", "C:s.js") is taken as the system takes it. A path written
+// with backslashes ("sub\page.inc", "\w\s.js") is one on the drive that holds `base` (the
+// working folder when it is empty), from `base` or from that drive's root. Any other text
+// is a path of the file system, relative to `base`.
 PickedPath pickedPath(StringView given, const std::filesystem::path& base = {});
+
+// Whether a person wrote a path as the system shows paths: with a drive or a backslash.
+bool writtenAsDrivePath(StringView given);
 
 // "No mapped drive holds PATH; the mapped drives are Z: (/)".
 String unmappedPathMessage(StringView given);

@@ -19,6 +19,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zova::forms {
 
@@ -222,8 +223,21 @@ private:
 class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+    // The field that the caption's access key reaches.
+    std::function<QWidget*()> field;
 
 protected:
+    // The key reaches the field that follows the frame in the tab order, as a label's does;
+    // the toolkit's own would prefer a chosen option anywhere inside, even in a frame
+    // within the frame.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && field) {
+            if (QWidget* w = field())
+                w->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QGroupBox::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QFontMetrics metrics(font());
@@ -245,7 +259,9 @@ protected:
 class FrameView : public ControlView {
 public:
     FrameView(FormWindow& w, Frame& f, QWidget* parent)
-        : ControlView(w, f), frame_(f), widget_(new FrameBox(parent)) {}
+        : ControlView(w, f), frame_(f), widget_(new FrameBox(parent)) {
+        widget_->field = [this] { return field(); };
+    }
     QWidget* widget() const override { return widget_; }
     QWidget* focusWidget() const override { return nullptr; }
     QString shownText() const override { return widget_->title(); }
@@ -256,8 +272,22 @@ public:
     }
 
 private:
+    // The next field of the tab order that Tab would reach: in a group of options, the
+    // chosen one.
+    QWidget* field() const {
+        std::vector<ControlView*> order = window().tabOrder();
+        auto at = std::find(order.begin(), order.end(), this);
+        for (auto it = at == order.end() ? at : at + 1; it != order.end(); ++it) {
+            QWidget* f = (*it)->focusWidget();
+            if ((*it)->control().canTakeFocus() && f && (f->focusPolicy() & Qt::TabFocus) &&
+                f->isEnabled() && f->isVisible())
+                return f;
+        }
+        return nullptr;
+    }
+
     Frame& frame_;
-    QGroupBox* widget_;
+    FrameBox* widget_;
 };
 
 // The picture at the box's top-left corner at its own size; a box without one is an

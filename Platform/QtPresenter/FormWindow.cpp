@@ -166,13 +166,9 @@ QWidget* FormWindow::widgetOf(std::string_view written) const {
 
 std::vector<ControlView*> FormWindow::tabOrder() const {
     std::vector<ControlView*> order;
-    for (const auto& c : form_.controls())
+    for (FormControl* c : form_.tabOrder())
         if (ControlView* v = view(*c))
             order.push_back(v);
-    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
-        int32_t x = a->control().tabIndex(), y = b->control().tabIndex();
-        return x >= 0 && (y < 0 || x < y);
-    });
     return order;
 }
 

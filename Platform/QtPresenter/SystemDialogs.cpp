@@ -2,11 +2,13 @@
 // answered with the runtime's numbers; input boxes; the file, colour and folder dialogs,
 // which show the person Linux folders and give the controls drive paths.
 #include "DriveLookIn.h"
+#include "DrivePathDialog.h"
 #include "FormWindow.h"
 #include "Looks.h"
 #include "QtPresenter.h"
 #include "ToolkitLanguage.h"
 
+#include "Platform/Forms/Form.h"
 #include "Platform/Forms/PickedPath.h"
 #include "Platform/Win32/DriveMap.h"
 
@@ -106,6 +108,12 @@ std::optional<QString> startFolder(StringView windowsPath) {
     return std::nullopt;
 }
 
+// The language of the toolkit's own texts (buttons, labels) in a dialog that a form opens:
+// the form's. Over no form, the toolkit's English.
+int32_t languageOver(const FormWindow* window) {
+    return window && window->form().showsFrench() ? 1 : 2;
+}
+
 String leafOf(StringView windowsPath) {
     auto cut = windowsPath.find_last_of(u"\\/:");
     return String(cut == StringView::npos ? windowsPath : windowsPath.substr(cut + 1));
@@ -131,7 +139,11 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
             if (auto hook = onDialog_)
                 hook(dialog);
         });
-    return dialog.exec();
+    const int result = dialog.exec();
+    // The keyboard goes back to the form below, with or without a window manager.
+    if (FormWindow* below = topWindow())
+        below->activateWindow();
+    return result;
 }
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
@@ -139,6 +151,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
     if (shotFolder_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
+    ToolkitLanguage shown(languageOver(topWindow()));
     QMessageBox box(iconOf(style), qs(title), lines(text), QMessageBox::NoButton, owner());
     std::vector<QAbstractButton*> made;
     for (int16_t answer : buttons) {
@@ -160,6 +173,7 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
     requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
+    ToolkitLanguage shown(languageOver(topWindow()));
     QInputDialog dialog(owner());
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(lines(prompt));
@@ -176,8 +190,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
     constexpr int32_t overwritePrompt = 0x2;
     constexpr int32_t fileMustExist = 0x1000;
     ToolkitLanguage shown(request.language);
-    QFileDialog dialog(owner());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DrivePathDialog dialog(owner());
     dialog.setWindowTitle(
         request.title.empty()
             ? QCoreApplication::translate("QFileDialog", request.save ? "Save As" : "Open")
@@ -221,6 +234,7 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
     requireOwnThread();
     if (shotFolder_)
         return std::nullopt;
+    ToolkitLanguage shown(languageOver(topWindow()));
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (runDialog(dialog) != QDialog::Accepted)
@@ -234,8 +248,7 @@ std::optional<String> QtPresenter::pickFolder(StringView title, StringView initi
     if (shotFolder_)
         return std::nullopt;
     ToolkitLanguage shown(language);
-    QFileDialog dialog(owner());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DrivePathDialog dialog(owner());
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setWindowTitle(title.empty() ? QString("Browse for Folder") : lines(title));

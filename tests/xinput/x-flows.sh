@@ -187,6 +187,8 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   combo-tab-after-pick access-key-without-target list-first-down option-arrow-keys
   option-group-tab run-at-arrow-keys tabbed-first-field tabbed-control-keys
   tab-strip-control-keys selection-without-focus folder-picker-in-french
+  folder-picker-drive-path file-picker-drive-path save-picker-drive-path
+  save-dialog-name-key save-dialog-name-key-in-french
   open-list-constructor open-list-event open-list-operator open-list-label-click
   open-list-colour locked-variable-first-field combo-selection-without-focus
   run-gui-first-field ctrl-tab-script-box ctrl-tab-tabbed-message extension-arrow-keys
@@ -422,6 +424,91 @@ for flow in "${flows[@]}"; do
     keys Return
     ends 3 ''
     grep -qxF 'ZoSystem.BrowseForFolder -> "C:\\docs"' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  folder-picker-drive-path) # The folder picker takes a folder typed as it shows them: a
+    # drive path, written in another case, then a path with backslashes from the folder shown.
+    mkdir -p "$work/drive-c/docs/deep"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaSystem.ZoSystem BrowseForFolder '' 0 0
+    window "Select the new folder:"
+    type_text 'c:\DOCS'
+    keys Return
+    ends 3 ''
+    grep -qxF 'ZoSystem.BrowseForFolder -> "C:\\docs"' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaSystem.ZoSystem BrowseForFolder '' 0 0
+    window "Select the new folder:"
+    type_text 'docs\deep'
+    keys Return
+    ends 3 ''
+    grep -qxF 'ZoSystem.BrowseForFolder -> "C:\\docs\\deep"' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  file-picker-drive-path) # The link wizard's file picker takes the full drive path of an
+    # existing file, then a path with backslashes from the folder it shows.
+    mkdir -p "$work/drive-c/Site/sub"
+    touch "$work/drive-c/Site/sub/page.inc" "$work/drive-c/Site/sub/other.inc"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaLinkmoorBuilder.ZoUrlBdr CreateExternalLink 'kept' 0 \
+      true true --init-dir 'C:\Site'
+    window "Zova Linkmoor Builder"
+    keys alt+f Tab space
+    window "Open a file"
+    type_text 'C:\site\SUB\page.inc'
+    keys Return
+    window "Zova Linkmoor Builder"
+    keys Tab space
+    window "Open a file"
+    type_text 'sub\other.inc'
+    keys Return
+    window "Zova Linkmoor Builder"
+    keys alt+i
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.NewLinkCreated("other.inc", "")' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  save-picker-drive-path) # The script dialog's save picker (six Tabs reach the script box)
+    # takes a new file's drive path, then a path with backslashes from the folder it shows:
+    # the script is written to each.
+    mkdir -p "$work/drive-c/sub"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaScript.ZoScrPad CreateScript '' 0 --init-dir 'C:\'
+    window "Zova Codelle Pad"
+    keys Tab Tab Tab Tab Tab Tab
+    type_text 'x = 1'
+    keys alt+a
+    window "Save the script as"
+    type_text 'C:\SUB\one.js'
+    keys Return
+    window "Zova Codelle Pad"
+    keys alt+a
+    window "Save the script as"
+    type_text 'sub\two.js'
+    keys Return
+    window "Zova Codelle Pad"
+    keys Escape
+    ends 3 ''
+    for saved in one two; do
+      grep -qF 'x = 1' "$work/drive-c/sub/$saved.js" ||
+        fail "sub/$saved.js: $(cat "$work/drive-c/sub/$saved.js" 2>&1)"
+    done ;;
+  save-dialog-name-key) # Alt+F in the save dialog reaches the name box, not the chosen
+    # extension; the name typed there is saved with that extension (Alt+S).
+    mkdir -p "$work/drive-c"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaLinkmoorBuilder.ZoUrlBdr SaveFile 'kept' 0 'C:\' 7
+    window "Save the file as"
+    keys alt+t alt+f
+    type_text page
+    keys alt+s
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.FileSaved("C:\\page.sht")' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  save-dialog-name-key-in-french) # The same in French: Alt+F ("Nom du fichier"), then
+    # Alt+E ("Enregistrer"), which the extension's frame no longer shares.
+    mkdir -p "$work/drive-c"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaLinkmoorBuilder.ZoUrlBdr SaveFile 'kept' 0 'C:\' 7 \
+      --lang 1
+    window "Enregistrer le fichier sous"
+    keys alt+f
+    type_text page
+    keys alt+e
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.FileSaved("C:\\page.htm")' "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
   open-list-constructor) # Nothing chosen: the open list's first Down chooses Array().
     start ZovaJScript.ZoJScript jscNew '' 0

@@ -22,11 +22,11 @@ struct StringIntMember {
 // clang-format off
 const StringIntMember stringIntMembers[] = {
     {"jscStringCharAt", u"String.charAt()", u"JavaScript", u"charAt",
-     u"I&ndex", u"I&ndex", jscStStringCharAt},
+     u"I&ndex", u"In&dex", jscStStringCharAt},
     {"jscStringFontSize", u"String.fontsize()", u"JavaScript", u"fontsize",
      u"&Size", u"&Taille", jscStStringFontSize},
     {"jscStringCharCodeAt", u"String.charCodeAt()", u"JavaScript 1.2", u"charCodeAt",
-     u"I&ndex", u"I&ndex", jscStStringCharCodeAt},
+     u"I&ndex", u"In&dex", jscStStringCharCodeAt},
 };
 // clang-format on
 

@@ -94,13 +94,15 @@ TEST_F(ClassRegistryTest, AnEntryWhoseLibraryIsMissingOrWrongCannotBeCreated) {
     writeClassEntry({"Zova.Plain", "{2}", platformLibrary(), "", "Apartment", 0});
     auto plain = failure([] { createControl("Zova.Plain"); });
     EXPECT_EQ(plain.number(), err::CannotCreateObject);
-    EXPECT_NE(toUtf8(plain.description()).find("exports no DllGetClassObject"), std::string::npos);
+    EXPECT_NE(toUtf8(plain.description()).find("exports no DllGetClassObject"), std::string::npos)
+        << toUtf8(plain.description());
 
     // A deliverable that does not offer the class it is registered for.
     writeClassEntry({"Zova.Other", "{3}", ZOVA_TEST_LIBRARY, "", "Apartment", 0});
     auto other = failure([] { createControl("Zova.Other"); });
     EXPECT_EQ(other.number(), err::CannotCreateObject);
-    EXPECT_NE(toUtf8(other.description()).find("does not offer Zova.Other"), std::string::npos);
+    EXPECT_NE(toUtf8(other.description()).find("does not offer Zova.Other"), std::string::npos)
+        << toUtf8(other.description());
 }
 
 TEST_F(ClassRegistryTest, AnEntryIsWrittenOnlyWithAWriterGiven) {
@@ -129,7 +131,8 @@ TEST_F(ClassRegistryTest, AnUnreadableEntryIsNotRegistered) {
 TEST_F(ClassRegistryTest, RegisteringWhatIsNotADeliverableFailsAndWritesNothing) {
     auto plain = failure([] { registerLibrary(platformLibrary(), true); });
     EXPECT_EQ(plain.number(), err::CannotCreateObject);
-    EXPECT_NE(toUtf8(plain.description()).find("exports no DllRegisterServer"), std::string::npos);
+    EXPECT_NE(toUtf8(plain.description()).find("exports no DllRegisterServer"), std::string::npos)
+        << toUtf8(plain.description());
     auto missing = failure([this] { registerLibrary(home_ / "none.so", true); });
     EXPECT_EQ(missing.number(), err::CannotCreateObject);
     // The failure speaks of registering and gives the loader's reason once, after the path.

@@ -225,7 +225,7 @@ TEST_F(AtomicFileTest, TheAccessListAndExtendedAttributesAreKeptAndNoAccessWiden
     // A writer that cannot give the file its owner and group back keeps neither the list
     // nor group bits above what others had: the owning group never gains write.
     if (::geteuid() != 0)
-        return;
+        GTEST_SKIP() << "needs files of another user";
     ::chmod(folder.c_str(), 0777);
     ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
     ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);

@@ -1,10 +1,19 @@
 // Every form table of the process, and of every registered deliverable, is sound: unique
 // names, containers that exist and hold controls, the controls of a tabbed dialog each on
-// one of its pages, French captions for captioned controls.
+// one of its pages, French captions for captioned controls; and every form's access keys,
+// in both languages, as the forms show.
 #include "Platform/Automation/ClassRegistry.h"
+#include "Platform/Automation/EveryMethod.h"
+#include "Platform/Forms/AccessKeys.h"
+#include "Platform/Forms/Presenter.h"
 #include "Platform/Forms/SSTab.h"
 #include "Platform/Forms/StandardControls.h"
+#include "Platform/Forms/TextDocument.h"
 #include "Platform/Forms/ToolkitOrder.h"
+#include "Platform/Win32/DriveMap.h"
+
+#include "tests/ScopedVariable.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +66,141 @@ TEST(FormTables, EveryRegisteredFormIsSound) {
         Form built(*d); // every control of the table can be created with its settings
         EXPECT_EQ(built.controls().size(), d->controls.size()) << d->name;
     }
+}
+
+// Checks the access keys of each form it is shown, in the language the form shows, then
+// closes it as nobody is left to work it; message boxes take their cautious answer and
+// pickers are cancelled.
+class AccessKeyChecker : public Presenter {
+public:
+    std::set<std::pair<std::string, bool>> shown; // (form, in French)
+    std::set<std::string> problems;
+
+    void check(const Form& form) {
+        for (auto& problem : accessKeyProblems(form))
+            problems.insert(problem + (form.showsFrench() ? " (French)" : ""));
+    }
+    void runModal(Form& form) override {
+        shown.emplace(form.name(), form.showsFrench());
+        check(form);
+        closeUnattended(form);
+    }
+    int16_t messageBox(StringView, StringView, int32_t style) override {
+        return cautiousAnswer(style);
+    }
+    std::optional<String> inputBox(StringView, StringView, StringView) override { return {}; }
+    std::optional<String> pickFile(const FileRequest&) override { return {}; }
+    std::optional<int32_t> pickColor(int32_t, int32_t) override { return {}; }
+    std::optional<String> pickFolder(StringView, StringView, int32_t) override { return {}; }
+};
+
+// Calls every method of a class once in a language, on an empty page, so that each dialog
+// it has shows as it loads; blank arguments, a drive's root for a path.
+void showEveryDialog(const std::string& progId, int16_t language) {
+    const ClassInfo& info = loadClass(progId);
+    std::shared_ptr<Control> control = createControl(progId);
+    control->initProperties();
+    ObjectRef obj = control;
+    const auto& members = info.dispatchTable();
+    if (members.findName(u"Language"))
+        putProperty(obj, u"Language", Variant(language));
+    if (members.findName(u"HtmlDocument"))
+        putRefProperty(obj, u"HtmlDocument", std::make_shared<TextDocument>());
+    callEveryMethod(obj, members);
+    control->terminate();
+}
+
+TEST(FormTables, NoTwoControlsShareAnAccessKeyAndEachReachesTheFieldBesideIt) {
+    // Settings that the dialogs write go to a folder of the test's own, and every drive is
+    // an empty folder, so that no dialog walks the machine.
+    zova::testing::ScratchFolder scratch("access-keys");
+    std::filesystem::create_directories(scratch.path() / "config");
+    std::filesystem::create_directories(scratch.path() / "drive");
+    zova::testing::ScopedVariable config("XDG_CONFIG_HOME");
+    config.set((scratch.path() / "config").c_str());
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        win32::mapDrive(letter, scratch.path() / "drive");
+    AccessKeyChecker checker;
+    {
+        PresenterScope scope(checker);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(classRegistryFolder(), ec))
+            if (auto found = findClass(entry.path().stem().string()))
+                for (int16_t language : {2, 1})
+                    showEveryDialog(found->progId, language);
+    }
+    win32::resetDriveMap();
+    // Forms that no method shows, from their tables.
+    for (const FormDesign* d : registeredForms())
+        for (bool french : {false, true}) {
+            if (checker.shown.contains({d->name, french}))
+                continue;
+            Form built(*d);
+            if (french)
+                built.applyFrenchCaptions();
+            checker.check(built);
+        }
+    EXPECT_GT(checker.shown.size(), 100u) << "the methods showed too few forms";
+    for (const auto& problem : checker.problems)
+        ADD_FAILURE() << problem;
+}
+
+TEST(FormTables, TheAccessKeyCheckFindsWhatIsWrong) {
+    FormDesign bad{
+        "frmKeys",
+        u"Keys",
+        4000,
+        3000,
+        {
+            {make<Label>, "Label1", "", {120, 120, 900, 255}, u"&Name:", {{u"TabIndex", 0}}},
+            {make<TextBox>, "CName", "", {1080, 90, 2000, 315}, u"", {{u"TabIndex", 1}}},
+            {make<Label>, "Label2", "", {120, 600, 900, 255}, u"&Value:", {{u"TabIndex", 2}}},
+            {make<TextBox>, "CValue", "", {120, 2400, 2000, 315}, u"", {{u"TabIndex", 3}}},
+            {make<Frame>, "Frame1", "", {120, 1000, 3000, 900}, u"&Kind", {{u"TabIndex", 4}}},
+            {make<OptionButton>,
+             "COpt",
+             "Frame1",
+             {120, 240, 900, 255},
+             u"&Near",
+             {{u"TabIndex", 6}},
+             0},
+            {make<OptionButton>,
+             "COpt",
+             "Frame1",
+             {1200, 240, 900, 255},
+             u"Fa&r",
+             {{u"TabIndex", 7}},
+             1},
+            {make<CommandButton>,
+             "cmdNext",
+             "",
+             {3200, 2400, 700, 315},
+             u"N&&ext",
+             {{u"TabIndex", 5}}},
+            {make<CommandButton>, "cmdOk", "", {3200, 2000, 700, 315}, u"&Go", {{u"TabIndex", 8}}},
+            {make<SSTab>, "SSTab1", "", {0, 0, 100, 100}, u"", {{u"Tabs", int16_t(2)}}},
+            {make<CommandButton>, "cmdOne", "SSTab1", {}, u"&One", {}, -1, 0},
+            {make<CommandButton>, "cmdOther", "SSTab1", {}, u"&Other", {}, -1, 1},
+            {make<Label>, "Label3", "", {120, 2800, 900, 255}, u"&Last"}, // last in the order
+        },
+        {{"cmdOk", u"&Valider"}}};
+    Form english(bad);
+    const std::vector<std::string> expected = {
+        "frmKeys: Label2 \"&Value:\" leads to CValue, which does not lie beside it",
+        "frmKeys: Frame1 \"&Kind\" leads to cmdNext, which does not lie beside it",
+        "frmKeys: Label1 \"&Name:\" and COpt(0) \"&Near\" share the key n",
+        "frmKeys: Label3 \"&Last\" leads to no field",
+    };
+    EXPECT_EQ(accessKeyProblems(english), expected);
+    Form french(bad);
+    french.applyFrenchCaptions();
+    auto problems = accessKeyProblems(french);
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "frmKeys: Label2 \"&Value:\" and cmdOk \"&Valider\" share the key v"),
+              problems.end());
+    // cmdOne and cmdOther lie on two pages: never seen together. "&&" is no key.
+    EXPECT_EQ(accessKey(u"N&&ext"), std::nullopt);
+    EXPECT_EQ(accessKey(u"Nom du &Fichier"), std::optional<char16_t>(u'f'));
 }
 
 TEST(FormTables, TheCheckFindsWhatIsWrong) {

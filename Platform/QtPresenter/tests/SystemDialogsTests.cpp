@@ -265,6 +265,51 @@ TEST_F(SystemDialogs, APickerSpeaksTheLanguageOfTheControlThatOpensIt) {
     }
 }
 
+// The colour picker, the input boxes (the save dialog's new folder) and the message boxes
+// that a French form opens speak French too; over an English form, English.
+TEST_F(SystemDialogs, TheDialogsOverAFrenchFormSpeakFrench) {
+    struct Said {
+        std::string colourTitle, inputCancel, messageNo;
+    };
+    const std::pair<bool, Said> cases[] = {
+        {true, {"Sélectionner une couleur", "Annuler", "Non"}},
+        {false, {"Select Color", "Cancel", "No"}},
+    };
+    for (const auto& [french, expected] : cases) {
+        SCOPED_TRACE(french ? "French" : "English");
+        Said said;
+        auto form = std::make_shared<frmAsk>();
+        if (french)
+            form->applyFrenchCaptions();
+        onShown([&](FormWindow&) {
+            onDialog<QColorDialog>([&](QColorDialog& d) {
+                said.colourTitle = d.windowTitle().toStdString();
+                d.reject();
+            });
+            presenter.pickColor(0, 0);
+            onDialog<QInputDialog>([&](QInputDialog& d) {
+                auto* buttons = d.findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                said.inputCancel =
+                    buttons->button(QDialogButtonBox::Cancel)->text().remove('&').toStdString();
+                d.reject();
+            });
+            presenter.inputBox(u"New folder", u"Folder Name:", u"");
+            onDialog<QMessageBox>([&](QMessageBox& box) {
+                said.messageNo = box.button(QMessageBox::No)->text().remove('&').toStdString();
+                box.reject();
+            });
+            presenter.messageBox(u"Zova", u"Replace?", vbYesNo);
+            form->hide();
+            presenter.syncAll();
+        });
+        form->showModal();
+        EXPECT_EQ(said.colourTitle, expected.colourTitle);
+        EXPECT_EQ(said.inputCancel, expected.inputCancel);
+        EXPECT_EQ(said.messageNo, expected.messageNo);
+    }
+}
+
 TEST_F(SystemDialogs, ThePickersLookInBoxNamesDrivePaths) {
     onDialog<QFileDialog>([&](QFileDialog& d) {
         auto* lookIn = d.findChild<QComboBox*>("driveLookInCombo");

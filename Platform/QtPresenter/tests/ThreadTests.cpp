@@ -40,6 +40,9 @@ TEST_F(Threads, AnotherThreadsDialogIsRefusedWhileTheOwnersWindowIsShown) {
             }
             refused([] { MsgBox(u"From another thread"); });
             refused([&] { presenter.pickFolder(u"", u"", 2); });
+            refused([&] { presenter.pickFile(FileRequest{}); });
+            refused([&] { presenter.inputBox(u"Title", u"Prompt", u"default"); });
+            refused([&] { presenter.pickColor(0, 0); });
             refused([&] { presenter.screen(); });
             otherShown = theirs->visible();
         }).join();
@@ -49,7 +52,7 @@ TEST_F(Threads, AnotherThreadsDialogIsRefusedWhileTheOwnersWindowIsShown) {
     mine->showModal();
     const std::string refusal = "5 The windows belong to the thread that opened them: another "
                                 "thread cannot show a form or a dialog in them";
-    EXPECT_EQ(refusals, std::vector<std::string>(5, refusal));
+    EXPECT_EQ(refusals, std::vector<std::string>(8, refusal));
     EXPECT_FALSE(otherShown);
     EXPECT_FALSE(mine->visible());
 }

@@ -1,12 +1,12 @@
-// The arguments `zova shots` calls each method with.
-#include "Host/ShotArguments.h"
+// The arguments a member is called with when no author gives them.
+#include "Platform/Automation/MemberTable.h"
 
 #include <gtest/gtest.h>
 
-namespace zova::host {
+namespace zova {
 namespace {
 
-TEST(ShotArguments, APathIsADriveRootAndEverythingElseBlank) {
+TEST(MemberTable, ABlankArgumentIsADriveRootForAPathAndEmptyElse) {
     const std::pair<ParamInfo, Variant> rows[] = {
         {{"BasePath", VarType::String}, Variant(String(u"C:\\"))},
         {{"BaseDocument", VarType::String}, Variant(String())},
@@ -19,11 +19,11 @@ TEST(ShotArguments, APathIsADriveRootAndEverythingElseBlank) {
     };
     for (const auto& [param, expected] : rows) {
         SCOPED_TRACE(param.name);
-        Variant given = shotArgument(param);
+        Variant given = blankArgument(param);
         EXPECT_EQ(given.type(), expected.type());
         EXPECT_TRUE(given == expected);
     }
 }
 
 } // namespace
-} // namespace zova::host
+} // namespace zova

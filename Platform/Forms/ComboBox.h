@@ -51,6 +51,7 @@ public:
     void setSelText(StringView text) { edit_.setSelText(text); }
     bool locked() const { return locked_; }
     void setLocked(bool on) { locked_ = on; }
+    bool takesInput() const override { return !locked_; }
 
     std::function<void()> onClick;
     std::function<void()> onChange;

@@ -126,11 +126,16 @@ std::vector<FormControl*> Form::tabOrder() const {
 }
 
 void Form::giveInitialFocus() {
-    for (FormControl* c : tabOrder())
-        if (c->canTakeFocus() && c->usable()) {
-            runHandler([this, c] { moveFocusByKeyboard(c); });
-            return;
-        }
+    std::vector<FormControl*> order = tabOrder();
+    // The first control that takes input; where every one is locked, the first at all.
+    auto first = std::find_if(order.begin(), order.end(), [](FormControl* c) {
+        return c->canTakeFocus() && c->usable() && c->takesInput();
+    });
+    if (first == order.end())
+        first = std::find_if(order.begin(), order.end(),
+                             [](FormControl* c) { return c->canTakeFocus() && c->usable(); });
+    if (first != order.end())
+        runHandler([this, c = *first] { moveFocusByKeyboard(c); });
 }
 
 void Form::moveFocusByKeyboard(FormControl* to) {

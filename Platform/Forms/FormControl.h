@@ -70,6 +70,9 @@ public:
     virtual bool isContainer() const { return false; }
     // Whether the control can take the focus at all (labels, frames and pictures cannot).
     virtual bool canTakeFocus() const { return true; }
+    // Whether what the author types or chooses there can change it: a locked box only
+    // shows its text.
+    virtual bool takesInput() const { return true; }
 
     const std::string& name() const { return name_; }
     // The index in a control array, -1 for a control that is not in one.

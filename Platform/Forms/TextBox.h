@@ -28,6 +28,7 @@ public:
     // A locked box takes no typing; the program can still assign its text.
     bool locked() const { return locked_; }
     void setLocked(bool on) { locked_ = on; }
+    bool takesInput() const override { return !locked_; }
     int32_t maxLength() const { return model_->maxLength(); }
     void setMaxLength(int32_t n) { model_->setMaxLength(n); }
     const String& passwordChar() const { return passwordChar_; }

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -429,6 +430,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
+// Ctrl+Tab in a multi-line box types a tab there, whatever pages the form has.
+bool typesTab(const QObject* box, const QKeyEvent& key) {
+    return qobject_cast<const QPlainTextEdit*>(box) && key.key() == Qt::Key_Tab &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // An access key (Alt with a letter or digit) that no enabled control took: it reaches the
 // control with the focus as a key with a character, which nothing may type.
 bool unclaimedAccessKey(const QKeyEvent& key) {
@@ -448,7 +455,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         update();
     if (event->type() == QEvent::KeyPress && byFocusWidget_.contains(watched)) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (unclaimedAccessKey(key) || switchedPage(key))
+        if (unclaimedAccessKey(key) || (!typesTab(watched, key) && switchedPage(key)))
             return true;
     }
     if (event->type() == QEvent::FocusIn && !syncing_) {

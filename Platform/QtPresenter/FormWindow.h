@@ -49,6 +49,9 @@ public:
     // A window that a person works, opened with the focus on a tab bar, gives the focus to
     // the first field after it, as Tab would.
     void focusFirstField();
+    // A script worked the form (`zova run --gui`): the focus it left is kept.
+    void noteScriptAction() { scriptActed_ = true; }
+    bool scriptActed() const { return scriptActed_; }
     // Runs until the form hides.
     void runUntilHidden();
     // Ends runUntilHidden when the form has hidden.
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<OutsideDestruction> outside_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
+    bool scriptActed_ = false;
 };
 
 } // namespace zova::forms

@@ -138,7 +138,8 @@ void QtPresenter::opened(Form& form) {
 void QtPresenter::acted(Form& form) {
     requireOwnThread();
     syncAll();
-    if (windowOf(form)) {
+    if (FormWindow* w = windowOf(form)) {
+        w->noteScriptAction();
         QEventLoop pause;
         QTimer::singleShot(pace_, &pause, &QEventLoop::quit);
         pause.exec();
@@ -147,8 +148,12 @@ void QtPresenter::acted(Form& form) {
 
 void QtPresenter::takeOver(Form& form) {
     requireOwnThread();
-    if (auto* w = windowOf(form))
+    if (auto* w = windowOf(form)) {
+        // A form the script did nothing in opens for the person as under `zova call`.
+        if (!w->scriptActed())
+            w->focusFirstField();
         w->runUntilHidden();
+    }
 }
 
 void QtPresenter::closed(Form& form) {

@@ -9,6 +9,7 @@
 #include "Platform/Forms/TextBox.h"
 #include "Platform/Forms/UpDown.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -163,6 +164,12 @@ private:
             return false;
         switch (k->key()) {
         case Qt::Key_Tab:
+            // Tab moves the focus on; Ctrl+Tab types a tab into a multi-line box.
+            if (model_.multiLine && mods == Qt::ControlModifier) {
+                type("\t");
+                return true;
+            }
+            return false;
         case Qt::Key_Backtab:
             return false;
         case Qt::Key_Return:
@@ -230,49 +237,60 @@ private:
     std::function<std::pair<int, int>()> shownSelection_;
 };
 
-// A selection is drawn in the inactive colours where its box has not the focus: the
-// platform's own, or, where it has none apart from the active ones, black on the face's
-// light shade.
+// The colours of a selection in a box without the focus: the platform's inactive ones, or,
+// where it has none apart from the active ones, black on the face's light shade.
+std::pair<QBrush, QBrush> inactiveSelection(const QPalette& p) {
+    if (p.color(QPalette::Inactive, QPalette::Highlight) !=
+        p.color(QPalette::Active, QPalette::Highlight))
+        return {p.brush(QPalette::Inactive, QPalette::Highlight),
+                p.brush(QPalette::Inactive, QPalette::HighlightedText)};
+    return {p.brush(QPalette::Active, QPalette::Midlight),
+            p.brush(QPalette::Active, QPalette::Text)};
+}
+
+// A multi-line box draws its selection in the inactive colours where it has not the focus.
 void useInactiveSelection(QWidget* box) {
     QPalette shown = box->palette();
-    if (shown.color(QPalette::Inactive, QPalette::Highlight) !=
-        shown.color(QPalette::Active, QPalette::Highlight))
-        return;
-    shown.setBrush(QPalette::Inactive, QPalette::Highlight,
-                   shown.brush(QPalette::Active, QPalette::Midlight));
-    shown.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                   shown.brush(QPalette::Active, QPalette::Text));
+    auto [highlight, text] = inactiveSelection(shown);
+    shown.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
+    shown.setBrush(QPalette::Inactive, QPalette::HighlightedText, text);
     box->setPalette(shown);
 }
 
 // A line edit drops its shown selection as it loses the focus; the box keeps its own, and
 // the focus, already on its way elsewhere, is not called back. The selection of a box
 // without the focus is drawn in the colours of an inactive one, as a multi-line box draws
-// it, so that only the box with the focus looks focused.
+// it, so that only the box with the focus looks focused (a combo box hands its line edit
+// the focus events it gets).
 class LeavingLineEdit : public QLineEdit {
 public:
-    explicit LeavingLineEdit(QWidget* parent) : QLineEdit(parent) { useInactiveSelection(this); }
+    using QLineEdit::QLineEdit;
     bool leaving() const { return leaving_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
-        showSelectionAs(QPalette::Active);
+        showSelection(true);
         QLineEdit::focusInEvent(event);
     }
     void focusOutEvent(QFocusEvent* event) override {
         leaving_ = true;
         QLineEdit::focusOutEvent(event);
         leaving_ = false;
-        showSelectionAs(QPalette::Inactive);
+        showSelection(false);
     }
 
 private:
-    // A line edit draws its selection in the colours of the window's state alone.
-    void showSelectionAs(QPalette::ColorGroup group) {
+    // A line edit draws its selection in the colours of the window's state alone: those
+    // of the box's own state are given to the active window's.
+    void showSelection(bool focused) {
+        const QPalette own = QApplication::palette(this);
+        auto [highlight, text] =
+            focused ? std::pair{own.brush(QPalette::Active, QPalette::Highlight),
+                                own.brush(QPalette::Active, QPalette::HighlightedText)}
+                    : inactiveSelection(own);
         QPalette shown = palette();
-        const QPalette& own = group == QPalette::Active ? QApplication::palette(this) : shown;
-        for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-            shown.setBrush(QPalette::Active, role, own.brush(group, role));
+        shown.setBrush(QPalette::Active, QPalette::Highlight, highlight);
+        shown.setBrush(QPalette::Active, QPalette::HighlightedText, text);
         if (shown != palette())
             setPalette(shown);
     }
@@ -401,10 +419,23 @@ private:
     KeyRouter* router_ = nullptr;
 };
 
+// A combo box whose list, opened with nothing chosen, frames no item: Qt makes the first
+// item current as the list takes the focus, and the first Down went on to the second. Made
+// current anew (as none), the list is left so, and Down or Up chooses the first item.
+class OpeningCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        if (currentIndex() < 0)
+            view()->setCurrentIndex(QModelIndex());
+        QComboBox::showPopup();
+    }
+};
+
 class ComboView : public ControlView {
 public:
     ComboView(FormWindow& w, ComboBox& combo, QWidget* parent)
-        : ControlView(w, combo), combo_(combo), widget_(new QComboBox(parent)) {
+        : ControlView(w, combo), combo_(combo), widget_(new OpeningCombo(parent)) {
         widget_->setMaxVisibleItems(12);
         if (combo.style() != vbComboDropdownList) {
             line_ = new LeavingLineEdit(widget_);

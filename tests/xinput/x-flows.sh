@@ -106,9 +106,23 @@ pixels_of() {
 keys() { xdotool key --delay 40 "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Fills the four host and address boxes of the e-mail directive's first page.
+# Starts `zova run --gui` on a script (printf format) of its own.
+start_script() {
+  printf "$1" >"$work/$flow.zova"
+  "$zova" run --gui "$work/$flow.zova" >"$work/$flow.out" 2>"$work/$flow.err" &
+  call=$!
+}
+
+# Waits for the script to end with status 0 and to have printed LINE.
+script_printed() {
+  ended_with 0
+  grep -qxF "$1" "$work/$flow.out" || fail "printed: $(cat "$work/$flow.out")"
+}
+
+# Fills the four host and address boxes of the e-mail directive's first page (`focused`:
+# the first box has the focus already).
 email_addresses() {
-  keys alt+1
+  [ "${1:-}" = focused ] || keys alt+1
   type_text h1
   keys alt+2
   type_text h2
@@ -116,6 +130,16 @@ email_addresses() {
   type_text a1
   keys alt+4
   type_text a2
+}
+
+# Opens the script dialog on an empty document, its source (a.js) and object (window) typed.
+script_for_window() {
+  start ZovaScript.ZoScrPad CreateScript '' 0
+  window "Zova Codelle Pad"
+  keys alt+s
+  type_text a.js
+  keys alt+f
+  type_text window
 }
 
 # Starts the call on a fresh document holding TEXT (printf format), the caret at SEL.
@@ -128,15 +152,21 @@ start() {
   call=$!
 }
 
-# Waits for the call to end with STATUS and the document to hold TEXT (printf format).
-ends() {
-  local status=$1 text=$2 got
+# Waits for zova to end, with STATUS.
+ended_with() {
+  local got
   gone() { ! kill -0 "$call" 2>/dev/null; }
   until_true 60 gone || fail "zova still runs"
   wait "$call"
   got=$?
   call=
-  [ "$got" -eq "$status" ] || fail "exit $got, expected $status"
+  [ "$got" -eq "$1" ] || fail "exit $got, expected $1"
+}
+
+# Waits for the call to end with STATUS and the document to hold TEXT (printf format).
+ends() {
+  local status=$1 text=$2
+  ended_with "$status"
   printf "$text" >"$work/$flow.expected"
   cmp "$work/$flow.expected" "$work/$flow.html" ||
     fail "document: $(od -c "$work/$flow.html" | head -5)"
@@ -158,7 +188,11 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   option-group-tab run-at-arrow-keys tabbed-first-field tabbed-control-keys
   tab-strip-control-keys selection-without-focus folder-picker-in-french
   folder-picker-drive-path file-picker-drive-path save-picker-drive-path
-  save-dialog-name-key save-dialog-name-key-in-french)
+  save-dialog-name-key save-dialog-name-key-in-french
+  open-list-constructor open-list-event open-list-operator open-list-label-click
+  open-list-colour locked-variable-first-field combo-selection-without-focus
+  run-gui-first-field ctrl-tab-script-box ctrl-tab-tabbed-message extension-arrow-keys
+  date-utc-year-margin)
 [ $# -gt 0 ] && flows=("$@")
 for flow in "${flows[@]}"; do
   echo "flow $flow"
@@ -169,12 +203,13 @@ for flow in "${flows[@]}"; do
     type_text DATE_GMT
     keys alt+i
     ends 0 '<!--#echo var="DATE_GMT"-->\nhello\n' ;;
-  combo-list-pick) # Picked from the open list: Alt+Down, Down, Enter.
+  combo-list-pick) # Picked from the open list, where nothing is chosen: Alt+Down opens it
+    # with no entry framed, the first Down chooses the first variable, Enter takes it.
     start ZovaSsi.ZoSsi SsiEcho '' 0
     window "SSI+ : Echo"
-    keys alt+Down Down Down Return
+    keys alt+Down Down Return
     keys alt+i
-    ends 0 '<!--#echo var="CONTENT_LENGTH"-->\n' ;;
+    ends 0 '<!--#echo var="ACCEPT_LANGUAGE"-->\n' ;;
   combo-arrow-keys) # The arrows step through the closed list; typing edits the pick.
     start ZovaSsi.ZoSsi SsiEcho 'x' 1
     window "SSI+ : Echo"
@@ -277,12 +312,7 @@ for flow in "${flows[@]}"; do
     ends 0 '<!--#echo var="AB"-->\n' ;;
   combo-tab-after-pick) # onBlur picked with the arrows in the event box, whose text
     # Shift+Tab selects on coming back: Tab leaves it, and Q reaches the Run At group.
-    start ZovaScript.ZoScrPad CreateScript '' 0
-    window "Zova Codelle Pad"
-    keys alt+s
-    type_text a.js
-    keys alt+f
-    type_text window
+    script_for_window
     keys alt+v Down Down Down Down Tab shift+Tab Tab
     type_text Q
     keys alt+i
@@ -304,11 +334,12 @@ for flow in "${flows[@]}"; do
     ends 3 'kept'
     grep -qxF "event ZoUrlBdr.NewLinkCreated(\"a.html\", \"\")" "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
-  option-arrow-keys) # The file comes from the link wizard. Shift+Tab enters the group on
-    # its chosen option (CMD); Down chooses the next (CGI).
+  option-arrow-keys) # The file comes from the link wizard: the dialog opens on the file
+    # button, past its locked box. Shift+Tab enters the group on its chosen option (CMD);
+    # Down chooses the next (CGI).
     start ZovaSsi.ZoSsi SsiExec '' 0
     window "SSI+ : Exec"
-    keys Tab space
+    keys space
     window "Zova Linkmoor Builder"
     keys alt+u
     type_text x.cgi
@@ -336,7 +367,7 @@ for flow in "${flows[@]}"; do
     # resource type, where H chooses http://; the host follows, and the link goes back.
     start ZovaSsi.ZoSsi SsiExec '' 0
     window "SSI+ : Exec"
-    keys Tab space
+    keys space
     window "Zova Linkmoor Builder"
     type_text h
     keys alt+h
@@ -479,6 +510,133 @@ for flow in "${flows[@]}"; do
     ends 3 'kept'
     grep -qxF 'event ZoUrlBdr.FileSaved("C:\\page.htm")' "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
+  open-list-constructor) # Nothing chosen: the open list's first Down chooses Array().
+    start ZovaJScript.ZoJScript jscNew '' 0
+    window "New"
+    keys alt+Down Down Return alt+i
+    ends 0 'new Array()' ;;
+  open-list-event) # The script dialog's event list: the first Down chooses onAbort.
+    script_for_window
+    keys alt+v alt+Down Down Return alt+i
+    ends 0 '<script language="JavaScript" src="a.js" for="window" event="onAbort">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
+  open-list-operator) # The operators of the ODBC statement, enabled by the boxes above
+    # them (Tab leaves the multi-line Select box): the first Down chooses =.
+    start ZovaSsi.ZoSsi SsiOdbcStatement '' 0
+    window "SSI+ : ODBC Sql Statement"
+    type_text a
+    keys Tab
+    type_text t
+    keys Tab
+    type_text w
+    keys Tab alt+Down Down Return Tab
+    type_text 1
+    keys alt+i
+    ends 0 '<!--#select "a from t where w = 1"-->\n' ;;
+  open-list-label-click) # A click on the arrow opens the list of labels with none framed:
+    # the first Down chooses the first label. The script queues nothing for the form.
+    printf 'alpha\nbeta\ngamma\n' >"$work/labels.txt"
+    start_script "drive C \"$work\"\nnew S \"ZovaSsi.ZoSsi\"\ndoc D\nset S.HtmlDocument D\nset S.LabelFileName \"C:\\\\\\\\labels.txt\"\ncall S.SsiGoto\nshow D\n"
+    window "SSI+ : Goto"
+    # The arrow at the right end of the box, 237 by 27 pixels into the window.
+    xdotool mousemove --window "$current" 237 27 click 1
+    keys Down Return alt+i
+    script_printed 'D.Text = "<!--#goto=\"alpha\"-->\r\n"' ;;
+  open-list-colour) # The colour list: the first Down chooses Aliceblue.
+    start ZovaJScript.ZoJScript jscStringFontColor '' 0
+    window "String.fontcolor()"
+    type_text msg
+    keys alt+o alt+Down Down Return alt+i
+    ends 0 'msg.fontcolor("Aliceblue")' ;;
+  locked-variable-first-field) # A wizard opened on a selected name shows it locked, and
+    # the focus goes to the first field after it: what is typed at once is the argument.
+    for wizard in "jscDateSetDate|Date.setDate()|d.setDate(7)" \
+      "jscStringCharAt|String.charAt()|d.charAt(7)" "jscArraySort|Array.sort|d.sort(7)" \
+      "jscStringIndexOf|String.indexOf()|d.indexOf(\"7\",0)"; do
+      IFS='|' read -r member title written <<<"$wizard"
+      start ZovaJScript.ZoJScript "$member" 'd' 0:1
+      window "$title"
+      type_text 7
+      keys alt+i
+      ends 0 "$written"
+    done ;;
+  combo-selection-without-focus) # An editable combo box that has lost the focus draws its
+    # selection as inactive: once Tab has gone on to Insert, no pixel shows the selection
+    # colour.
+    start ZovaSsi.ZoSsi SsiEcho '' 0
+    window "SSI+ : Echo"
+    type_text hhhh
+    keys Tab shift+Tab
+    shown=0
+    selected_once() { shown=$(pixels_of 308cc6) && [ "$shown" -gt 0 ]; }
+    until_true 10 selected_once || fail "no selection shown in the combo box"
+    keys Tab
+    unselected() { shown=$(pixels_of 308cc6) && [ "$shown" -eq 0 ]; }
+    until_true 10 unselected || fail "$shown pixels of selection colour: the combo box looks focused"
+    keys Escape
+    ends 3 '' ;;
+  run-gui-first-field) # Under `zova run --gui`, a tabbed form the script queues nothing for
+    # opens with the focus on its first field, not on the tab bar: the text typed at once
+    # into the e-mail directive is the first host.
+    start_script 'new S "ZovaSsi.ZoSsi"\ndoc D\nset S.HtmlDocument D\ncall S.SsiEmail\nshow D\n'
+    window "SSI+ : Email"
+    email_addresses focused
+    keys alt+i
+    script_printed 'D.Text = "<!--#email fromhost=\"h1\" tohost=\"h2\" fromaddress=\"a1\" toaddress=\"a2\" message=\"\" subject=\"\" sender=\"\" replyto=\"\" cc=\"\" inreplyto=\"\" id=\"\"-->\r\n"'
+    # The link wizard opens on the folder tree, whence Tab reaches the list of files.
+    mkdir -p "$work/drive-c/site" && touch "$work/drive-c/site/a.html" "$work/drive-c/site/b.html"
+    start_script "drive C \"$work/drive-c\"\nnew U \"ZovaLinkmoorBuilder.ZoUrlBdr\"\ncall U.CreateLocalLink \"C:\\\\\\\\site\" \"C:\\\\\\\\site\\\\\\\\i.html\" true true\n"
+    window "Zova Linkmoor Builder"
+    keys Tab End alt+i
+    script_printed 'event U.NewLinkCreated("b.html", "")' ;;
+  ctrl-tab-script-box) # Ctrl+Tab types a tab into the script box (six Tabs reach it).
+    start ZovaScript.ZoScrPad CreateScript '' 0
+    window "Zova Codelle Pad"
+    keys Tab Tab Tab Tab Tab Tab
+    type_text a
+    keys ctrl+Tab
+    type_text b
+    keys alt+i
+    ends 0 '<script language="JavaScript">\n<!-- Hide the script for Html 2.0 browsers\na\tb\n\n// -->\n</script>' ;;
+  ctrl-tab-tabbed-message) # In a multi-line box of a form with pages too, Ctrl+Tab types
+    # a tab and leaves the page as it is.
+    start ZovaSsi.ZoSsi SsiEmail '' 0
+    window "SSI+ : Email"
+    email_addresses
+    keys ctrl+Next alt+m
+    type_text a
+    keys ctrl+Tab
+    type_text b
+    keys alt+i
+    ends 0 '<!--#email fromhost="h1" tohost="h2" fromaddress="a1" toaddress="a2" message="a\tb" subject="" sender="" replyto="" cc="" inreplyto="" id=""-->\n' ;;
+  extension-arrow-keys) # The save dialog's nine extensions: Tab enters the group on its
+    # chosen one (Htm), Down, Down and Up choose the next twice and the previous once (Sht).
+    # Tab reaches Save.
+    mkdir -p "$work/drive-c/site"
+    ZOVA_DRIVES="C=$work/drive-c" start ZovaLinkmoorBuilder.ZoUrlBdr SaveFile 'kept' 0 'C:\site' 7
+    window "Save the file as"
+    keys Tab Tab
+    type_text pg
+    keys Tab Down Down Up Tab space
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.FileSaved("C:\\site\\pg.sht")' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
+  date-utc-year-margin) # The year box of Date.UTC, which has the focus with its four digits
+    # selected, shows them within its inner margin: the selection colour starts three
+    # pixels inside the box (at 96 dots an inch, 32 pixels into the window), not at its
+    # frame.
+    start ZovaJScript.ZoJScript jscDateUTC '' 0
+    window "Date.UTC()"
+    painted
+    eval "$(xdotool getwindowgeometry --shell "$current")"
+    inside=0 edge=0
+    margin_kept() {
+      inside=$("$screen_file" "$screen" count 308cc6 $((X + 32)) $((Y + 60)) 36 30) &&
+        edge=$("$screen_file" "$screen" count 308cc6 $((X + 32)) $((Y + 60)) 3 30) &&
+        [ "$inside" -gt 0 ] && [ "$edge" -eq 0 ]
+    }
+    until_true 10 margin_kept || fail "$edge of $inside pixels of the selection lie at the box's frame"
+    keys Escape
+    ends 3 '' ;;
   *) fail "no such flow" ;;
   esac
   [ ${#busy[@]} -gt 0 ] && { kill "${busy[@]}" 2>/dev/null; wait "${busy[@]}" 2>/dev/null; busy=(); }

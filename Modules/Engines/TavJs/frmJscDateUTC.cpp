@@ -25,19 +25,21 @@ struct DateBox {
     int32_t left;
     int32_t top;
     int32_t labelWidth;
+    int32_t boxWidth;
     int32_t min;
     int32_t max;
 };
 
-// In the order of the arguments of Date.UTC.
+// In the order of the arguments of Date.UTC. The year's box is wide enough for four
+// digits within its margins.
 // clang-format off
 const DateBox boxes[] = {
-    {"CYear", "UpDown1", "Label1", u"&Year: ", 240, 240, 615, 0, 9999},
-    {"CMonth", "UpDown2", "Label2", u"&Month: ", 1200, 240, 735, 0, 11},
-    {"CDay", "UpDown3", "Label3", u"&Day: ", 2160, 240, 615, 1, 31},
-    {"CHour", "UpDown4", "Label4", u"&Hour: ", 240, 825, 615, 0, 23},
-    {"CMinutes", "UpDown5", "Label5", u"Min&utes: ", 1200, 825, 735, 0, 59},
-    {"CSeconds", "UpDown6", "Label6", u"&Seconds: ", 2160, 825, 855, 0, 59},
+    {"CYear", "UpDown1", "Label1", u"&Year: ", 240, 240, 615, 540, 0, 9999},
+    {"CMonth", "UpDown2", "Label2", u"&Month: ", 1200, 240, 735, 420, 0, 11},
+    {"CDay", "UpDown3", "Label3", u"&Day: ", 2160, 240, 615, 420, 1, 31},
+    {"CHour", "UpDown4", "Label4", u"&Hour: ", 240, 825, 615, 420, 0, 23},
+    {"CMinutes", "UpDown5", "Label5", u"Min&utes: ", 1200, 825, 735, 420, 0, 59},
+    {"CSeconds", "UpDown6", "Label6", u"&Seconds: ", 2160, 825, 855, 420, 0, 59},
 };
 // clang-format on
 
@@ -47,11 +49,11 @@ const FormDesign& frmJscDateUTCDesign() {
         for (const auto& b : boxes) {
             inFrame.push_back(
                 {make<Label>, b.label, "", {b.left, b.top, b.labelWidth, 255}, b.caption});
-            inFrame.push_back({make<TextBox>, b.box, "", {b.left, b.top + 240, 420, 315}});
+            inFrame.push_back({make<TextBox>, b.box, "", {b.left, b.top + 240, b.boxWidth, 315}});
             inFrame.push_back({make<UpDown>,
                                b.spin,
                                "",
-                               {b.left + 420, b.top + 240, 195, 315},
+                               {b.left + b.boxWidth, b.top + 240, 195, 315},
                                u"",
                                {{u"BuddyControl", fromUtf8(b.box)},
                                 {u"Min", b.min},

@@ -67,7 +67,29 @@ public:
     Ctl<CommandButton> cmdOk{this, "cmdOk"};
 };
 
+// A locked box and a locked combo box before the box that takes input.
+const FormDesign& lockedFirstDesign() {
+    static const FormDesign d{
+        "frmLockedFirst",
+        u"Locked first",
+        3000,
+        2000,
+        {
+            {make<TextBox>, "CShown", "", {120, 120, 2000, 315}, u"", {{u"Locked", true}}},
+            {make<ComboBox>, "CKept", "", {120, 480, 2000, 315}, u"", {{u"Locked", true}}},
+            {make<TextBox>, "CTyped", "", {120, 840, 2000, 315}},
+        }};
+    return d;
+}
+
+class frmLockedFirst : public Form {
+public:
+    frmLockedFirst() : Form(lockedFirstDesign()) {}
+    Ctl<TextBox> CTyped{this, "CTyped"};
+};
+
 const FormRegistration outer(outerDesign());
+const FormRegistration lockedFirst(lockedFirstDesign());
 const FormRegistration inner(innerDesign());
 
 struct Scripted : ::testing::Test {
@@ -97,6 +119,22 @@ TEST_F(Scripted, PlaysTheQueuedActionsAndPrintsWhatTheyShow) {
                                                "frmOuter.ActiveControl = CSecret"}));
     EXPECT_TRUE(failures.empty());
     EXPECT_FALSE(f->visible());
+}
+
+TEST_F(Scripted, TheFirstFocusGoesToTheFirstControlThatTakesInput) {
+    for (bool allLocked : {false, true}) {
+        auto f = std::make_shared<frmLockedFirst>();
+        f->CTyped->setLocked(allLocked);
+        p.author("frmLockedFirst").focus().close();
+        lines.clear();
+        f->showModal();
+        // Where every control is locked, the first of them has it.
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"form frmLockedFirst",
+                                            allLocked ? "frmLockedFirst.ActiveControl = CShown"
+                                                      : "frmLockedFirst.ActiveControl = CTyped"}));
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(Scripted, NestedShowsReturnInOrderAndReactivateTheOuterForm) {

@@ -1,4 +1,5 @@
 #include "GuiLoader.h"
+#include "DisplayCheck.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
 
@@ -46,6 +47,9 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
         why = "the windows' library cannot be loaded (" + path.string() + " " + checked.why() + ")";
         return nullptr;
     }
+    // The display is tried before the runtime folder is provided, which a Wayland display
+    // named in no folder of the session would be looked for in.
+    const auto noDisplay = offscreen ? std::nullopt : whyNoDisplayAnswers();
     provideRuntimeFolder();
     std::string error = checked.why();
     void* library = checked.verdict() == CheckedLibrary::Verdict::Checked
@@ -67,6 +71,10 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
     auto close = reinterpret_cast<Close>(dlsym(library, "zovaCloseGuiPresenter"));
     if (!open || !close) {
         why = path.string() + " is not the windows' library";
+        return nullptr;
+    }
+    if (noDisplay) {
+        why = *noDisplay;
         return nullptr;
     }
     forms::GuiPresenter* presenter = open(offscreen, &why);

@@ -113,6 +113,12 @@ int registerLibraries(const VerbArgs& libraries, bool add) {
             return 1;
         }
     }
+    // A registry that cannot be made or written into is said once, not for every library.
+    if (add)
+        if (auto why = whyClassRegistryIsUnwritable()) {
+            std::cerr << verb << *why << "\n";
+            return 1;
+        }
     int status = 0;
     for (const auto& lib : paths) {
         try {

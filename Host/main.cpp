@@ -64,6 +64,22 @@ int runCommandLine(int argc, char** argv, const VerbSpec*& ran) {
     return verb->run(line);
 }
 
+// Output into a pipe whose reader has gone (a pager quit, `| head`) was not wanted: the
+// process ends without a word, as by the pipe's signal, unless its status says what became
+// of its work (zova call's document), which it keeps.
+int endQuietly(int status, const VerbSpec* verb) {
+    if (verb && verb->statusOutlivesOutput)
+        return status;
+    std::cerr.flush();
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+    return statusWithFailedOutput(verb, status);
+}
+
 // A transcript, a help or a version that did not reach its reader is a failure, said once
 // with the reason of the first write that failed.
 int outputWritten(int status, const VerbSpec* verb, const WatchedOutput& output) {
@@ -73,15 +89,18 @@ int outputWritten(int status, const VerbSpec* verb, const WatchedOutput& output)
     if (!failed)
         return status;
     int reason = output.firstError() ? output.firstError() : errno;
+    if (reason == EPIPE)
+        return endQuietly(status, verb);
     std::cerr << "zova: cannot write the standard output"
               << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << "\n";
     return statusWithFailedOutput(verb, status);
 }
 
-// A write past the file-size limit, or into a pipe that nobody reads, fails with its
-// reason (EFBIG, EPIPE), which the writer reports, rather than ending the process without a
-// word. A handler that does nothing, unlike an ignored signal, is not passed on to the
-// programs that this one starts.
+// A write past the file-size limit fails with its reason (EFBIG), which the writer reports,
+// rather than ending the process without a word; a write into a pipe that nobody reads fails
+// too (EPIPE), so that the work in hand (a document, a picture) is finished before the
+// process ends (see endQuietly). A handler that does nothing, unlike an ignored signal, is not
+// passed on to the programs that this one starts.
 void failWritesRatherThanEnd() {
     struct sigaction quiet {};
     quiet.sa_handler = [](int) {};

@@ -6,7 +6,8 @@
 #
 # Included by the build, zova_gui_interface_headers(ROOT VAR) lists those headers. Run as a
 # script (cmake -DROOT=SOURCE_TREE -DOUT=HEADER -P GuiInterfaceKey.cmake), it writes the
-# header that holds the hash, rewriting it only when the hash changes, and prints the hash.
+# header that holds the hash, rewriting it only when the hash changes, and prints nothing
+# (the build's output is left to what a person needs).
 
 set(ZOVA_GUI_INTERFACE_LAYERS Automation Files Win32 Forms Outside)
 
@@ -49,5 +50,4 @@ namespace zova::forms {
 inline constexpr char guiInterfaceHash[] = \"${hash}\";
 }
 ")
-  message("${hash}")
 endif()

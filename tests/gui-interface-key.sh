@@ -14,8 +14,14 @@ fail() {
   echo "$*"
   exit 1
 }
+# The key of a tree's headers, read from the header the build makes; the build prints
+# nothing.
 key_of() {
-  "$cmake" -DROOT="$1" -DOUT="$work/key.h" -P "$root/cmake/GuiInterfaceKey.cmake" 2>&1
+  rm -f "$work/key.h"
+  local said
+  said=$("$cmake" -DROOT="$1" -DOUT="$work/key.h" -P "$root/cmake/GuiInterfaceKey.cmake" 2>&1)
+  [ -z "$said" ] || fail "the key was made with words: $said"
+  sed -n 's/^inline constexpr char guiInterfaceHash\[\] = "\(.*\)";$/\1/p' "$work/key.h"
 }
 # A copy of every header of the platform's folders.
 copy_headers() {

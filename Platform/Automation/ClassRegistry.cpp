@@ -7,12 +7,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <unistd.h>
 
 namespace zova {
 
@@ -76,10 +78,27 @@ std::filesystem::path classRegistryFolder() {
 
 namespace {
 std::atomic<ClassEntryWriter> entryWriter = nullptr; // given by the platform's start-up
+// Why the entries of the deliverable being registered on this thread could not be written,
+// for the line that reports it (a deliverable's entry point returns only a code).
+thread_local std::string entryNotWritten;
 } // namespace
 
 void setClassEntryWriter(ClassEntryWriter writer) {
     entryWriter = writer;
+}
+
+std::optional<std::string> whyClassRegistryIsUnwritable() {
+    const std::filesystem::path folder = classRegistryFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && !std::filesystem::is_directory(folder, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        return "cannot make the class registry " + folder.string() + ": " + ec.message();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write into the class registry " + folder.string() + ": " +
+               std::strerror(errno);
+    return std::nullopt;
 }
 
 void writeClassEntry(const RegisteredClass& e) {
@@ -87,8 +106,8 @@ void writeClassEntry(const RegisteredClass& e) {
     if (!writer)
         throw std::logic_error(
             "the class registry has no writer for its files (the platform was not started)");
-    std::error_code ec;
-    std::filesystem::create_directories(classRegistryFolder(), ec);
+    if (auto why = whyClassRegistryIsUnwritable())
+        throw AutomationError(err::PathFileAccess, fromUtf8(*why));
     std::ostringstream out;
     char flags[16];
     std::snprintf(flags, sizeof flags, "0x%X", e.miscStatus);
@@ -255,9 +274,11 @@ void registerLibrary(const std::filesystem::path& library, bool add) {
         fail(std::string("it exports no ") + name + ", so it is not a deliverable");
     if (auto why = whyBuiltForAnother(keyOf(handle.get())))
         fail("it " + *why);
+    entryNotWritten.clear();
     if (fn() != S_OK_)
         fail("its classes could not be written into the class registry " +
-             classRegistryFolder().string());
+             classRegistryFolder().string() + (entryNotWritten.empty() ? "" : ": ") +
+             entryNotWritten);
 }
 
 const ClassInfo* ClassFactory::find(std::string_view id) const {
@@ -283,7 +304,11 @@ int32_t registerDeliverable(void* anchor, const ClassFactory& factory, bool add)
             else
                 removeClassEntry(c.progId);
         }
-    } catch (const std::exception&) {
+    } catch (const AutomationError& e) {
+        entryNotWritten = toUtf8(e.description());
+        return SELFREG_E_CLASS_;
+    } catch (const std::exception& e) {
+        entryNotWritten = e.what();
         return SELFREG_E_CLASS_;
     }
     return S_OK_;

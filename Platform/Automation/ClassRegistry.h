@@ -28,6 +28,11 @@ std::filesystem::path classRegistryFolder();
 using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
 void setClassEntryWriter(ClassEntryWriter writer);
 
+// Makes the registry's folder where it is missing; why not, naming the folder and ending
+// with the system's reason, when it cannot be made or written into.
+std::optional<std::string> whyClassRegistryIsUnwritable();
+
+// Throws the reason when the entry cannot be written.
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB
@@ -45,7 +50,8 @@ const ClassInfo& loadClass(std::string_view progIdOrClsid);
 std::shared_ptr<Control> createControl(std::string_view progIdOrClsid);
 
 // Registers or unregisters a deliverable library by path (runs its entry point), checked
-// and refused as loadClass checks and refuses it.
+// and refused as loadClass checks and refuses it; throws 429 with the reason, the reason an
+// entry could not be written included.
 void registerLibrary(const std::filesystem::path& library, bool add);
 
 } // namespace zova

@@ -2,12 +2,14 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
+#include "PictureFile.h"
 #include "Pictures.h"
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Forms/Form.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
@@ -15,11 +17,6 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace zova::forms {
 
@@ -32,61 +29,13 @@ std::unique_ptr<QApplication>& application() {
 
 } // namespace
 
-namespace {
-
-bool socketAnswers(const std::string& path) {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        ::close(fd);
-        return false;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Qt ends the process when its platform cannot open, so the display is tried first: a
-// Wayland socket, or a local X display's socket (a remote X display is taken on trust).
-bool displayReachable(std::string& why) {
-    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform)
-        return true;
-    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
-        std::string path = wayland;
-        if (path.front() != '/')
-            if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-                path = std::string(runtime) + "/" + path;
-        if (socketAnswers(path))
-            return true;
-    }
-    if (const char* x = std::getenv("DISPLAY"); x && *x) {
-        std::string display = x;
-        if (display.front() != ':')
-            return true;
-        std::string number = display.substr(1, display.find('.') - 1);
-        if (socketAnswers("/tmp/.X11-unix/X" + number))
-            return true;
-        why = "the display " + display + " does not answer";
-        return false;
-    }
-    if (why.empty())
-        why = "no display (DISPLAY or WAYLAND_DISPLAY) is set";
-    return false;
-}
-
-} // namespace
-
 bool ensureApplication(bool offscreen, std::string& why) {
     if (qApp)
         return true;
+    // Qt ends the process when the display it is given does not answer: the host tries it
+    // first.
     if (offscreen)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    else if (!displayReachable(why))
-        return false;
     static int argc = 1;
     static char name[] = "zova";
     static char* argv[] = {name, nullptr};
@@ -263,8 +212,14 @@ bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::
                QString::fromUtf8("\u2715"));
     p.drawPixmap(1, bar + 1, client);
     p.end();
-    if (!framed.save(QString::fromStdString(png.string()), "PNG")) {
-        why = "cannot write " + png.string();
+    // Made in memory first: the image writer does not say when a write to a file fails.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string reason = "the picture cannot be made";
+    if (!framed.save(&buffer, "PNG") ||
+        !writePictureFile(png, std::string_view(bytes.constData(), bytes.size()), reason)) {
+        why = "cannot write " + png.string() + ": " + reason;
         return false;
     }
     return true;

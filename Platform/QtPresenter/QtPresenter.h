@@ -77,8 +77,9 @@ private:
     int pace_ = 400;
 };
 
-// The application object of the library: made once, on the display or offscreen, and
-// ended before the process exits (Qt's own data goes first at exit).
+// The application object of the library: made once, on the display (which the caller has
+// found answering) or offscreen, and ended before the process exits (Qt's own data goes
+// first at exit).
 bool ensureApplication(bool offscreen, std::string& why);
 void endApplication();
 

@@ -1,6 +1,7 @@
 # A `zova call` that writes the document but cannot write its standard output (a full
-# device, or a pipe that nobody reads, with the pipe's signal at its default action) says
-# so on standard error and keeps the status of the document: 0, written.
+# device, or a pipe that nobody reads, with the pipe's signal at its default action) keeps
+# the status of the document: 0, written. A full device is said on standard error; a pipe
+# whose reader has gone is not (nobody wants the output).
 answers='type CReturn "r"\nclick cmdOk\n'
 call() {
   printf "$answers" | env --default-signal=PIPE "$ZOVA" call ZovaJScript.ZoJScript jscReturn \

@@ -12,6 +12,13 @@ namespace zova::nav {
 
 using namespace forms;
 
+// GCC 12 takes the assignment of a one-character literal to a string below for a copy onto
+// itself and warns (-Wrestrict) from inside the standard library: a false warning, GCC bug
+// 105329.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 FormDesign navDialogDesign(const NavDialogLayout& layout, std::vector<ControlDesign> inFrame,
                            std::vector<FrenchCaption> french) {
     NavDialogLayout nav = layout;
@@ -21,6 +28,9 @@ FormDesign navDialogDesign(const NavDialogLayout& layout, std::vector<ControlDes
     nav.frenchButtons = false;
     return common::wizardDialogDesign(nav, std::move(inFrame), std::move(french));
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 void setButtonCaptions(Form& dialog, std::string_view insertName) {
     const auto& texts = outside::moduleSharedTexts();

@@ -1,7 +1,7 @@
 #include "AtomicFile.h"
 
 #include "../Automation/AutomationError.h"
-#include "Descriptor.h"
+#include "../Automation/Descriptor.h"
 #include "FileAccess.h"
 #include "FolderLock.h"
 #include "HeldSignals.h"

@@ -1,7 +1,7 @@
 #include "FolderWalk.h"
 
 #include "../Automation/AutomationError.h"
-#include "Descriptor.h"
+#include "../Automation/Descriptor.h"
 #include "FileAccess.h"
 
 #include <cerrno>

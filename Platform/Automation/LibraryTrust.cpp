@@ -2,6 +2,7 @@
 
 #include "Descriptor.h"
 #include "LibraryImage.h"
+#include "LinkRule.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -155,25 +156,13 @@ std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
     return std::nullopt;
 }
 
-CheckedLibrary::CheckedLibrary(CheckedLibrary&& other) noexcept
-    : verdict_(other.verdict_), why_(std::move(other.why_)), fd_(std::exchange(other.fd_, -1)) {}
-
-CheckedLibrary::~CheckedLibrary() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
 namespace {
 
 // Whether the protected-links rule lets this process follow the link (of status `link`)
-// in the folder open at `folder`: in a sticky folder that others may write, only a link of
-// this process's user or of the folder's owner.
+// in the folder open at `folder`.
 bool mayFollow(int folder, const struct stat& link) {
     struct stat st {};
-    if (::fstat(folder, &st) != 0)
-        return false;
-    const bool open = (st.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !open || link.st_uid == ::geteuid() || link.st_uid == st.st_uid;
+    return ::fstat(folder, &st) == 0 && linkMayBeFollowed(link, st);
 }
 
 // The names of a path, the first last, to be taken from the back.

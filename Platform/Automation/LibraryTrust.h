@@ -4,6 +4,8 @@
 // short would kill it as the loader maps it.
 #pragma once
 
+#include "Descriptor.h"
+
 #include <optional>
 #include <string>
 
@@ -29,20 +31,17 @@ public:
     };
     CheckedLibrary(Verdict verdict, std::string why, int fd = -1)
         : verdict_(verdict), why_(std::move(why)), fd_(fd) {}
-    CheckedLibrary(CheckedLibrary&& other) noexcept;
-    CheckedLibrary& operator=(CheckedLibrary&&) = delete;
-    ~CheckedLibrary();
 
     Verdict verdict() const { return verdict_; }
     const std::string& why() const { return why_; }
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     // Leaves the descriptor open for the rest of the process.
-    void keepOpen() { fd_ = -1; }
+    void keepOpen() { fd_.release(); }
 
 private:
     Verdict verdict_;
     std::string why_;
-    int fd_;
+    Descriptor fd_;
 };
 
 // Opens the library at `path` and decides whether it may be loaded. It must be named by an

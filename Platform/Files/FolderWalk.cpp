@@ -2,6 +2,7 @@
 
 #include "../Automation/AutomationError.h"
 #include "../Automation/Descriptor.h"
+#include "../Automation/LinkRule.h"
 #include "FileAccess.h"
 
 #include <cerrno>
@@ -38,16 +39,6 @@ std::string targetOf(int fd) {
 }
 
 } // namespace
-
-bool linkMayBeFollowed(const struct stat& link, const struct stat& folder) {
-    const bool open = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !open || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
-}
-
-OpenFolder::~OpenFolder() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
 
 Walk walkTo(const fs::path& path, LastName last) {
     if (path.empty())

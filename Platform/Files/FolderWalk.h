@@ -5,6 +5,7 @@
 // descriptor, so that no link put on the path later leads it elsewhere.
 #pragma once
 
+#include "../Automation/Descriptor.h"
 #include "../Automation/Strings.h"
 
 #include <filesystem>
@@ -15,23 +16,15 @@
 
 namespace zova::files {
 
-// The protected-links rule: in a sticky folder that others may write (as /tmp is), only a
-// link whose owner is this process's user or the folder's owner is followed. Any other link
-// may be followed. `link` is the link's own status, `folder` that of the folder holding it.
-bool linkMayBeFollowed(const struct stat& link, const struct stat& folder);
-
 // A folder held open (a descriptor that serves only as the base of *at() calls), closed
 // with its last holder.
 class OpenFolder {
 public:
     explicit OpenFolder(int fd) : fd_(fd) {}
-    ~OpenFolder();
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
 
 private:
-    int fd_;
+    Descriptor fd_;
 };
 
 // A name in a folder that a walk opened.

@@ -3,15 +3,44 @@
 // it was taken for the person's choice, and the first Down went on to the second item.
 // Here nothing is chosen by the focus, and with nothing chosen, Down or Up chooses the
 // first item; Home, End and the page keys choose the item they move to from the unseen
-// current one, as Qt's do.
+// current one, as Qt's do, or from the top where there is none (the focus came with the
+// mouse, or the items were filled anew).
 #pragma once
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace zova::forms {
+
+// A key that moves in a list, pressed alone: Up, Down, Home, End or a page key.
+inline bool listMove(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The item that Home, End or a page key moves from in a list with no current item: its
+// first, so that End goes to the last item and Page Down a page down. Qt took each of them
+// to the first item. Invalid for any other key, or where an item is current or none is.
+inline QModelIndex moveStart(const QAbstractItemView& view, const QKeyEvent& event) {
+    if (!listMove(event) || event.key() == Qt::Key_Up || event.key() == Qt::Key_Down ||
+        view.currentIndex().isValid() || !view.model())
+        return {};
+    return view.model()->index(0, 0, view.rootIndex());
+}
 
 template <class View> class QuietFocusView : public View {
 public:
@@ -31,8 +60,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         QItemSelectionModel* selection = this->selectionModel();
-        bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (!plain || !moves(event->key()) || !selection || selection->hasSelection() ||
+        if (!listMove(*event) || !selection || selection->hasSelection() ||
             this->model()->rowCount(this->rootIndex()) == 0) {
             View::keyPressEvent(event);
             return;
@@ -41,6 +69,10 @@ protected:
             choose(this->model()->index(0, 0, this->rootIndex()));
             return;
         }
+        if (QModelIndex start = moveStart(*this, *event); start.isValid()) {
+            QSignalBlocker quiet(this);
+            selection->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+        }
         // Home on the unseen current item stays there: it is chosen all the same.
         View::keyPressEvent(event);
         if (!selection->hasSelection() && this->currentIndex().isValid())
@@ -48,20 +80,6 @@ protected:
     }
 
 private:
-    static bool moves(int key) {
-        switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
-        }
-    }
-
     // Makes the item current anew, so that the view reports it as chosen.
     void choose(const QModelIndex& index) {
         this->selectionModel()->clearCurrentIndex();

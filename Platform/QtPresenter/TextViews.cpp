@@ -3,6 +3,7 @@
 // shifted arrows become the model's selection, and the widget shows the model's text.
 #include "ControlView.h"
 #include "Looks.h"
+#include "QuietFocusView.h"
 
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Forms/Form.h"
@@ -421,14 +422,26 @@ private:
 
 // A combo box whose list, opened with nothing chosen, frames no item: Qt makes the first
 // item current as the list takes the focus, and the first Down went on to the second. Made
-// current anew (as none), the list is left so, and Down or Up chooses the first item.
+// current anew (as none), the list is left so, and Down or Up chooses the first item;
+// Home, End and the page keys go from the top of the list, as in a list box.
 class OpeningCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override {
         if (currentIndex() < 0)
             view()->setCurrentIndex(QModelIndex());
+        // Installed anew, the filter is asked before the list's own.
+        view()->installEventFilter(this);
         QComboBox::showPopup();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view() && event->type() == QEvent::KeyPress)
+            if (QModelIndex start = moveStart(*view(), *static_cast<QKeyEvent*>(event));
+                start.isValid())
+                view()->setCurrentIndex(start);
+        return QComboBox::eventFilter(watched, event);
     }
 };
 

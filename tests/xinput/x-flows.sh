@@ -190,7 +190,8 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   folder-picker-drive-path file-picker-drive-path save-picker-drive-path
   save-dialog-name-key save-dialog-name-key-in-french
   open-list-constructor open-list-event open-list-operator open-list-label-click
-  open-list-colour locked-variable-first-field combo-selection-without-focus
+  open-list-colour open-list-end-constructor open-list-end-variable open-list-page-colour
+  locked-variable-first-field combo-selection-without-focus
   run-gui-first-field ctrl-tab-script-box ctrl-tab-tabbed-message extension-arrow-keys
   date-utc-year-margin)
 [ $# -gt 0 ] && flows=("$@")
@@ -547,6 +548,24 @@ for flow in "${flows[@]}"; do
     type_text msg
     keys alt+o alt+Down Down Return alt+i
     ends 0 'msg.fontcolor("Aliceblue")' ;;
+  open-list-end-constructor) # Nothing chosen: End in the open list chooses the last
+    # constructor, as in a list box.
+    start ZovaJScript.ZoJScript jscNew '' 0
+    window "New"
+    keys alt+Down End Return alt+i
+    ends 0 'new String()' ;;
+  open-list-end-variable) # End in the open list of variables chooses the last.
+    start ZovaSsi.ZoSsi SsiEcho '' 0
+    window "SSI+ : Echo"
+    keys alt+Down End Return alt+i
+    ends 0 '<!--#echo var="SERVER_SOFTWARE"-->\n' ;;
+  open-list-page-colour) # Page Down in the open colour list, which shows twelve colours,
+    # goes a page down from the top: the twelfth colour.
+    start ZovaJScript.ZoJScript jscStringFontColor '' 0
+    window "String.fontcolor()"
+    type_text msg
+    keys alt+o alt+Down Next Return alt+i
+    ends 0 'msg.fontcolor("Brown")' ;;
   locked-variable-first-field) # A wizard opened on a selected name shows it locked, and
     # the focus goes to the first field after it: what is typed at once is the argument.
     for wizard in "jscDateSetDate|Date.setDate()|d.setDate(7)" \

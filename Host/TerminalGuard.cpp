@@ -1,5 +1,8 @@
 #include "TerminalGuard.h"
 
+#include "Platform/Files/EndingSignals.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -15,9 +18,14 @@ volatile std::sig_atomic_t quiet = 0;
 termios echoBefore{};
 termios echoQuiet{};
 
-// The signals that end or stop the program while it waits for the line; only SIGINT
-// while the echo is on.
-constexpr std::array<int, 5> guarded = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+// The signals that end the program while it waits for the line, and the stop that a person
+// at the terminal asks for (Ctrl-Z); only SIGINT while the echo is on.
+constexpr auto guarded = [] {
+    std::array<int, files::endingSignals.size() + 1> all{};
+    std::ranges::copy(files::endingSignals, all.begin());
+    all.back() = SIGTSTP;
+    return all;
+}();
 std::array<struct sigaction, guarded.size()> found{};
 std::array<bool, guarded.size()> caught{};
 

@@ -2,9 +2,12 @@
 // types as the person would, reading the screen between lines.
 #include "TempFolder.h"
 
+#include "Platform/Files/EndingSignals.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
@@ -265,6 +268,30 @@ TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
             t.signal(r.signal);
         EXPECT_EQ(t.endingSignal(), r.signal) << r.how;
         EXPECT_TRUE(t.echoOn()) << r.how;
+        EXPECT_EQ(contents(), "x\n");
+    }
+}
+
+TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack) {
+    for (const int signal : zova::files::endingSignals) {
+        SCOPED_TRACE(::strsignal(signal));
+        const std::string prompt = "frmSsiOdbcConnect> ";
+        TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor(prompt));
+        ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
+        ASSERT_FALSE(t.echoOn());
+        t.signal(signal);
+        if (signal == SIGPIPE || signal == SIGXFSZ) {
+            // The host makes these fail a write rather than end it: the prompt goes on.
+            EXPECT_TRUE(t.answer("s3cret", prompt));
+            EXPECT_TRUE(t.echoOn());
+            t.type("cancel");
+            EXPECT_EQ(t.exitStatus(), 3) << t.screen();
+        } else {
+            EXPECT_EQ(t.endingSignal(), signal);
+            EXPECT_TRUE(t.echoOn());
+        }
         EXPECT_EQ(contents(), "x\n");
     }
 }

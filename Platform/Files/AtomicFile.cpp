@@ -215,6 +215,9 @@ struct Backup {
     bool movedAway = false;           // the previous file was renamed to the backup
     std::optional<std::string> older; // the older backup, set aside beside it until the
                                       // rewrite is done
+    // A hidden second name of the previous file beside the backup, which takes the backup's
+    // name once the new file has taken the file's: until then the older backup stays.
+    std::optional<std::string> secondName;
 };
 
 // Where the backup goes: a bare name beside the file, any other path walked to its folder
@@ -319,19 +322,21 @@ Backup makeBackup(const ReachedName& file, const std::string& oldPath, const str
         return made;
     }
     const int folder = backup.fd();
-    // A second link to the same file: the file stays in place throughout.
+    struct stat standing {};
+    if (::fstatat(folder, backup.name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(standing.st_mode)) {
+        made.error = EISDIR;
+        return made;
+    }
+    // A second link to the same file under a hidden name: the file stays in place, and the
+    // backup's name is left to the older backup until the new file has replaced the file.
     const std::string linkName = freshName(backup.name);
     if (!mayLinkIn(folder, old)) {
         made.error = EPERM;
     } else if (::linkat(file.fd(), file.name.c_str(), folder, linkName.c_str(), 0) == 0) {
-        if (::renameat(folder, linkName.c_str(), folder, backup.name.c_str()) == 0) {
-            // A backup that was the same file already leaves the new name standing.
-            ::unlinkat(folder, linkName.c_str(), 0);
-            made.outcome = BackupOutcome::Kept;
-            return made;
-        }
-        made.error = errno;
-        ::unlinkat(folder, linkName.c_str(), 0);
+        made.secondName = linkName;
+        made.outcome = BackupOutcome::Kept;
+        return made;
     } else {
         made.error = errno;
     }
@@ -409,6 +414,29 @@ void rollBack(const Backup& backup, const ReachedName& file, const ReachedName& 
         fileError(error, u"the backup " + String(shownBackup) + u" could not be made, so " +
                              String(shown) + u" was not replaced");
     throw BackupError(e.number(), e.description());
+}
+
+// Gives the previous file, under its hidden second name beside the backup now that the new
+// file has replaced it, the backup's name, in place of the older backup. 0, or the errno
+// that stopped it: the second name is then removed, the older backup staying; a backup that
+// was required puts the previous file back under its own name and throws BackupError.
+int takeBackupName(OwnFile& secondName, const ReachedName& file, const ReachedName& backup,
+                   bool required, StringView shown, StringView shownBackup) {
+    const int folder = backup.fd();
+    // A backup that was the same file already leaves the second name standing, which goes.
+    if (::renameat(folder, secondName.name.c_str(), folder, backup.name.c_str()) == 0)
+        return 0;
+    const int error = errno;
+    if (!required)
+        return error;
+    secondName.live = false;
+    if (::renameat(folder, secondName.name.c_str(), file.fd(), file.name.c_str()) == 0)
+        throwBackupError(error, shown, shownBackup);
+    const int e = errno;
+    throw fileError(error, u"the backup " + String(shownBackup) + u" could not be made, and " +
+                               String(shown) + u" was replaced all the same: its previous " +
+                               u"version stays beside the backup as " + fromUtf8(secondName.name) +
+                               u" (" + fromUtf8(std::strerror(e)) + u")");
 }
 
 // Whether replacing the file by a new one under its name would leave it what it was: its
@@ -598,6 +626,9 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
         throwFileError(f.error, shown);
     }
 
+    // From the backup's first step to the file replaced and the backup in place, or all as
+    // it was.
+    const HeldSignals held;
     Backup made;
     if (!exists) {
         made.outcome = BackupOutcome::NoPreviousFile;
@@ -607,10 +638,17 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
         if (made.outcome != BackupOutcome::Kept && options.backupRequired)
             throwBackupError(made.error, shown, shownBackup);
     }
+    std::optional<OwnFile> secondName;
+    if (made.secondName)
+        secondName.emplace(backup->fd(), *made.secondName);
 
     if (::renameat(folder, fresh->name.c_str(), folder, file.name.c_str()) != 0)
         rollBack(made, file, backup.value_or(file), errno, shown, shownBackup);
     fresh->live = false;
+    if (secondName &&
+        (made.error = takeBackupName(*secondName, file, *backup, options.backupRequired, shown,
+                                     shownBackup)) != 0)
+        made.outcome = BackupOutcome::NotKept;
     if (made.older)
         ::unlinkat(backup->fd(), made.older->c_str(), 0);
     syncFolder(folder);

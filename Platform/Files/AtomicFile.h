@@ -65,10 +65,15 @@ enum class BackupOutcome {
 //     new file gets 0666 less the umask. What killed rewrites of the file left in the
 //     folder (their hidden new files) is removed first.
 //  2. With a backup asked for, the previous file becomes the backup whole (same bytes,
-//     mode and times, even when this process cannot read it): by a second link to it, or
-//     by renaming it; when the file is reached through a symbolic link to another folder
-//     and neither can be done, by a copy with the same mode and times.
+//     mode and times, even when this process cannot read it): by a second link to it under
+//     a hidden name, which takes the backup's name only once the new file has replaced the
+//     previous one (so that the backup is never a second name of the file, and the older
+//     backup stays until the file is replaced), or by renaming it; when the file is reached
+//     through a symbolic link to another folder and neither can be done, by a copy with the
+//     same mode and times.
 //  3. The new file is renamed over the previous one.
+// The signals that would end or stop the process (see HeldSignals) wait from the backup's
+// first step until the renames are done.
 // With keepIdentity, a file that a new one would not be is written in place instead (see
 // RewriteOptions): a failure then puts its previous bytes back and the older backup in its
 // place, or, when even the bytes cannot be put back, says that the previous version is in

@@ -1,5 +1,8 @@
 #include "HeldSignals.h"
 
+#include "EndingSignals.h"
+
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <mutex>
@@ -8,11 +11,12 @@ namespace zova::files {
 
 namespace {
 
-// Every catchable signal whose default action ends or stops the process, but those that a
-// fault of the process itself raises (SIGSEGV, SIGBUS and the like), which cannot wait.
-constexpr std::array held = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2,
-                             SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                             SIGIO,   SIGPWR,  SIGTSTP, SIGTTIN, SIGTTOU};
+// Every signal that would end or stop the process and may wait.
+constexpr auto held = [] {
+    std::array<int, endingSignals.size() + stoppingSignals.size()> all{};
+    std::ranges::copy(stoppingSignals, std::ranges::copy(endingSignals, all.begin()).out);
+    return all;
+}();
 
 std::mutex holding;
 int holders = 0;

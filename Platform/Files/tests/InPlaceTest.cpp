@@ -6,6 +6,7 @@
 
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
+#include "Platform/Files/tests/HostOptions.h"
 #include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
@@ -114,19 +115,12 @@ namespace zova::files {
 namespace {
 
 namespace fs = std::filesystem;
+using zova::testing::asTheHost;
 const auto bytes = zova::testing::bytesOf;
 
 void put(const fs::path& file, const std::string& text, mode_t mode = 0644) {
     std::ofstream(file, std::ios::binary) << text;
     ::chmod(file.c_str(), mode);
-}
-
-RewriteOptions inPlace(const fs::path& backup) {
-    RewriteOptions options;
-    options.backup = backup;
-    options.backupRequired = true;
-    options.keepIdentity = true;
-    return options;
 }
 
 class InPlace : public ::testing::Test {
@@ -156,7 +150,7 @@ TEST_F(InPlace, ASignalDuringTheWriteTakesEffectOnceTheFileIsWhole) {
                 signalledFile = st.st_ino;
                 signalled = signal;
                 try {
-                    rewriteFile(folder / "page.htm", *text, inPlace(folder / "page.bak"));
+                    rewriteFile(folder / "page.htm", *text, asTheHost(folder / "page.bak"));
                 } catch (const AutomationError&) {
                     ::_exit(2);
                 }
@@ -177,7 +171,7 @@ TEST_F(InPlace, AFileSystemThatCannotTakeRoomAheadIsWrittenAllTheSame) {
     noRoomAhead = true;
     std::string said;
     try {
-        rewriteFile(folder / "page.htm", text, inPlace(folder / "page.bak"));
+        rewriteFile(folder / "page.htm", text, asTheHost(folder / "page.bak"));
     } catch (const AutomationError& e) {
         said = toUtf8(e.description());
     }
@@ -236,8 +230,8 @@ TEST_F(InPlace, AnotherUserWatchingTheFolderOpensNoNewFileOfAPrivateOne) {
         for (std::string& name : openedByAnother(folder))
             opened.push_back(std::move(name));
     };
-    rewriteFile(folder / "private.htm", "new private\n", inPlace(folder / "private.bak"));
-    rewriteFile(folder / "page.htm", "new page\n", inPlace(folder / "page.bak"));
+    rewriteFile(folder / "private.htm", "new private\n", asTheHost(folder / "private.bak"));
+    rewriteFile(folder / "page.htm", "new page\n", asTheHost(folder / "page.bak"));
     made = nullptr;
     ::umask(saved);
     EXPECT_EQ(opened, std::vector<std::string>{});

@@ -1,53 +1,17 @@
 // A rewrite whose renames fail while it puts things back: every version stays, and the
-// error says where. The test program stands in for the C library's renameat and linkat,
-// which the platform library calls, to make the chosen ones fail.
+// error says where. The renames and links fail through the test program's stand-ins.
 #include "Platform/Files/AtomicFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/tests/RenameStandIns.h"
 #include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-using zova::testing::next;
-
-// While set, linkat fails, and so does a renameat whose source's name ends in one of these.
-bool failing = false;
-std::vector<std::string> failedSources;
-
-bool endsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-} // namespace
-
-extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-    if (failing && std::any_of(failedSources.begin(), failedSources.end(),
-                               [from](const std::string& e) { return endsWith(from, e); })) {
-        errno = EIO;
-        return -1;
-    }
-    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
-    return real(fromFolder, from, toFolder, to);
-}
-
-extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-    if (failing) {
-        errno = EPERM;
-        return -1;
-    }
-    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
-    return real(fromFolder, from, toFolder, to, flags);
-}
 
 namespace zova::files {
 namespace {
@@ -65,15 +29,17 @@ TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     // No second name can be made, so the page itself becomes the backup and the older
     // backup is set aside; then the new file cannot take the page's place, nor the older
     // backup its own.
-    failing = true;
-    failedSources = {".tmp", ".old"};
+    zova::testing::linkFails = EPERM;
+    zova::testing::renameFails = [](std::string_view from, std::string_view) {
+        return from.ends_with(".tmp") || from.ends_with(".old") ? EIO : 0;
+    };
     std::string said;
     try {
         rewriteFile(folder / "page.htm", "new", options);
     } catch (const AutomationError& e) {
         said = toUtf8(e.description());
     }
-    failing = false;
+    zova::testing::restoreRenamesAndLinks();
     EXPECT_NE(said.find("page.htm was not replaced, and the older backup " +
                         (folder / "page.bak").string() + " stays beside it as .page.bak."),
               std::string::npos)

@@ -1,0 +1,210 @@
+// A file replaced by a new one while its renames fail or a signal comes between them: the
+// file's name always holds its old or its new text whole, the older backup stays until the
+// file is replaced, and the backup is never left a second name of the file. The renames and
+// links fail, and the signals come, through the test program's stand-ins.
+#include "Platform/Files/AtomicFile.h"
+
+#include "Platform/Automation/AutomationError.h"
+#include "Platform/Files/tests/HostOptions.h"
+#include "Platform/Files/tests/RenameStandIns.h"
+#include "Platform/Files/tests/StandIns.h"
+#include "tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zova::files {
+namespace {
+
+namespace fs = std::filesystem;
+using zova::testing::asTheHost;
+using zova::testing::linkFails;
+using zova::testing::renamed;
+using zova::testing::renameFails;
+const auto bytes = zova::testing::bytesOf;
+
+ino_t inodeOf(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class RenamePath : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    // The folder with the page and its older backup alone, as each case starts.
+    void fresh() {
+        for (const auto& e : fs::directory_iterator(folder))
+            fs::remove_all(e.path());
+        std::ofstream(page) << "old";
+        std::ofstream(backup) << "older";
+    }
+    void TearDown() override { zova::testing::restoreRenamesAndLinks(); }
+    // The folder's hidden names: what a rewrite left of its own.
+    std::vector<std::string> hidden(const fs::path& in) const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(in))
+            if (e.path().filename().string().starts_with("."))
+                out.push_back(e.path().filename().string());
+        return out;
+    }
+    // The wait status of a child process that rewrites the page and sends itself `signal`
+    // once a rename for which `when` is true is made.
+    int rewriteSignalled(const RewriteOptions& options, int signal,
+                         std::function<bool(std::string_view, std::string_view)> when) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::signal(signal, SIG_DFL);
+            renamed = [&](std::string_view from, std::string_view to) {
+                if (when(from, to))
+                    ::kill(::getpid(), signal);
+            };
+            try {
+                rewriteFile(page, "new", options);
+            } catch (const AutomationError&) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return status;
+    }
+    zova::testing::ScratchFolder scratch{"renames"};
+    const fs::path folder = scratch.path();
+    const fs::path page = folder / "page.htm";
+    const fs::path backup = folder / "page.bak";
+};
+
+TEST_F(RenamePath, AFailedLastRenameKeepsTheOlderBackupApartFromTheFile) {
+    renameFails = [](std::string_view, std::string_view to) { return to == "page.htm" ? EIO : 0; };
+    EXPECT_THROW(rewriteFile(page, "new", asTheHost(backup)), AutomationError);
+    renameFails = nullptr;
+    EXPECT_EQ(bytes(page), "old");
+    EXPECT_EQ(bytes(backup), "older");
+    EXPECT_NE(inodeOf(backup), inodeOf(page));
+    EXPECT_EQ(fs::hard_link_count(page), 1u);
+    EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+    // A later rewrite without a backup writes the file alone.
+    RewriteOptions noBackup;
+    noBackup.keepIdentity = true;
+    rewriteFile(page, "later", noBackup);
+    EXPECT_EQ(bytes(page), "later");
+    EXPECT_EQ(bytes(backup), "older");
+}
+
+TEST_F(RenamePath, ABackupNameNotTakenOnceTheFileIsReplaced) {
+    // The previous file's second name cannot take the backup's name after the new file took
+    // the file's: a required backup puts the previous file back, another is let go.
+    const struct {
+        bool required;
+        const char* text;
+    } rows[] = {{true, "old"}, {false, "new"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.required ? "required" : "not required");
+        fresh();
+        const ino_t before = inodeOf(page);
+        renameFails = [](std::string_view from, std::string_view to) {
+            return from.starts_with(".page.bak.") && to == "page.bak" ? EIO : 0;
+        };
+        BackupOutcome outcome = BackupOutcome::Kept;
+        std::string said;
+        try {
+            outcome = rewriteFile(page, "new", asTheHost(backup, r.required));
+        } catch (const BackupError& e) {
+            said = toUtf8(e.description());
+        }
+        renameFails = nullptr;
+        EXPECT_EQ(bytes(page), r.text);
+        EXPECT_EQ(bytes(backup), "older");
+        EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+        if (r.required) {
+            EXPECT_NE(said.find("could not be made, so " + page.string() + " was not replaced"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(inodeOf(page), before);
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(outcome, BackupOutcome::NotKept);
+        }
+    }
+}
+
+TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
+    // Without hard links the file itself becomes the backup, then the new file takes its
+    // name; with them, the new file takes the file's name, then its second name the
+    // backup's.
+    const struct {
+        const char* how;
+        int links;
+        std::string_view firstFrom, firstTo;
+    } ways[] = {
+        {"without hard links", EPERM, "page.htm", "page.bak"},
+        {"with hard links", 0, "", "page.htm"},
+    };
+    for (const auto& way : ways) {
+        for (const int signal : {SIGTERM, SIGINT, SIGQUIT}) {
+            SCOPED_TRACE(std::string(way.how) + ", " + ::strsignal(signal));
+            fresh();
+            linkFails = way.links;
+            const int status = rewriteSignalled(
+                asTheHost(backup), signal, [&](std::string_view from, std::string_view to) {
+                    return to == way.firstTo && (way.firstFrom.empty() || from == way.firstFrom);
+                });
+            linkFails = 0;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            EXPECT_EQ(bytes(page), "new");
+            EXPECT_EQ(bytes(backup), "old");
+            EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(RenamePath, ASignalWhileTheOlderBackupIsSetAsideTakesEffectOnceItIsReplaced) {
+    // The older backup is set aside where the file itself or a copy of it becomes the
+    // backup: beside a file without hard links, in another folder than the file's, and
+    // before a file is written in place.
+    const fs::path elsewhere = folder / "backups" / "page.bak";
+    const struct {
+        const char* how;
+        fs::path backup;
+        bool inPlace;
+    } rows[] = {
+        {"beside", backup, false},
+        {"in another folder", elsewhere, false},
+        {"written in place", backup, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.how);
+        fresh();
+        fs::create_directories(elsewhere.parent_path());
+        std::ofstream(r.backup) << "older";
+        if (r.inPlace)
+            fs::create_hard_link(page, folder / "other.htm");
+        linkFails = EPERM;
+        const int status = rewriteSignalled(
+            asTheHost(r.backup), SIGTERM,
+            [](std::string_view, std::string_view to) { return to.ends_with(".old"); });
+        linkFails = 0;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_EQ(bytes(page), "new");
+        EXPECT_EQ(bytes(r.backup), "old");
+        EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+        EXPECT_EQ(hidden(r.backup.parent_path()), std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace zova::files

@@ -271,7 +271,14 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         try {
             std::string bytes = file->encode(doc->model().text());
             doc->model().setTextSilently({});
-            saved = file->write(std::move(bytes));
+            // Nothing is written until every lock is had: Ctrl-C while waiting for one
+            // leaves the document as it was.
+            saved = file->write(std::move(bytes), [&err, &r](const std::string& locked) {
+                err << "zova call: waiting for " << locked
+                    << ", which another process has locked; the call goes on once it is "
+                       "released, and Ctrl-C leaves "
+                    << r.doc << " as it was" << std::endl;
+            });
         } catch (const DocumentError& e) {
             err << "zova call: " << e.what() << "\n";
             return callFailed;

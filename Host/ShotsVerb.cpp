@@ -7,9 +7,11 @@
 // dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "PictureFolder.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
 
+#include "Platform/Automation/AutomationError.h"
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/EveryMethod.h"
 #include "Platform/Forms/Form.h"
@@ -38,8 +40,9 @@ std::vector<std::string> registeredProgIds() {
     return out;
 }
 
-// Calls every method of the class once, so that each dialog it has shows.
-void showDialogsOf(const std::string& progId) {
+// Calls every method of the class once, so that each dialog it has shows. False, with a
+// line that says why, when the control cannot be made.
+bool showDialogsOf(const std::string& progId) {
     const String font = u"MS Sans Serif";
     std::shared_ptr<Control> control;
     try {
@@ -54,10 +57,14 @@ void showDialogsOf(const std::string& progId) {
             putRefProperty(obj, u"HtmlDocument", doc);
         callEveryMethod(obj, info.dispatchTable());
         control->terminate();
+        return true;
     } catch (const std::exception& e) {
-        std::cerr << "zova shots: " << progId << ": " << e.what() << "\n";
+        const auto* automation = dynamic_cast<const AutomationError*>(&e);
+        std::cerr << "zova shots: " << progId << " cannot be made: "
+                  << (automation ? toUtf8(automation->description()) : e.what()) << "\n";
         if (control)
             control->terminate();
+        return false;
     }
 }
 
@@ -70,11 +77,10 @@ int renderShots(const std::string& folder) {
                      "the installed controls)\n";
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder)) {
-        std::cerr << "zova shots: cannot make the folder " << folder << ": "
-                  << (ec ? ec.message() : std::strerror(ENOTDIR)) << "\n";
+    std::string why;
+    const std::optional<PictureFolder> pictures = PictureFolder::open(folder, why);
+    if (!pictures) {
+        std::cerr << "zova shots: " << why << "\n";
         return 1;
     }
     // Settings the dialogs write (recent lists, counts) go to a scratch folder of our own,
@@ -86,25 +92,31 @@ int renderShots(const std::string& folder) {
                   << std::strerror(scratchFolder.error()) << "\n";
         return 1;
     }
+    std::error_code ec;
     std::filesystem::create_directories(scratch / "config", ec);
     std::filesystem::create_directories(scratch / "drive", ec);
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
         win32::mapDrive(letter, scratch / "drive");
-    std::string why;
     auto gui = loadGuiPresenter(true, why);
     if (!gui) {
         std::cerr << "zova shots: " << why << "\n";
         return 1;
     }
     forms::GuiPresenter& windows = gui->presenter();
-    windows.setShotFolder(std::filesystem::path(folder));
+    // A picture that cannot be written here is drawn again from the form's table below,
+    // where its failure is said.
+    windows.setPictureTaker([&pictures](const std::string& form, std::string_view png) {
+        std::string unsaid;
+        return pictures->write(form, png, unsaid);
+    });
     std::set<std::string> drawn;
     int failed = 0;
     {
         forms::PresenterScope scope(windows);
         for (const auto& progId : progIds)
-            showDialogsOf(progId);
+            if (!showDialogsOf(progId))
+                ++failed;
         drawn = windows.shotForms();
         // Forms that no method showed, drawn from their tables (a form that several
         // deliverables hold, once).
@@ -113,8 +125,8 @@ int renderShots(const std::string& folder) {
                 continue;
             try {
                 auto form = std::make_shared<forms::Form>(*design);
-                auto png = std::filesystem::path(folder) / (design->name + ".png");
-                if (!windows.renderForm(*form, png, why)) {
+                const std::optional<std::string> png = windows.renderForm(*form, why);
+                if (!png || !pictures->write(design->name, *png, why)) {
                     std::cerr << "zova shots: " << why << "\n";
                     drawn.erase(design->name);
                     ++failed;

@@ -86,8 +86,9 @@ least (Cancel, else No, else Abort, else OK), pickers and input boxes are cancel
 the settings the dialogs write go to a scratch folder.
 )",
      {},
-     R"(Exit status: 0 when every form was drawn, 1 otherwise (DIR cannot be made, a picture
-cannot be written, or the windows' library cannot be loaded).
+     R"(Exit status: 0 when every form was drawn, 1 otherwise (DIR cannot be made or is
+reached through another user's link in a sticky folder, a picture cannot be written, a
+control cannot be made, or the windows' library cannot be loaded).
 )",
      1,
      1,

@@ -28,7 +28,7 @@ files=$(find limited -type f | wc -l)
 [ "$drawn" = "$files" ] || fail "$drawn forms said drawn, $files files written"
 [ -s err.txt ] || fail "no picture was too large for the limit"
 while read -r line; do
-  [[ $line =~ ^zova\ shots:\ cannot\ write\ limited/[A-Za-z]+\.png:\ File\ too\ large$ ]] ||
+  [[ $line =~ ^zova\ shots:\ Path/File\ access\ error:\ limited/[A-Za-z]+\.png\ \(File\ too\ large\)$ ]] ||
     fail "not a line for a picture too large: $line"
 done <err.txt
 for png in limited/* limited/.[!.]*; do
@@ -43,7 +43,7 @@ mkdir -p taken/frmJscFor.png
 status=$?
 cat out.txt err.txt
 [ "$status" -eq 1 ] || fail "exit $status, not 1"
-[ "$(cat err.txt)" = "zova shots: cannot write taken/frmJscFor.png: Is a directory" ] ||
+[ "$(cat err.txt)" = "zova shots: Path/File access error: taken/frmJscFor.png (Is a directory)" ] ||
   fail "no line that says the name is taken by a folder"
 [ -d taken/frmJscFor.png ] || fail "the folder is gone"
 [ -z "$(find taken -name '.*' -newer err.txt -o -name '.*.png.*')" ] || fail "a new file was left behind"

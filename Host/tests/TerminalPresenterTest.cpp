@@ -255,11 +255,13 @@ TEST_F(TerminalForm, ACallThatDoesNotFitItsMemberNamesTheMemberAndItsClass) {
     }
 }
 
-TEST_F(TerminalForm, ANumberOutOfRangeIsAMistakeAndTheNextLineIsAnActionAgain) {
+TEST_F(TerminalForm, ANumberOutOfRangeOrNegativeIsAMistakeAndTheNextLineIsAnActionAgain) {
     const std::string screen = screenOf({"ZovaJScript.ZoJScript", "jscStringFontColor"},
                                         "pick CColor 1e10\n"
                                         "tab TabStrip1 99999999999\n"
                                         "select CVariable 0 9999999999\n"
+                                        "select CVariable -1 -5\n"
+                                        "select CVariable 0 -5\n"
                                         "print CColor.ListIndex\n"
                                         "cancel\n",
                                         callUnchanged);
@@ -270,7 +272,12 @@ TEST_F(TerminalForm, ANumberOutOfRangeIsAMistakeAndTheNextLineIsAnActionAgain) {
             "not 10000000000\"\n",
             "error 5 \"tab takes a whole number from 0 to 2147483647, not 99999999999\"\n",
             "error 5 \"select takes a whole number from 0 to 2147483647, not 9999999999\"\n",
-            "frmJscFontColor.CColor.ListIndex = -1\n",
+            // Nor a negative position or length.
+            "frmJscFontColor> error 5 \"select takes a whole number from 0 to 2147483647, not "
+            "-1\"\n",
+            "frmJscFontColor> error 5 \"select takes a whole number from 0 to 2147483647, not "
+            "-5\"\n",
+            "frmJscFontColor> frmJscFontColor.CColor.ListIndex = -1\n",
         });
     EXPECT_EQ(screen.find("Run-time error"), std::string::npos) << screen;
     // A spin button's value, past either end of its range or none at all.

@@ -3,10 +3,14 @@
 #include "FolderWalk.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
+#include <stop_token>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -20,22 +24,41 @@ std::map<std::pair<dev_t, ino_t>, int>& heldFolders() {
     return held;
 }
 
+// Takes the lock of `fd`, waiting while another holder has it; the notice is given when
+// the wait lasts. 0, or the errno that stopped it.
+int lockWaiting(int fd, const LockWaitNotice& notice) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return errno;
+    std::jthread timer;
+    if (notice.say)
+        timer = std::jthread([&notice](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::condition_variable_any wake;
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, stop, notice.after, [] { return false; });
+            if (!stop.stop_requested())
+                notice.say();
+        });
+    int r;
+    do
+        r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    return r == 0 ? 0 : errno;
+}
+
 // Holds the folder or file open as `fd`, of status `st`: once more when this thread holds
 // it already (`fd` is then closed and `kept` stays -1), or once no other holder has it
 // (`fd` is then kept, as `kept`). 0, or the errno that stopped it (`fd` closed).
-int hold(int fd, const struct stat& st, int& kept) {
+int hold(int fd, const struct stat& st, int& kept, const LockWaitNotice& notice) {
     auto& held = heldFolders();
     if (auto it = held.find({st.st_dev, st.st_ino}); it != held.end()) {
         ::close(fd);
         ++it->second;
         return 0;
     }
-    int r;
-    do
-        r = ::flock(fd, LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        const int e = errno;
+    if (const int e = lockWaiting(fd, notice)) {
         ::close(fd);
         return e;
     }
@@ -61,11 +84,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     holdOpened(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-FolderLock::FolderLock(const OpenFolder& folder) {
-    holdOpened(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+FolderLock::FolderLock(const OpenFolder& folder, const LockWaitNotice& notice) {
+    holdOpened(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), notice);
 }
 
-void FolderLock::holdOpened(int fd) {
+void FolderLock::holdOpened(int fd, const LockWaitNotice& notice) {
     if (fd < 0) {
         error_ = errno;
         return;
@@ -78,7 +101,7 @@ void FolderLock::holdOpened(int fd) {
     }
     device_ = st.st_dev;
     inode_ = st.st_ino;
-    error_ = hold(fd, st, fd_);
+    error_ = hold(fd, st, fd_, notice);
     held_ = error_ == 0;
 }
 
@@ -87,7 +110,7 @@ FolderLock::~FolderLock() {
         letGo(device_, inode_, fd_);
 }
 
-FileLock::FileLock(const ReachedName& file) {
+FileLock::FileLock(const ReachedName& file, const LockWaitNotice& notice) {
     const int folder = file.fd();
     const char* name = file.name.c_str();
     // Opened for reading when it may be: a file system that locks only files open for
@@ -114,7 +137,7 @@ FileLock::FileLock(const ReachedName& file) {
         }
         device_ = st.st_dev;
         inode_ = st.st_ino;
-        if ((error_ = hold(fd, st, fd_)) == EBADF && !forWriting) {
+        if ((error_ = hold(fd, st, fd_, notice)) == EBADF && !forWriting) {
             forWriting = true;
             continue;
         }

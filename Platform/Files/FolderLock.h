@@ -4,13 +4,23 @@
 // bytes, which may have names in other folders, is locked itself.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sys/types.h>
 
 namespace zova::files {
 
 class OpenFolder;
 struct ReachedName;
+
+// What the one who takes a lock is told when another holder keeps it waiting: `say` runs
+// once, on a thread of its own, when the wait has lasted `after`; the lock's constructor
+// returns only once it has run to its end. Unset, the wait goes unsaid.
+struct LockWaitNotice {
+    std::chrono::milliseconds after{0};
+    std::function<void()> say;
+};
 
 class FolderLock {
 public:
@@ -19,8 +29,9 @@ public:
     // (missing, unreadable) is not locked: held() says so and error() gives the reason;
     // a caller that writes in the folder reports it rather than going on unlocked.
     explicit FolderLock(const std::filesystem::path& folder);
-    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to.
-    explicit FolderLock(const OpenFolder& folder);
+    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to;
+    // a wait for another holder is told to `notice`.
+    explicit FolderLock(const OpenFolder& folder, const LockWaitNotice& notice = {});
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -29,7 +40,7 @@ public:
     int error() const { return error_; }
 
 private:
-    void holdOpened(int fd);
+    void holdOpened(int fd, const LockWaitNotice& notice = {});
 
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
@@ -45,8 +56,9 @@ private:
 // opened, is not locked: held() says so and error() gives the reason.
 class FileLock {
 public:
-    // The file under a name that a walk reached (see FolderWalk), in the folder it holds.
-    explicit FileLock(const ReachedName& file);
+    // The file under a name that a walk reached (see FolderWalk), in the folder it holds;
+    // a wait for another holder is told to `notice`.
+    explicit FileLock(const ReachedName& file, const LockWaitNotice& notice = {});
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

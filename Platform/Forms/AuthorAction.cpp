@@ -79,6 +79,12 @@ const Variant& arg(const AuthorAction& a, size_t i) {
     return a.args[i];
 }
 
+// The author's mistake of a number that the action cannot take.
+AuthorError outOfRange(const AuthorAction& a, const Variant& v) {
+    return AuthorError(std::string(actionWord(a.kind)) + " takes a whole number from 0 to " +
+                       std::to_string(INT32_MAX) + ", not " + toUtf8(v.toString()));
+}
+
 // A whole number the action takes (an item, a tab, a position), read before any handler
 // runs: one out of range is the author's mistake.
 int32_t wholeArg(const AuthorAction& a, size_t i) {
@@ -88,9 +94,17 @@ int32_t wholeArg(const AuthorAction& a, size_t i) {
     } catch (const AutomationError& e) {
         if (e.number() != err::Overflow)
             throw;
-        throw AuthorError(std::string(actionWord(a.kind)) + " takes a whole number from 0 to " +
-                          std::to_string(INT32_MAX) + ", not " + toUtf8(v.toString()));
+        throw outOfRange(a, v);
     }
+}
+
+// The same for a number that is never negative (a position, a length): a negative one is
+// the author's mistake too, never a run-time error of the control.
+int32_t countArg(const AuthorAction& a, size_t i) {
+    const int32_t n = wholeArg(a, i);
+    if (n < 0)
+        throw outOfRange(a, arg(a, i));
+    return n;
 }
 
 // Reading a property runs no handler: a read that fails is the action's own failure.
@@ -186,7 +200,7 @@ void performAction(Form& form, const AuthorAction& a, const ActionOutput& out) {
     case K::Select: {
         // Selecting with the mouse gives the box the focus first.
         FormControl& c = controlOf(form, a.target);
-        const int32_t start = wholeArg(a, 0), length = wholeArg(a, 1);
+        const int32_t start = countArg(a, 0), length = countArg(a, 1);
         if (c.canTakeFocus() && c.usable() && form.activeControl() != &c)
             form.moveFocus(&c);
         c.selectText(start, length);

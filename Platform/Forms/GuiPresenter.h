@@ -7,24 +7,27 @@
 
 #include "../Automation/InterfaceKey.h"
 
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zova::forms {
 
 class GuiPresenter : public Presenter, public LiveView {
 public:
-    // Renders the form as its window shows it (with a drawn title bar) into a PNG file;
-    // false with the reason.
-    virtual bool renderForm(Form& form, const std::filesystem::path& png, std::string& why) = 0;
-    // Picture mode: every form shown modally is rendered once into the folder (FORM.png),
-    // then closed; message boxes take their last button, input boxes and pickers are
-    // cancelled. None: windows for a person.
-    virtual void setShotFolder(std::optional<std::filesystem::path> folder) = 0;
-    // The forms rendered in picture mode so far.
+    // Renders the form as its window shows it (with a drawn title bar): the bytes of a PNG
+    // image, which the caller writes where it will; none with the reason.
+    virtual std::optional<std::string> renderForm(Form& form, std::string& why) = 0;
+    // Given a form's name and the PNG image of its window; true once the picture is kept.
+    using PictureTaker = std::function<bool(const std::string& form, std::string_view png)>;
+    // Picture mode: every form shown modally is rendered and given to `take` (until a
+    // picture of a form of that name is kept), then closed; message boxes take their most
+    // cautious answer, input boxes and pickers are cancelled. None: windows for a person.
+    virtual void setPictureTaker(PictureTaker take) = 0;
+    // The forms whose pictures were kept in picture mode so far.
     virtual const std::set<std::string>& shotForms() const = 0;
     // The pause after each action a script plays on a window, in milliseconds.
     virtual void setPace(int milliseconds) = 0;

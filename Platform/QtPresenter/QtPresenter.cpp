@@ -2,7 +2,6 @@
 
 #include "FormWindow.h"
 #include "Looks.h"
-#include "PictureFile.h"
 #include "Pictures.h"
 
 #include "Platform/Automation/AutomationError.h"
@@ -110,7 +109,7 @@ void QtPresenter::syncAll() {
 
 void QtPresenter::runModal(Form& form) {
     requireOwnThread();
-    if (shotFolder_) {
+    if (takePicture_) {
         shoot(form);
         return;
     }
@@ -177,11 +176,7 @@ ScreenMetrics QtPresenter::screen() const {
     return m;
 }
 
-void QtPresenter::setShotFolder(std::optional<std::filesystem::path> folder) {
-    shotFolder_ = std::move(folder);
-}
-
-bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::string& why) {
+std::optional<std::string> QtPresenter::renderForm(Form& form, std::string& why) {
     requireOwnThread();
     FormWindow* shown = windowOf(form);
     std::unique_ptr<FormWindow> made;
@@ -212,23 +207,23 @@ bool QtPresenter::renderForm(Form& form, const std::filesystem::path& png, std::
                QString::fromUtf8("\u2715"));
     p.drawPixmap(1, bar + 1, client);
     p.end();
-    // Made in memory first: the image writer does not say when a write to a file fails.
+    // The image in memory: the caller writes it, through its own file layer.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    std::string reason = "the picture cannot be made";
-    if (!framed.save(&buffer, "PNG") ||
-        !writePictureFile(png, std::string_view(bytes.constData(), bytes.size()), reason)) {
-        why = "cannot write " + png.string() + ": " + reason;
-        return false;
+    if (!framed.save(&buffer, "PNG")) {
+        why = "the picture of " + form.name() + " cannot be made";
+        return std::nullopt;
     }
-    return true;
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void QtPresenter::shoot(Form& form) {
     if (!shot_.contains(form.name())) {
         std::string why;
-        if (renderForm(form, *shotFolder_ / (form.name() + ".png"), why))
+        // A picture that cannot be made or kept is left to the caller, which draws the
+        // form again from its table and says why.
+        if (auto png = renderForm(form, why); png && takePicture_(form.name(), *png))
             shot_.insert(form.name());
     }
     closeUnattended(form);

@@ -38,8 +38,8 @@ public:
     void closed(Form& form) override;
     Presenter& person() override { return *this; }
 
-    bool renderForm(Form& form, const std::filesystem::path& png, std::string& why) override;
-    void setShotFolder(std::optional<std::filesystem::path> folder) override;
+    std::optional<std::string> renderForm(Form& form, std::string& why) override;
+    void setPictureTaker(PictureTaker take) override { takePicture_ = std::move(take); }
     const std::set<std::string>& shotForms() const override { return shot_; }
     void setPace(int milliseconds) override { pace_ = milliseconds; }
 
@@ -70,7 +70,7 @@ private:
 
     std::vector<FormWindow*> windows_;
     std::vector<std::unique_ptr<FormWindow>> live_;
-    std::optional<std::filesystem::path> shotFolder_;
+    PictureTaker takePicture_; // set in picture mode
     std::set<std::string> shot_;
     std::function<void(FormWindow&)> onShown_;
     std::function<void(QWidget&)> onDialog_;

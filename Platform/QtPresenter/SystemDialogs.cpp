@@ -148,7 +148,7 @@ template <class D> int QtPresenter::runDialog(D& dialog) {
 
 int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style) {
     requireOwnThread();
-    if (shotFolder_)
+    if (takePicture_)
         return cautiousAnswer(style);
     const auto buttons = styleButtons(style);
     ToolkitLanguage shown(languageOver(topWindow()));
@@ -171,7 +171,7 @@ int16_t QtPresenter::messageBox(StringView title, StringView text, int32_t style
 std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
                                             StringView defaultText) {
     requireOwnThread();
-    if (shotFolder_)
+    if (takePicture_)
         return std::nullopt;
     ToolkitLanguage shown(languageOver(topWindow()));
     QInputDialog dialog(owner());
@@ -185,7 +185,7 @@ std::optional<String> QtPresenter::inputBox(StringView title, StringView prompt,
 
 std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
     requireOwnThread();
-    if (shotFolder_)
+    if (takePicture_)
         return std::nullopt;
     constexpr int32_t overwritePrompt = 0x2;
     constexpr int32_t fileMustExist = 0x1000;
@@ -232,7 +232,7 @@ std::optional<String> QtPresenter::pickFile(const FileRequest& request) {
 
 std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
     requireOwnThread();
-    if (shotFolder_)
+    if (takePicture_)
         return std::nullopt;
     ToolkitLanguage shown(languageOver(topWindow()));
     QColorDialog dialog(explicitColour(initial).value_or(Qt::black), owner());
@@ -245,7 +245,7 @@ std::optional<int32_t> QtPresenter::pickColor(int32_t initial, int32_t) {
 std::optional<String> QtPresenter::pickFolder(StringView title, StringView initial,
                                               int32_t language) {
     requireOwnThread();
-    if (shotFolder_)
+    if (takePicture_)
         return std::nullopt;
     ToolkitLanguage shown(language);
     DrivePathDialog dialog(owner());

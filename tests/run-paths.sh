@@ -3,11 +3,11 @@
 # folder it is run from: every element of a run path (RUNPATH or RPATH) is an absolute
 # folder or one relative to the file itself ($ORIGIN). An empty element, or a relative one,
 # is the working folder to the loader, searched before the system's libraries.
-# Usage: run-paths.sh BUILD_DIR WORK_DIR
+# Usage: run-paths.sh CMAKE BUILD_DIR WORK_DIR
 set -eu
-build=$1 work=$2
+cmake=$1 build=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 
 bad=0 read=0
 check_tree() { # FOLDER [FOLDER-TO-LEAVE-OUT...]: every ELF file below the folder

@@ -8,8 +8,12 @@
 #   lib/cmake/Zova/, lib/pkgconfig/ the CMake package and zova.pc
 #   share/man/man1/zova.1, share/doc/zova/
 #
-# The build folder mirrors the bin -> lib/zova relation, so that `zova register` with no
-# library finds the deliverables beside the executable in both.
+# The build folder mirrors bin and lib/zova, the platform library in lib/zova too, so that
+# `zova register` with no library finds the deliverables beside the executable in both, and
+# so that what an install puts in place carries the install's run path, relative to its
+# own file ($ORIGIN), from the build on (BUILD_WITH_INSTALL_RPATH). A run path that the
+# install would rewrite instead is padded by CMake with empty elements, which the loader
+# takes for the working folder: libraries would be looked for wherever the program is run.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -28,7 +32,9 @@ add_custom_target(zova_installable)
 
 # The host: it finds the platform library and the deliverables from its own place.
 function(zova_install_host target)
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${ZOVA_BIN_TO_PKGLIB}")
+  set_target_properties(${target} PROPERTIES
+    INSTALL_RPATH "$ORIGIN/${ZOVA_BIN_TO_PKGLIB}"
+    BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   add_dependencies(zova_installable ${target})
 endfunction()
@@ -37,7 +43,8 @@ endfunction()
 function(zova_install_deliverable target)
   set_target_properties(${target} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${ZOVA_DELIVERABLE_OUTPUT_DIRECTORY}
-    INSTALL_RPATH "$ORIGIN")
+    INSTALL_RPATH "$ORIGIN"
+    BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${target} LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR})
   add_dependencies(zova_installable ${target})
 endfunction()
@@ -45,7 +52,10 @@ endfunction()
 # The platform library with its public headers, the CMake package, zova.pc, the manual
 # page and the user documentation.
 function(zova_install_package)
-  set_target_properties(zova_platform PROPERTIES EXPORT_NAME Platform)
+  set_target_properties(zova_platform PROPERTIES
+    EXPORT_NAME Platform
+    LIBRARY_OUTPUT_DIRECTORY ${ZOVA_DELIVERABLE_OUTPUT_DIRECTORY}
+    BUILD_WITH_INSTALL_RPATH ON)
   add_dependencies(zova_installable zova_platform)
   install(TARGETS zova_platform EXPORT ZovaTargets
     LIBRARY DESTINATION ${ZOVA_INSTALL_PKGLIBDIR}

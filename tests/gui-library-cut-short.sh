@@ -9,6 +9,8 @@ expect=$1 zova=$2 library=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work/bin" "$work/lib/zova" "$work/share"
 cp "$zova" "$work/bin/zova"
+# The host finds the platform library beside the deliverables, as an install does.
+cp "$(dirname "$zova")/../lib/zova/libzova_platform.so" "$work/lib/zova/"
 cut=$work/lib/zova/libzova_qt.so
 # Cut where its last loadable segment starts (on a page boundary), so that the loader would
 # touch pages that the file lacks.

@@ -7,6 +7,8 @@ expect=$1 zova=$2 fake=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work/bin" "$work/lib/zova"
 cp "$zova" "$work/bin/zova"
+# The host finds the platform library beside the deliverables, as an install does.
+cp "$(dirname "$zova")/../lib/zova/libzova_platform.so" "$work/lib/zova/"
 cp "$fake" "$work/lib/zova/libzova_qt.so"
 printf 'doc D\n' >"$work/s.zova"
 DISPLAY=:0 "$expect" 2 stderr \

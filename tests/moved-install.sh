@@ -7,7 +7,7 @@ expect=$1 zova=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/first/bin" "$work/first/lib/zova"
 export XDG_DATA_HOME=$work/data
 cp "$zova" "$work/first/bin/zova"
-cp "$(dirname "$zova")/../lib/zova/ZoRfc.so" "$work/first/lib/zova/"
+cp "$(dirname "$zova")/../lib/zova/"{ZoRfc.so,libzova_platform.so} "$work/first/lib/zova/"
 "$expect" 0 stdout "" "$work/first/bin/zova" register
 "$expect" 0 stdout "method" "$work/first/bin/zova" members ZovaRfc.ZoRfc
 mv "$work/first" "$work/moved"

@@ -16,8 +16,9 @@ if grep -q zovatest <<<"$classes"; then echo "a test-only class was registered";
 "$expect" 0 stdout "" "$zova" unregister
 [ -z "$(ls "$XDG_DATA_HOME/zova/classes")" ] || { echo "unregister left classes"; exit 1; }
 
-# A zova with no deliverables beside it.
-mkdir -p "$work/lonely/bin"
+# A zova with no deliverables beside it: the platform library alone.
+mkdir -p "$work/lonely/bin" "$work/lonely/lib/zova"
 cp "$zova" "$work/lonely/bin/zova"
+cp "$(dirname "$zova")/../lib/zova/libzova_platform.so" "$work/lonely/lib/zova/"
 "$expect" 1 stderr "zova register: no deliverables installed in $work/lonely/lib/zova" \
   "$work/lonely/bin/zova" register

@@ -98,6 +98,12 @@ std::optional<std::string> whyClassRegistryIsUnwritable() {
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return "cannot write into the class registry " + folder.string() + ": " +
                std::strerror(errno);
+    // What is written where every reader leaves it out registers nothing.
+    const Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (open.get() < 0)
+        return "cannot open the class registry " + folder.string() + ": " + std::strerror(errno);
+    if (auto why = whyOthersMayWrite(open.get(), "it"))
+        return "the class registry " + folder.string() + " is left out: " + *why;
     return std::nullopt;
 }
 
@@ -114,7 +120,19 @@ void writeClassEntry(const RegisteredClass& e) {
     out << "ProgID=" << e.progId << "\nCLSID=" << e.clsid << "\nLibrary=" << e.library
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
-    writer(classRegistryFolder() / fileNameFor(e.progId), out.str());
+    const std::filesystem::path file = classRegistryFolder() / fileNameFor(e.progId);
+    writer(file, out.str());
+    // The entry keeps the owner and mode of the one it replaced, which may be what readers
+    // leave out.
+    const Descriptor written(
+        ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (written.get() < 0)
+        throw AutomationError(err::PathFileAccess, fromUtf8("cannot open " + file.string() + ": " +
+                                                            std::strerror(errno)));
+    if (auto why = whyOthersMayWrite(written.get(), "it"))
+        throw AutomationError(
+            err::PathFileAccess,
+            fromUtf8("the class registry's " + file.string() + " is left out: " + *why));
 }
 
 void removeClassEntry(std::string_view progId) {

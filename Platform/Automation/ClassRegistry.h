@@ -29,10 +29,14 @@ using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string
 void setClassEntryWriter(ClassEntryWriter writer);
 
 // Makes the registry's folder where it is missing; why not, naming the folder and ending
-// with the system's reason, when it cannot be made or written into.
+// with the system's reason, when it cannot be made or written into, or with the readers'
+// own reason when they leave it out ("the class registry FOLDER is left out: it belongs to
+// another user", see findClass).
 std::optional<std::string> whyClassRegistryIsUnwritable();
 
-// Throws the reason when the entry cannot be written.
+// Throws the reason when the entry cannot be written, or when readers leave out what was
+// written ("the class registry's FILE is left out: WHY": it kept the owner and mode of the
+// entry it replaced).
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB

@@ -1,5 +1,6 @@
 #include "LibraryTrust.h"
 
+#include "AccessList.h"
 #include "Descriptor.h"
 #include "LibraryImage.h"
 #include "LinkRule.h"
@@ -14,7 +15,6 @@
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -50,9 +50,46 @@ std::string groupName(gid_t gid) {
     return std::to_string(gid);
 }
 
-// Whether a user other than this process's user and root may be in the group: one of its
-// members in the group database, or one whose primary group it is in the password database.
-// A group that the group database does not know may hold anybody.
+// The most room given to one entry of the password database.
+constexpr size_t largestEntryBuffer = size_t(1) << 20;
+
+// Whether the password database, walked whole, shows nobody but this process's user and
+// root with `gid` as their primary group. A walk that does not end as a whole walk ends
+// (an error other than the end, an entry too large), or that does not list this process's
+// user (a database that cannot be listed whole, such as a directory service), shows
+// nothing.
+bool walkShowsNoOtherMember(gid_t gid) {
+    // The walk of the password database is one per process at a time.
+    static std::mutex walking;
+    std::lock_guard held(walking);
+    auto buffer = lookupBuffer();
+    bool listsUser = false, others = false, whole = false;
+    ::setpwent();
+    while (!others) {
+        struct passwd user {};
+        struct passwd* next = nullptr;
+        const int error = ::getpwent_r(&user, buffer.data(), buffer.size(), &next);
+        if (error == ERANGE && buffer.size() < largestEntryBuffer) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error == ENOENT && !next) {
+            whole = true;
+            break;
+        }
+        if (error != 0 || !next)
+            break;
+        listsUser = listsUser || next->pw_uid == ::geteuid();
+        others = next->pw_gid == gid && !isUserOrRoot(next->pw_uid);
+    }
+    ::endpwent();
+    return whole && listsUser && !others;
+}
+
+// Whether a user other than this process's user and root may be in the group. It is the
+// user's own only where that is shown: the group database knows it and names no member but
+// the user and root, and the walk of the password database shows no other user whose
+// primary group it is (see walkShowsNoOtherMember).
 bool groupHoldsOthers(gid_t gid) {
     auto buffer = lookupBuffer();
     struct group entry {};
@@ -67,48 +104,7 @@ bool groupHoldsOthers(gid_t gid) {
             !known || !isUserOrRoot(known->pw_uid))
             return true;
     }
-    // The walk of the password database is one per process at a time.
-    static std::mutex walking;
-    std::lock_guard held(walking);
-    ::setpwent();
-    bool others = false;
-    struct passwd user {};
-    struct passwd* next = nullptr;
-    while (!others && ::getpwent_r(&user, buffer.data(), buffer.size(), &next) == 0 && next)
-        others = next->pw_gid == gid && !isUserOrRoot(next->pw_uid);
-    ::endpwent();
-    return others;
-}
-
-// The entries of a POSIX access list as the kernel keeps it in system.posix_acl_access.
-struct AccessEntry {
-    uint16_t tag;
-    uint16_t permissions;
-    uint32_t id;
-};
-constexpr uint32_t aclVersion = 2;
-constexpr uint16_t aclUser = 0x02, aclGroupObject = 0x04, aclGroup = 0x08, aclMask = 0x10;
-constexpr uint16_t aclWrite = 0x02;
-
-std::vector<AccessEntry> accessList(int fd) {
-    std::vector<char> bytes(4096);
-    // A descriptor opened only to walk a path (O_PATH) is read through its /proc name.
-    const ssize_t got =
-        ::getxattr(procName(fd).c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
-    std::vector<AccessEntry> entries;
-    uint32_t version = 0;
-    if (got < static_cast<ssize_t>(sizeof version))
-        return entries;
-    std::memcpy(&version, bytes.data(), sizeof version);
-    if (version != aclVersion)
-        return entries;
-    for (size_t at = sizeof version; at + sizeof(AccessEntry) <= static_cast<size_t>(got);
-         at += sizeof(AccessEntry)) {
-        AccessEntry entry{};
-        std::memcpy(&entry, bytes.data() + at, sizeof entry);
-        entries.push_back(entry);
-    }
-    return entries;
+    return !walkShowsNoOtherMember(gid);
 }
 
 std::optional<std::string> whyGroupMayWrite(gid_t gid, const std::string& shown, bool listed) {
@@ -130,19 +126,24 @@ std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
         return std::nullopt;
     if (st.st_mode & S_IWOTH)
         return shown + " may be written by all";
-    const auto entries = accessList(fd);
+    // A descriptor opened only to walk a path (O_PATH) is read through its /proc name. A
+    // list that is there but cannot be read may give anybody the file.
+    const AccessList list = accessListOf(procName(fd).c_str());
+    if (list.state == AccessList::State::Unreadable)
+        return shown + " has an access list that cannot be read (" + list.why + ")";
+    const auto& entries = list.entries;
     // With an access list, the group's bits of the mode are its mask: what the owning group,
     // the named users and the named groups may do at the most.
     uint16_t mask = 0x07;
     for (const auto& entry : entries)
-        if (entry.tag == aclMask)
+        if (entry.tag == acl::mask)
             mask = entry.permissions;
     bool groupWrites = (st.st_mode & S_IWGRP) != 0;
     for (const auto& entry : entries) {
-        const bool writes = (entry.permissions & mask & aclWrite) != 0;
-        if (entry.tag == aclGroupObject)
+        const bool writes = (entry.permissions & mask & acl::write) != 0;
+        if (entry.tag == acl::groupObject)
             groupWrites = writes;
-        else if (writes && entry.tag == aclUser && !isUserOrRoot(entry.id))
+        else if (writes && entry.tag == acl::user && !isUserOrRoot(entry.id))
             return shown + " may be written by user " + std::to_string(entry.id) +
                    " through its access list";
     }
@@ -150,7 +151,7 @@ std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
         if (auto why = whyGroupMayWrite(st.st_gid, shown, false))
             return why;
     for (const auto& entry : entries)
-        if (entry.tag == aclGroup && (entry.permissions & mask & aclWrite))
+        if (entry.tag == acl::group && (entry.permissions & mask & acl::write))
             if (auto why = whyGroupMayWrite(entry.id, shown, true))
                 return why;
     return std::nullopt;

@@ -13,12 +13,15 @@ namespace zova {
 
 // Why others than the user and root could change the file or folder open at `fd` (named
 // `shown` in the reason): "PATH belongs to another user", "PATH may be written by all",
-// "PATH may be written by its group NAME, which others share", "PATH may be written by
-// user ID through its access list", "PATH may be written by group NAME through its access
-// list, which others share"; or none. A group that holds nobody but the user (and root), in
-// the group database and as the password database's primary group, is the user's own. A
-// folder with the sticky bit is spared the write rules: nobody may replace what others put
-// in it. Root, who may change any file, is no other user.
+// "PATH has an access list that cannot be read (WHY)", "PATH may be written by its group
+// NAME, which others share", "PATH may be written by user ID through its access list",
+// "PATH may be written by group NAME through its access list, which others share"; or
+// none. A group is the user's own only where that can be shown: the group database knows
+// it and names no member but the user and root, and the password database, walked whole
+// (the walk ends without an error and lists the user, as one that cannot be listed whole
+// does not), gives it to nobody else as their primary group. A folder with the sticky bit
+// is spared the write rules: nobody may replace what others put in it. Root, who may
+// change any file, is no other user.
 std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown);
 
 // A library's file, open for loading once it passed the checks.

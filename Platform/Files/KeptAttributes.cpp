@@ -1,5 +1,7 @@
 #include "KeptAttributes.h"
 
+#include "../Automation/AccessList.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -11,27 +13,6 @@
 namespace zova::files {
 
 namespace {
-
-constexpr const char* accessListName = "system.posix_acl_access";
-
-// The value of one extended attribute of the file at `path`; none when it has none or it
-// cannot be read.
-std::optional<std::string> attributeOf(const char* path, const char* name) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const ssize_t size = ::getxattr(path, name, nullptr, 0);
-        if (size < 0)
-            return std::nullopt;
-        std::string value(static_cast<size_t>(size), '\0');
-        const ssize_t got = ::getxattr(path, name, value.data(), value.size());
-        if (got >= 0) {
-            value.resize(static_cast<size_t>(got));
-            return value;
-        }
-        if (errno != ERANGE)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
 
 // The names of the extended attributes of the file, each ended by NUL.
 std::string attributeNames(const char* path) {
@@ -51,30 +32,15 @@ std::string attributeNames(const char* path) {
     return {};
 }
 
-uint32_t littleEndian(std::string_view bytes, size_t at, size_t length) {
-    uint32_t value = 0;
-    for (size_t i = length; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// The permission bits (rwx, 0 to 7) that the stored access list gives the owning group,
-// its mask applied; 0 for a list that cannot be read.
-mode_t owningGroupBits(std::string_view list) {
-    constexpr uint32_t version = 2, groupObject = 0x04, mask = 0x10;
-    constexpr size_t header = 4, entry = 8;
-    if (list.size() < header || (list.size() - header) % entry != 0 ||
-        littleEndian(list, 0, 4) != version)
-        return 0;
+// The permission bits (rwx, 0 to 7) that the access list gives the owning group, its mask
+// applied.
+mode_t owningGroupBits(const std::vector<AccessEntry>& list) {
     mode_t group = 0, masked = 07;
-    for (size_t at = header; at < list.size(); at += entry) {
-        const uint32_t tag = littleEndian(list, at, 2);
-        const auto bits = static_cast<mode_t>(littleEndian(list, at + 2, 2) & 07);
-        if (tag == groupObject)
-            group = bits;
-        else if (tag == mask)
-            masked = bits;
-    }
+    for (const auto& entry : list)
+        if (entry.tag == acl::groupObject)
+            group = entry.permissions & 07;
+        else if (entry.tag == acl::mask)
+            masked = entry.permissions & 07;
     return group & masked;
 }
 
@@ -93,27 +59,37 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
             groupKept = true;
     }
     mode_t mode = like.st_mode & 07777;
-    const auto accessList = attributeOf(previous, accessListName);
-    // With an access list the group bits are its mask; until the list is given back,
-    // the owning group gets what the list gave it.
-    if (accessList)
-        mode = (mode & ~mode_t(070)) | (owningGroupBits(*accessList) << 3);
+    const AccessList list = accessListOf(previous);
+    // With an access list the group bits are its mask; until the list is given back, the
+    // owning group gets what the list gave it, and nothing where the list cannot be read.
+    if (list.state != AccessList::State::None)
+        mode = (mode & ~mode_t(070)) | (owningGroupBits(list.entries) << 3);
     if (!groupKept)
         mode = (mode & ~mode_t(070)) | ((mode & 07 & (mode >> 3)) << 3);
     if (!ownerKept)
         mode &= ~mode_t(S_ISUID);
     if (!groupKept)
         mode &= ~mode_t(S_ISGID);
+    // The new file may have been given the default access list of its folder: it has the
+    // previous file's list, or none.
+    if (::fremovexattr(fd, accessListAttribute) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return errno;
     if (::fchmod(fd, mode) != 0)
         return errno;
+    // The list names the owning group: it is given back only to that group.
+    if (list.state == AccessList::State::Unreadable ||
+        (list.state == AccessList::State::Read &&
+         (!ownerKept || !groupKept ||
+          ::fsetxattr(fd, accessListAttribute, list.value.data(), list.value.size(), 0) != 0)))
+        notKept.emplace_back(accessListAttribute);
     const std::string names = attributeNames(previous);
     for (size_t at = 0; at < names.size();) {
-        const char* name = names.c_str() + at;
-        at += std::char_traits<char>::length(name) + 1;
-        // The list names the owning group: it is given back only to that group.
-        const bool given = (std::string_view(name) != accessListName || (groupKept && ownerKept));
-        const auto value = given ? attributeOf(previous, name) : std::nullopt;
-        if (!value || ::fsetxattr(fd, name, value->data(), value->size(), 0) != 0)
+        const std::string_view name = names.c_str() + at;
+        at += name.size() + 1;
+        if (name == accessListAttribute)
+            continue;
+        const auto value = readAttribute(previous, name.data()).value;
+        if (!value || ::fsetxattr(fd, name.data(), value->data(), value->size(), 0) != 0)
             notKept.emplace_back(name);
     }
     return 0;

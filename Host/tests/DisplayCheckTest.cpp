@@ -242,26 +242,41 @@ TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
     }
 }
 
+// A display of this machine, reached by its socket or over TCP at the loopback address, is
+// named in the authority file by the machine's name and the display's number.
 TEST_F(DisplayCheckWith, TheUsersCookieForTheDisplayIsGiven) {
     std::array<char, 256> host{};
     ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
     const std::string cookie("\x01\x02\0\xff"
                              "0123456789ab",
                              16);
-    write("Xauthority",
-          authorityFile({{xFamilyLocal, host.data(), "4", "MIT-MAGIC-COOKIE-1", "no"},
-                         {xFamilyLocal, host.data(), "5", "MIT-MAGIC-COOKIE-1", cookie}}));
-    listenLocal((dir / "X").string());
-    const std::string name = (dir / "X").string() + ":5";
-    x.set(name.c_str());
     wayland.set(nullptr);
-    platform.set(nullptr);
-    serve(FakeAnswer::Refuse, "Invalid MIT-MAGIC-COOKIE-1 key");
-    EXPECT_EQ(check(),
-              "the display " + name + " refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key");
-    answered();
-    EXPECT_EQ(request, std::string("l\0\13\0\0\0\22\0\20\0\0\0", 12) + "MIT-MAGIC-COOKIE-1" +
-                           std::string(2, '\0') + cookie);
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "over TCP" : "by its socket");
+        if (listening >= 0)
+            ::close(listening);
+        int number = 5;
+        if (tcp)
+            number = listenTcp() - 6000;
+        else
+            listenLocal((dir / "X").string());
+        const std::string name =
+            (tcp ? "127.0.0.1" : (dir / "X").string()) + ":" + std::to_string(number);
+        write("Xauthority", authorityFile({{xFamilyLocal, host.data(), std::to_string(number + 1),
+                                            "MIT-MAGIC-COOKIE-1", "no"},
+                                           {xFamilyLocal, host.data(), std::to_string(number),
+                                            "MIT-MAGIC-COOKIE-1", cookie}}));
+        x.set(name.c_str());
+        platform.set(nullptr);
+        serve(FakeAnswer::Refuse, "Invalid MIT-MAGIC-COOKIE-1 key");
+        EXPECT_EQ(check(), "the display " + name +
+                               " refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key");
+        answered();
+        EXPECT_EQ(request, std::string("l\0\13\0\0\0\22\0\20\0\0\0", 12) + "MIT-MAGIC-COOKIE-1" +
+                               std::string(2, '\0') + cookie);
+        ::close(connection);
+        connection = -1;
+    }
 }
 
 TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {

@@ -1,4 +1,10 @@
 #include "DisplayCheck.h"
+#include "PlatformPlugins.h"
+#include "SocketDeadline.h"
+#include "XAuthority.h"
+#include "XConnectionSetup.h"
+
+#include "Platform/Automation/Descriptor.h"
 
 #include <cerrno>
 #include <charconv>
@@ -18,7 +24,7 @@ namespace zova::host {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = SocketClock;
 
 constexpr std::chrono::milliseconds timeToAnswer{2000};
 
@@ -42,71 +48,92 @@ std::optional<int> displayNumber(std::string_view text) {
     return number;
 }
 
-class Socket {
-public:
-    explicit Socket(int domain)
-        : fd_(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
-    ~Socket() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
+// A connected socket that does not block, or the errno of the connection's failure.
+struct Connection {
+    Descriptor socket;
+    int error = 0;
 };
 
-// 0 when a server takes the connection to the local socket (or its queue is full: it is
-// there), else the errno.
-int connectLocal(std::string_view path, bool abstract) {
+Connection failedConnection(int error) {
+    return {Descriptor(), error};
+}
+
+Descriptor streamSocket(int domain) {
+    return Descriptor(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
+
+// The connection to the local socket. A server whose queue is full is there: it is tried
+// again until `deadline`.
+Connection connectLocal(std::string_view path, bool abstract, Clock::time_point deadline) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const size_t start = abstract ? 1 : 0;
     if (path.size() + start >= sizeof address.sun_path)
-        return ENAMETOOLONG;
+        return failedConnection(ENAMETOOLONG);
     std::memcpy(address.sun_path + start, path.data(), path.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
                                                path.size() + (abstract ? 0 : 1));
-    Socket s(AF_UNIX);
-    if (s.fd() < 0)
-        return errno;
-    if (::connect(s.fd(), reinterpret_cast<const sockaddr*>(&address), length) == 0 ||
-        errno == EAGAIN)
-        return 0;
-    return errno;
+    while (true) {
+        Descriptor s = streamSocket(AF_UNIX);
+        if (s.get() < 0)
+            return failedConnection(errno);
+        if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&address), length) == 0)
+            return {std::move(s), 0};
+        if (errno != EAGAIN)
+            return failedConnection(errno);
+        if (Clock::now() >= deadline)
+            return failedConnection(ETIMEDOUT);
+        ::usleep(20000);
+    }
 }
 
-// 0 when the TCP connection is made before `deadline`, else the errno.
-int connectTcp(const addrinfo& a, Clock::time_point deadline) {
-    Socket s(a.ai_family);
-    if (s.fd() < 0)
-        return errno;
-    if (::connect(s.fd(), a.ai_addr, a.ai_addrlen) == 0)
-        return 0;
-    if (errno != EINPROGRESS)
-        return errno;
-    pollfd p{s.fd(), POLLOUT, 0};
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return ETIMEDOUT;
-        const int ready = ::poll(&p, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0)
-            return errno;
-        if (ready == 0)
-            return ETIMEDOUT;
-        break;
+// The TCP connection, made before `deadline`.
+Connection connectTcp(const addrinfo& a, Clock::time_point deadline) {
+    Descriptor s = streamSocket(a.ai_family);
+    if (s.get() < 0)
+        return failedConnection(errno);
+    if (::connect(s.get(), a.ai_addr, a.ai_addrlen) != 0) {
+        if (errno != EINPROGRESS)
+            return failedConnection(errno);
+        if (const int error = waitForSocket(s.get(), POLLOUT, deadline))
+            return failedConnection(error);
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(s.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+            return failedConnection(errno);
+        if (error)
+            return failedConnection(error);
     }
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (::getsockopt(s.fd(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
-        return errno;
-    return error;
+    return {std::move(s), 0};
+}
+
+// The connection to the X display: to its abstract socket first, then its file, as the X
+// client library tries them; or over TCP to each of the host's addresses in turn.
+Connection connectX(const XDisplayAddress& address, Clock::time_point deadline,
+                    std::string& unresolved) {
+    if (address.local) {
+        Connection abstract = connectLocal(address.socket, true, deadline);
+        if (abstract.socket.get() >= 0 ||
+            (abstract.error != ENOENT && abstract.error != ECONNREFUSED))
+            return abstract;
+        return connectLocal(address.socket, false, deadline);
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(address.port);
+    if (int e = ::getaddrinfo(address.host.c_str(), port.c_str(), &hints, &found); e != 0) {
+        if (e != EAI_SYSTEM)
+            unresolved = ::gai_strerror(e);
+        return failedConnection(errno);
+    }
+    Connection c = failedConnection(ETIMEDOUT);
+    for (const addrinfo* a = found; a && Clock::now() < deadline; a = a->ai_next)
+        if ((c = connectTcp(*a, deadline)).socket.get() >= 0)
+            break;
+    ::freeaddrinfo(found);
+    return c;
 }
 
 std::string reason(int error) {
@@ -126,9 +153,12 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
         struct stat st {};
         const size_t colon = display.rfind(':');
         if (::stat(a.socket.c_str(), &st) != 0 && colon != std::string_view::npos &&
-            display.find('/', colon) == std::string_view::npos &&
-            displayNumber(display.substr(colon + 1)))
-            a.socket.resize(colon);
+            display.find('/', colon) == std::string_view::npos) {
+            if (const auto number = displayNumber(display.substr(colon + 1))) {
+                a.socket.resize(colon);
+                a.number = *number;
+            }
+        }
         return a;
     }
     std::string_view protocol;
@@ -146,6 +176,7 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
     if (!number)
         return std::nullopt;
     std::string_view host = display.substr(0, colon);
+    a.number = *number;
     if (protocol == "unix" || host.empty() || host == "unix") {
         a.local = true;
         a.socket = "/tmp/.X11-unix/X" + std::to_string(*number);
@@ -163,51 +194,35 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
 }
 
 std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseconds timeout) {
-    if (address.local) {
-        // The abstract socket first, then the file, as the X client library tries them.
-        const int abstract = connectLocal(address.socket, true);
-        if (abstract == 0)
-            return {};
-        if (abstract != ENOENT && abstract != ECONNREFUSED)
-            return reason(abstract);
-        return reason(connectLocal(address.socket, false));
-    }
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(address.port);
-    if (int e = ::getaddrinfo(address.host.c_str(), port.c_str(), &hints, &found); e != 0)
-        return e == EAI_SYSTEM ? reason(errno) : std::string(::gai_strerror(e));
     const auto deadline = Clock::now() + timeout;
-    int error = ETIMEDOUT;
-    for (const addrinfo* a = found; a && Clock::now() < deadline; a = a->ai_next)
-        if ((error = connectTcp(*a, deadline)) == 0)
-            break;
-    ::freeaddrinfo(found);
-    return reason(error);
+    std::string unresolved;
+    const Connection c = connectX(address, deadline, unresolved);
+    if (!unresolved.empty())
+        return "does not answer: " + unresolved;
+    if (c.socket.get() < 0)
+        return notAnswering(c.error, timeout);
+    return setUpXConnection(c.socket.get(), userXAuthorization(c.socket.get(), address.number),
+                            deadline, timeout);
 }
 
 std::string reachWaylandDisplay(std::string_view name) {
+    const auto deadline = Clock::now() + timeToAnswer;
     if (name.front() == '/')
-        return reason(connectLocal(name, false));
+        return reason(connectLocal(name, false, deadline).error);
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime)
         return "XDG_RUNTIME_DIR is not set";
-    return reason(connectLocal(std::string(runtime) + "/" + std::string(name), false));
+    return reason(
+        connectLocal(std::string(runtime) + "/" + std::string(name), false, deadline).error);
 }
 
-std::optional<std::string> whyNoDisplayAnswers() {
+std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins) {
     // The platforms that QT_QPA_PLATFORM names, each NAME[:ARGUMENTS], tried in turn.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool chosen = platform && *platform;
     bool wantX = !chosen, wantWayland = !chosen;
     if (chosen) {
-        std::string_view list = platform;
-        while (!list.empty()) {
-            const size_t end = list.find(';');
-            std::string_view entry = list.substr(0, end);
-            list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+        for (const std::string_view entry : qtListEntries(platform, ';')) {
             const std::string_view name = entry.substr(0, entry.find(':'));
             if (name.empty())
                 continue;
@@ -221,25 +236,29 @@ std::optional<std::string> whyNoDisplayAnswers() {
     }
     const char* x = wantX ? std::getenv("DISPLAY") : nullptr;
     const char* wayland = wantWayland ? std::getenv("WAYLAND_DISPLAY") : nullptr;
+    const auto pluginFolders = platformPluginFolders(qtPlugins);
     std::vector<std::string> failures;
     bool xAnswers = false, waylandAnswers = false;
     if (x && *x) {
-        if (auto address = parseXDisplay(x)) {
-            const std::string why = reachXDisplay(*address, timeToAnswer);
-            xAnswers = why.empty();
-            if (!xAnswers)
-                failures.push_back("the display " + std::string(x) + " does not answer: " + why);
-        } else {
-            failures.push_back("the display \"" + std::string(x) +
+        const std::string name = x;
+        if (const auto address = parseXDisplay(name); !address)
+            failures.push_back("the display \"" + name +
                                "\" is not of the form [HOST]:NUMBER[.SCREEN]");
-        }
+        else if (std::string why = reachXDisplay(*address, timeToAnswer); !why.empty())
+            failures.push_back("the display " + name + " " + why);
+        else if (why = whyNoPlatformPlugin("libqxcb", pluginFolders); !why.empty())
+            failures.push_back("the display " + name + " cannot be opened: " + why);
+        else
+            xAnswers = true;
     }
     if (wayland && *wayland) {
-        const std::string why = reachWaylandDisplay(wayland);
-        waylandAnswers = why.empty();
-        if (!waylandAnswers)
-            failures.push_back("the Wayland display " + std::string(wayland) +
-                               " does not answer: " + why);
+        const std::string name = wayland;
+        if (std::string why = reachWaylandDisplay(name); !why.empty())
+            failures.push_back("the Wayland display " + name + " does not answer: " + why);
+        else if (why = whyNoPlatformPlugin("libqwayland", pluginFolders); !why.empty())
+            failures.push_back("the Wayland display " + name + " cannot be opened: " + why);
+        else
+            waylandAnswers = true;
     }
     if (xAnswers || waylandAnswers) {
         // Qt is told of the one that answered; where both did, it chooses as it would.

@@ -1,9 +1,12 @@
 // Whether the windows have a display to open on, tried before Qt is started: Qt ends the
-// process when the display it is given does not answer. A display is tried as the X and
-// Wayland client libraries reach it, by connecting to its socket, within a short time.
+// process when the display it is given cannot be opened. A display is tried as the windows
+// open it, within a short time: Qt's platform plugin for it is looked for, and an X display
+// is connected to and its connection set up as the X client library sets it up, with the
+// user's authorization; a Wayland display's socket is connected to.
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,22 +22,28 @@ struct XDisplayAddress {
     std::string socket; // local: the socket's path (also tried as an abstract socket)
     std::string host;   // TCP: the host's name or address
     int port = 0;
+    int number = 0; // the display's number, which names its authorization
 };
 // Nullopt when the name is none of these forms.
 std::optional<XDisplayAddress> parseXDisplay(std::string_view display);
 
-// Connects to the display and closes the connection again: empty when it was taken, else
-// the system's reason ("Connection timed out" when `timeout` ran out first).
+// Connects to the display, sets up the X connection and closes it again, all within
+// `timeout`: empty when the server accepts the client, else what the display does, to follow
+// its name ("does not answer: Connection refused", "refuses the connection: REASON", "does
+// not answer within 2 s"; see XConnectionSetup.h).
 std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseconds timeout);
-// The same for a Wayland display named as WAYLAND_DISPLAY names it: an absolute path, or a
-// name in XDG_RUNTIME_DIR.
+// Connects to a Wayland display named as WAYLAND_DISPLAY names it (an absolute path, or a
+// name in XDG_RUNTIME_DIR) and closes the connection again: empty when it was taken, else
+// the system's reason.
 std::string reachWaylandDisplay(std::string_view name);
 
-// Nullopt when a display of the platform that Qt will open answers: the one QT_QPA_PLATFORM
-// names (a platform that needs no display, offscreen for instance, is taken as it is);
-// otherwise X (DISPLAY) and Wayland (WAYLAND_DISPLAY), those that are set, and Qt is then
-// given the ones that answered, X first, in QT_QPA_PLATFORM. Else why none answers, naming
-// each display with the system's reason.
-std::optional<std::string> whyNoDisplayAnswers();
+// Nullopt when a display of the platform that Qt will open can be opened: the one
+// QT_QPA_PLATFORM names (a platform that needs no display, offscreen for instance, is taken
+// as it is); otherwise X (DISPLAY) and Wayland (WAYLAND_DISPLAY), those that are set. A
+// display can be opened when Qt's platform plugin for it is found (Qt's plugin folder being
+// `qtPlugins`, see PlatformPlugins.h) and it answers (an X server accepting the client). Qt
+// is then given the ones that can be opened, X first, in QT_QPA_PLATFORM. Else why none can,
+// naming each display with its reason.
+std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins);
 
 } // namespace zova::host

@@ -1,5 +1,6 @@
 #include "GuiLoader.h"
 #include "DisplayCheck.h"
+#include "PlatformPlugins.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
 
@@ -49,7 +50,7 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
     }
     // The display is tried before the runtime folder is provided, which a Wayland display
     // named in no folder of the session would be looked for in.
-    const auto noDisplay = offscreen ? std::nullopt : whyNoDisplayAnswers();
+    const auto noDisplay = offscreen ? std::nullopt : whyNoDisplayAnswers(builtInQtPlugins());
     provideRuntimeFolder();
     std::string error = checked.why();
     void* library = checked.verdict() == CheckedLibrary::Verdict::Checked

@@ -20,6 +20,8 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 # screen is read from the file it keeps, by a reader built with the tests) and the input tool.
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
+# The test that opens a display with the user's authorization cookie writes the cookies.
+command -v xauth >/dev/null || need+=(xauth)
 # The editors whose recipes the documents give, run by the documents' test (Emacs in batch).
 command -v vim >/dev/null || need+=(vim)
 command -v emacs >/dev/null || need+=(emacs-nox)

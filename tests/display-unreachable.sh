@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# A display that is set but does not answer, in each form its name takes (a TCP display by
-# name and by address, a local one named by "unix", a Wayland one), is tried before the
-# windows start: zova call asks at the terminal instead, with the "no windows (...)" line,
-# and zova run --gui ends with one line and status 2; neither is ended by the toolkit.
-# Usage: display-unreachable.sh EXPECT ZOVA WORK_DIR
+# A display that is set but cannot be opened is found before the windows start: zova call
+# asks at the terminal instead, with the "no windows (...)" line, and zova run --gui ends
+# with one line and status 2; neither is ended by the toolkit, nor waits for ever.
+# Usage: display-unreachable.sh EXPECT ZOVA WORK_DIR [CASE FAKEDISPLAY QT_PLUGINS]
+# CASE, on a display of the test's own (FAKEDISPLAY, or Xvfb; QT_PLUGINS is Qt's plugin
+# folder):
+#   (none)           a display that does not answer, in each form its name takes (a TCP
+#                    display by name and by address, a local one named by "unix", a Wayland
+#                    one)
+#   x-refuses        an X server that takes the connection and refuses the client
+#   x-silent         an X server that takes the connection and never answers
+#   wayland-plugin   a Wayland display that answers, without Qt's platform plugin for it
+#   x-cookie         Xvfb with an authorization cookie: the user's cookie opens the windows,
+#                    a wrong one or none is refused with the server's reason
 set -eu
-expect=$1 zova=$2 work=$3
+expect=$1 zova=$2 work=$3 case=${4:-} fake=${5:-} qt_plugins=${6:-}
 rm -rf "$work"
-mkdir -p "$work/share" "$work/runtime"
+mkdir -p "$work/share" "$work/runtime" "$work/no-plugins"
+chmod 700 "$work/runtime"
 cd "$work"
 printf 'x' >share/a.txt
 printf 'doc D\n' >s.zova
-unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
+export XDG_RUNTIME_DIR=$work/runtime XAUTHORITY=$work/no-authority
 failed=0
-check() { # VARIABLE=VALUE TEXT
-  local setting=$1 text=$2 status=0
-  echo "== $setting"
-  env "$setting" ZOVA_DRIVES=C=share "$zova" call ZovaTest.ZoTest FileExists --doc doc.txt \
+# TEXT VARIABLE=VALUE...: zova call asks at the terminal with the line that names TEXT, and
+# zova run --gui ends with status 2 and TEXT.
+check() {
+  local text=$1 status=0
+  shift
+  echo "== $*"
+  printf 'page' >doc.txt
+  env "$@" ZOVA_DRIVES=C=share timeout 60 "$zova" call ZovaTest.ZoTest FileExists --doc doc.txt \
     'C:\a.txt' >out.txt 2>err.txt </dev/null || status=$?
   cat out.txt err.txt
   # 3: the call ran at the terminal and left the document unchanged.
@@ -26,14 +40,74 @@ check() { # VARIABLE=VALUE TEXT
     echo "zova call ended with $status, not at the terminal with the 'no windows' line"
     failed=1
   fi
-  env "$setting" "$expect" 2 stderr "zova run: no windows: $text" "$zova" run --gui s.zova ||
+  env "$@" "$expect" 2 stderr "zova run: no windows: $text" timeout 60 "$zova" run --gui s.zova ||
     failed=1
 }
-printf 'page' >doc.txt
-check DISPLAY=localhost:10.0 "the display localhost:10.0 does not answer: Connection refused"
-check DISPLAY=127.0.0.1:42 "the display 127.0.0.1:42 does not answer: Connection refused"
-check DISPLAY=unix:99 "the display unix:99 does not answer: No such file or directory"
-# A Wayland display that does not answer is not taken for no display at all.
-check WAYLAND_DISPLAY=wayland-none \
-  "the Wayland display wayland-none does not answer: No such file or directory"
+# x MODE [REASON] | wayland SOCKET: a fake display, ended with the test; an X one's number
+# is put in $number.
+fake_display() {
+  "$fake" "$@" >fake.out 2>&1 &
+  trap "kill $! 2>/dev/null" EXIT
+  for _ in {1..100}; do
+    if read -r ready number <fake.out && [ "$ready" = ready ]; then return; fi
+    sleep 0.05
+  done
+  echo "the fake display did not start:"
+  cat fake.out
+  exit 1
+}
+case $case in
+'')
+  check "the display localhost:10.0 does not answer: Connection refused" DISPLAY=localhost:10.0
+  check "the display 127.0.0.1:42 does not answer: Connection refused" DISPLAY=127.0.0.1:42
+  check "the display unix:99 does not answer: No such file or directory" DISPLAY=unix:99
+  # A Wayland display that does not answer is not taken for no display at all.
+  check "the Wayland display wayland-none does not answer: No such file or directory" \
+    WAYLAND_DISPLAY=wayland-none
+  ;;
+x-refuses)
+  fake_display x refuse "No protocol specified"
+  check "the display :$number refuses the connection: No protocol specified" DISPLAY=":$number"
+  ;;
+x-silent)
+  fake_display x silent
+  check "the display :$number does not answer within 2 s" DISPLAY=":$number"
+  ;;
+wayland-plugin)
+  if compgen -G "$qt_plugins/platforms/libqwayland*.so" >/dev/null; then
+    echo "Qt's Wayland platform plugin is installed in $qt_plugins/platforms: it cannot be left out"
+    exit 77
+  fi
+  fake_display wayland "$work/runtime/wayland-1"
+  check "the Wayland display wayland-1 cannot be opened: Qt's platform plugin for it (libqwayland*.so) is not in $work/no-plugins/platforms or $qt_plugins/platforms" \
+    WAYLAND_DISPLAY=wayland-1 QT_PLUGIN_PATH="$work/no-plugins"
+  ;;
+x-cookie)
+  for tool in Xvfb xauth; do
+    command -v $tool >/dev/null ||
+      { echo "$tool is not installed (scripts/setup.sh installs it)"; exit 1; }
+  done
+  cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+  xauth -q -f server.auth add :0 . "$cookie" 2>/dev/null
+  exec 3>display
+  Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp >xvfb.log 2>&1 &
+  trap "kill $! 2>/dev/null" EXIT
+  for _ in {1..300}; do [ -s display ] && break; sleep 0.1; done
+  [ -s display ] || { echo "Xvfb did not start:"; cat xvfb.log; exit 1; }
+  number=$(head -n1 display)
+  xauth -q -f user.auth add ":$number" . "$cookie" 2>/dev/null
+  xauth -q -f wrong.auth add ":$number" . 0123456789abcdef0123456789abcdef 2>/dev/null
+  echo "== the user's cookie"
+  env DISPLAY=":$number" XAUTHORITY="$work/user.auth" \
+    "$expect" 0 stdout "" timeout 60 "$zova" run --gui s.zova || failed=1
+  check "the display :$number refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key" \
+    DISPLAY=":$number" XAUTHORITY="$work/wrong.auth"
+  check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
+    DISPLAY=":$number"
+  ;;
+*)
+  echo "unknown case $case"
+  exit 2
+  ;;
+esac
 exit $failed

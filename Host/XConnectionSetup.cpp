@@ -1,0 +1,132 @@
+#include "XConnectionSetup.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace zova::host {
+
+namespace {
+
+// The answers' first byte.
+constexpr unsigned char failed = 0, success = 1, authenticate = 2;
+// The header of every answer; the most of a reason read.
+constexpr size_t headerSize = 8, reasonLimit = 1024;
+
+void putCard16(std::string& into, size_t value) {
+    into += static_cast<char>(value & 0xff);
+    into += static_cast<char>(value >> 8 & 0xff);
+}
+
+size_t card16At(std::string_view bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]) |
+           static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+}
+
+void putPadded(std::string& into, std::string_view field) {
+    into += field;
+    into.append((4 - field.size() % 4) % 4, '\0');
+}
+
+// 0 when all of `bytes` is sent before the deadline, else ETIMEDOUT or the errno.
+int sendAll(int fd, std::string_view bytes, SocketClock::time_point deadline) {
+    while (!bytes.empty()) {
+        if (const int error = waitForSocket(fd, POLLOUT, deadline))
+            return error;
+        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (sent < 0)
+            return errno;
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return 0;
+}
+
+// Reads until `into` holds `size` bytes: 0, or ETIMEDOUT, the errno, or -1 when the server
+// closed the connection first.
+int receive(int fd, std::string& into, size_t size, SocketClock::time_point deadline) {
+    std::array<char, 512> buffer{};
+    while (into.size() < size) {
+        if (const int error = waitForSocket(fd, POLLIN, deadline))
+            return error;
+        const ssize_t got =
+            ::recv(fd, buffer.data(), std::min(buffer.size(), size - into.size()), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return -1;
+        into.append(buffer.data(), static_cast<size_t>(got));
+    }
+    return 0;
+}
+
+// The server's reason as it may be shown: without the padding and line end after it, and
+// with '?' for each byte that is not printable.
+std::string printable(std::string_view reason) {
+    while (!reason.empty() && (reason.back() == '\0' || reason.back() == '\n' ||
+                               reason.back() == '\r' || reason.back() == ' '))
+        reason.remove_suffix(1);
+    std::string shown(reason);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return shown;
+}
+
+} // namespace
+
+std::string xSetupRequest(const std::optional<XAuthorization>& authorization) {
+    const std::string_view name = authorization ? authorization->name : std::string_view();
+    const std::string_view data = authorization ? authorization->data : std::string_view();
+    std::string request = {'l', '\0'};
+    putCard16(request, 11);
+    putCard16(request, 0);
+    putCard16(request, name.size());
+    putCard16(request, data.size());
+    putCard16(request, 0);
+    putPadded(request, name);
+    putPadded(request, data);
+    return request;
+}
+
+std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization,
+                             SocketClock::time_point deadline, std::chrono::milliseconds limit) {
+    std::string answer;
+    int error = sendAll(fd, xSetupRequest(authorization), deadline);
+    if (!error)
+        error = receive(fd, answer, headerSize, deadline);
+    size_t reasonSize = 0;
+    if (!error && answer.front() == failed)
+        reasonSize = static_cast<unsigned char>(answer[1]);
+    else if (!error && answer.front() == authenticate)
+        reasonSize = std::min(card16At(answer, 6) * 4, reasonLimit);
+    if (!error && reasonSize)
+        error = receive(fd, answer, headerSize + reasonSize, deadline);
+    if (error == -1)
+        return "closes the connection without answering";
+    if (error)
+        return notAnswering(error, limit);
+    switch (static_cast<unsigned char>(answer.front())) {
+    case success:
+        return {};
+    case failed:
+    case authenticate: {
+        std::string reason = printable(std::string_view(answer).substr(headerSize));
+        if (reason.empty())
+            reason =
+                answer.front() == failed ? "no reason given" : "it asks for further authentication";
+        return "refuses the connection: " + reason;
+    }
+    default:
+        return "does not answer as an X server";
+    }
+}
+
+} // namespace zova::host

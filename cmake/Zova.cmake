@@ -42,21 +42,34 @@ function(zova_unit_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  add_test(NAME ${name} COMMAND ${name})
+  zova_googletest_test(${name} $<TARGET_FILE:${name}>)
+endfunction()
+
+# The test NAME of a GoogleTest program: COMMAND... runs through cmake/run-unit-tests.sh,
+# so that a run that skipped any case shows as skipped, never as passed (and a failing run
+# as failed).
+function(zova_googletest_test name)
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-unit-tests.sh ${ARGN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${ZOVA_TEST_ENV}"
-    FIXTURES_REQUIRED zova_registry)
+    FIXTURES_REQUIRED zova_registry
+    SKIP_RETURN_CODE 77)
 endfunction()
 
 # Cases of a unit-test executable that need root (they play a second user, or give what
 # only root may give): each runs as a CTest test of its own, NAME.CASE, that CTest reports
 # skipped where the case skips without root; the executable's own test leaves them out.
+# May be called more than once for an executable: its test leaves out all the cases named.
 function(zova_root_test_cases name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  list(JOIN ARGN ":" cases)
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${cases}")
+  set_property(GLOBAL APPEND PROPERTY ZOVA_ROOT_CASES_${name} ${ARGN})
+  get_property(all GLOBAL PROPERTY ZOVA_ROOT_CASES_${name})
+  list(JOIN all ":" cases)
+  get_property(env TEST ${name} PROPERTY ENVIRONMENT)
+  list(FILTER env EXCLUDE REGEX "^GTEST_FILTER=")
+  set_property(TEST ${name} PROPERTY ENVIRONMENT ${env} "GTEST_FILTER=-${cases}")
   foreach(case ${ARGN})
     add_test(NAME ${name}.${case} COMMAND ${name} --gtest_filter=${case})
     set_tests_properties(${name}.${case} PROPERTIES
@@ -87,7 +100,8 @@ function(zova_script_tests prefix dir)
     endif()
     set_tests_properties(${prefix}.${stem} PROPERTIES
       ENVIRONMENT "${env}"
-      FIXTURES_REQUIRED zova_registry)
+      FIXTURES_REQUIRED zova_registry
+      SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()
 
@@ -96,10 +110,7 @@ function(zova_sweep_test name table)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  add_test(NAME ${name} COMMAND WizardSweep ${table})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${ZOVA_TEST_ENV}"
-    FIXTURES_REQUIRED zova_registry)
+  zova_googletest_test(${name} $<TARGET_FILE:WizardSweep> ${table})
 endfunction()
 
 # A class's member table, event interface and enumerations as `zova members` lists them,

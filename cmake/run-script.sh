@@ -5,7 +5,9 @@
 # bash script NAME.sh stands beside it, that script runs in the folder instead, with the
 # host in $ZOVA and the host script in $SCRIPT, and its output is compared: it prepares
 # what files cannot carry (modes, FIFOs, other users), runs the host and shows the files;
-# `bash "$AT_ONCE" COUNT` runs COUNT hosts on the script at the same time.
+# `bash "$AT_ONCE" COUNT` runs COUNT hosts on the script at the same time. A driver that
+# needs what this user may not do (as giving a file away) says why and exits 77: the test
+# is skipped.
 set -u
 zova=$1 script=$2 work=$3
 expected=${script%.zova}.expected
@@ -26,6 +28,9 @@ else
   "$zova" run "$script" >actual.out 2>stderr.out
 fi
 status=$?
+if [ -f "$driver" ] && [ "$status" -eq 77 ]; then
+  cat stderr.out; exit 77
+fi
 if [ "$status" -ne 0 ]; then
   echo "zova exited with $status"; cat stderr.out actual.out; exit 1
 fi

@@ -27,6 +27,8 @@ command -v vim >/dev/null || need+=(vim)
 command -v emacs >/dev/null || need+=(emacs-nox)
 # The tests that give a library's file an access list.
 command -v setfacl >/dev/null || need+=(acl)
+# The check that every GoogleTest program's test shows a skipped case reads CTest's list.
+command -v jq >/dev/null || need+=(jq)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)
 if [ ${#need[@]} -gt 0 ]; then

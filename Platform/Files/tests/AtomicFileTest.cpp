@@ -115,10 +115,14 @@ TEST_F(AtomicFileTest, AFileThatCannotBeReadIsKeptWholeAsTheBackup) {
         return rewriteFile(folder / "anchors.txt", "three\r\n",
                            withBackup(folder / "anchors.bak")) == BackupOutcome::Kept;
     }));
-    EXPECT_EQ(bytes(folder / "anchors.bak"), "one\r\ntwo\r\n");
     EXPECT_EQ(modeOf(folder / "anchors.bak"), 0200u);
-    EXPECT_EQ(bytes(folder / "anchors.txt"), "three\r\n");
     EXPECT_EQ(modeOf(folder / "anchors.txt"), 0200u);
+    // Made readable to be compared: an ordinary user running the test owns them, and does
+    // not read what is write-only as root does.
+    for (const char* name : {"anchors.bak", "anchors.txt"})
+        ASSERT_EQ(::chmod((folder / name).c_str(), 0600), 0);
+    EXPECT_EQ(bytes(folder / "anchors.bak"), "one\r\ntwo\r\n");
+    EXPECT_EQ(bytes(folder / "anchors.txt"), "three\r\n");
 }
 
 TEST_F(AtomicFileTest, AFolderThatRefusesWritingKeepsTheFileAndSaysWhich) {

@@ -20,9 +20,11 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 # screen is read from the file it keeps, by a reader built with the tests) and the input tool.
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
-# The editors whose recipes the documents give, run by the documents' test (Emacs in batch).
+# The editors whose recipes the documents give, run by the documents' test (Emacs in batch,
+# Vim also in a terminal of tmux's).
 command -v vim >/dev/null || need+=(vim)
 command -v emacs >/dev/null || need+=(emacs-nox)
+command -v tmux >/dev/null || need+=(tmux)
 # The tests that give a library's file an access list.
 command -v setfacl >/dev/null || need+=(acl)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)

@@ -283,11 +283,11 @@ runVimRecipe() {
   vimFailures "$block" "$name"
 }
 
-# The calls that fail in the Vim terminal test, one a line: the folder of zova in Vim's
-# PATH (none: zova is not found), the registry's XDG_DATA_HOME (empty: the controls are not
+# The calls that fail in the Vim terminal test, one a line: Vim's PATH (an empty folder:
+# zova is not found), the registry's XDG_DATA_HOME (empty: the controls are not
 # registered), and a pattern of what the screen must show once the mapping is done.
 failingCalls=(
-  "|$home/.local/share|zova: (command )?not found"
+  "$scratch/no-zova|$home/.local/share|zova: (command )?not found"
   "$scratch/editor/bin|$scratch/unregistered|class ZovaJScript.ZoJScript is not registered"
 )
 
@@ -301,10 +301,10 @@ vimFailures() {
   fi
   for failure in "${failingCalls[@]}"; do
     IFS='|' read -r bin data said <<<"$failure"
-    bin=${bin:+$bin:}$(dirname "$(command -v vim)"):/usr/bin:/bin
+    mkdir -p "$bin"
     editorPage "${vimPages[0]}"
-    printf 'cd %q && exec env PATH=%q XDG_DATA_HOME=%q SHELL=/bin/sh LC_ALL=C.UTF-8 vim -Nu %q -i NONE -n editor.html\n' \
-      "$home" "$bin" "$data" "$block" >"$runs/vim-terminal.sh"
+    printf 'cd %q && exec env PATH=%q XDG_DATA_HOME=%q SHELL=/bin/sh LC_ALL=C.UTF-8 %q -Nu %q -i NONE -n editor.html\n' \
+      "$home" "$bin" "$data" "$(command -v vim)" "$block" >"$runs/vim-terminal.sh"
     tmux -L "$server" -f /dev/null new-session -d -x 200 -y 30 "sh $(printf %q "$runs/vim-terminal.sh")"
     terminalScreen() { tmux -L "$server" capture-pane -p -J; }
     for ((i = 0; i < 300; i++)); do

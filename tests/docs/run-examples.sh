@@ -252,9 +252,10 @@ answeringZova() {
 }
 
 # A Vim mapping, run in Vim on each page with the cursor on "var total"; on a new file,
-# which Vim writes empty; and on the first page in files whose names Vim's command line
-# would read as the current file (%), the alternate file (#) or the previous command (!).
-# Then, in a terminal, the mapping on a call that fails must leave on the screen why.
+# which Vim writes empty; on the first page in files whose names Vim's command line would
+# read as the current file (%), the alternate file (#) or the previous command (!); and on
+# a changed buffer that cannot be written. Then, in a terminal, the mapping on a call that
+# fails must leave on the screen why.
 runVimRecipe() {
   local block=$1 name page file
   if ! command -v vim >/dev/null; then
@@ -280,6 +281,12 @@ runVimRecipe() {
     editorPage "${vimPages[0]}" "$file"
     vimMapping
   done
+  # A changed buffer that cannot be written: zova must not work on the file's older text.
+  editorPage "${vimPages[0]}"
+  (cd "$home" && PATH=$scratch/editor/bin:$PATH timeout 60 vim -Nu "$block" -i NONE -n -es -c 'setlocal readonly' \
+    -c 'normal Ax' -c "execute \"normal \\\\$name\"" -c 'qa!' editor.html </dev/null >"$runs/vim.readonly.out" 2>&1)
+  printf "$format" "" | cmp -s - "$home/editor.html" ||
+    { fail "the Vim recipe calls zova on a buffer it could not write, which wrote:"; cat -A "$home/editor.html"; }
   vimFailures "$block" "$name"
 }
 

@@ -22,9 +22,11 @@ command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 # The test that opens a display with the user's authorization cookie writes the cookies.
 command -v xauth >/dev/null || need+=(xauth)
-# The editors whose recipes the documents give, run by the documents' test (Emacs in batch).
+# The editors whose recipes the documents give, run by the documents' test (Emacs in batch,
+# Vim also in a terminal of tmux's).
 command -v vim >/dev/null || need+=(vim)
 command -v emacs >/dev/null || need+=(emacs-nox)
+command -v tmux >/dev/null || need+=(tmux)
 # The tests that give a library's file an access list.
 command -v setfacl >/dev/null || need+=(acl)
 # The check that every GoogleTest program's test shows a skipped case reads CTest's list.

@@ -10,7 +10,9 @@
 #     `unanswered` line, and every line said by a `# prints LINE` comment;
 #   - the worked example of zova call (the page, the command, the terminal and the page
 #     afterwards) and the editors' recipes run as a person would use them, the recipes on
-#     pages where an editor's own count of the caret is not the file's;
+#     pages where an editor's own count of the caret is not the file's, Vim's also on a
+#     new file, on names its command line would expand, and in a terminal on calls that
+#     fail (why must stay on the screen);
 #   - any other block is commands, run one after the other: each must succeed;
 #   - a block listed below with a reason is not run. A block the test does not know fails.
 # Every command runs in a home of its own, /home/me on the pages, after the README's
@@ -41,6 +43,7 @@ declare -A notRun=(
 
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/blocks" "$scratch/runs"
+scratch=$(cd "$scratch" && pwd)
 home=$(cd "$scratch/home" && pwd)
 blocks=$scratch/blocks runs=$scratch/runs
 cp "$here"/files/* "$home"/
@@ -48,7 +51,7 @@ ln -s "$build" "$home/build"
 ln -s "$src/examples" "$home/examples"
 export HOME=$home PATH=$home/.local/bin:$PATH LC_ALL=C
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY ZOVA_DRIVES \
-  QT_QPA_PLATFORM LANG LC_CTYPE
+  QT_QPA_PLATFORM LANG LC_CTYPE TMUX
 # The variables an editor's command names on the pages.
 export FILE=page.js OFFSET=120
 answers=$home/for-answers
@@ -221,21 +224,23 @@ emacsPages=(
   'C.UTF-8|<!-- one -->\r\n<!-- two -->\r\n<script>\r\nvar caf\xe9 = 1; %svar total = 0;\r\n</script>\r\n|\r\n'
 )
 
-# Makes $home/editor.html from a page of the list, and the page the wizard should make of
-# it in $runs/editor.want; sets `locale` and `format`.
+# Makes a file of $home (editor.html, or the name given) from a page of the list, and the
+# page the wizard should make of it in $runs/editor.want; sets `locale`, `format` and
+# `editorFile`.
 editorPage() {
   local eol
   IFS='|' read -r locale format eol <<<"$1"
+  editorFile=${2:-editor.html}
   printf -v eol '%b' "$eol"
-  printf "$format" "" >"$home/editor.html"
+  printf "$format" "" >"$home/$editorFile"
   printf "$format" "for (i = 0 ; i < 10 ; i++) {${eol}Insert statements here${eol}}" >"$runs/editor.want"
 }
 
 # Whether the recipe wrote the page at the caret, and shows what it wrote.
 checkEditorPage() {
   local what=$1 shown=$2
-  cmp -s "$home/editor.html" "$runs/editor.want" ||
-    { fail "$what wrote:"; cat -A "$home/editor.html"; }
+  cmp -s "$home/$editorFile" "$runs/editor.want" ||
+    { fail "$what wrote:"; cat -A "$home/$editorFile"; }
   cmp -s "$shown" "$runs/editor.want" || fail "$what does not show the written page"
 }
 
@@ -246,21 +251,84 @@ answeringZova() {
   chmod +x "$scratch/editor/bin/zova"
 }
 
-# A Vim mapping, run in Vim on each page with the cursor on "var total".
+# A Vim mapping, run in Vim on each page with the cursor on "var total"; on a new file,
+# which Vim writes empty; on the first page in files whose names Vim's command line would
+# read as the current file (%), the alternate file (#) or the previous command (!); and on
+# a changed buffer that cannot be written. Then, in a terminal, the mapping on a call that
+# fails must leave on the screen why.
 runVimRecipe() {
-  local block=$1 name page
+  local block=$1 name page file
   if ! command -v vim >/dev/null; then
     echo "not run: the Vim recipe $(basename "$block"): no vim on this machine"
     return
   fi
   name=$(sed -n 's/^nnoremap <Leader>\([a-z]*\).*/\1/p' "$block")
   answeringZova
+  vimMapping() {
+    (cd "$home" && PATH=$scratch/editor/bin:$PATH LC_ALL=$locale timeout 60 vim -Nu "$block" -i NONE -n -es \
+      -c "call search('var total')" -c "execute \"normal \\\\$name\"" -c 'setlocal nofixeol' \
+      -c "w! $runs/editor.buffer" -c 'qa!' "$editorFile" </dev/null >"$runs/vim.$name.out" 2>&1)
+    checkEditorPage "the Vim recipe <Leader>$name in $locale on $editorFile: $format" "$runs/editor.buffer"
+  }
   for page in "${vimPages[@]}"; do
     editorPage "$page"
-    (cd "$home" && PATH=$scratch/editor/bin:$PATH LC_ALL=$locale timeout 60 vim -Nu "$block" -i NONE -n -es \
-      -c "call search('var total')" -c "execute \"normal \\\\$name\"" -c "w! $runs/editor.buffer" \
-      -c 'qa!' editor.html </dev/null >"$runs/vim.$name.out" 2>&1)
-    checkEditorPage "the Vim recipe <Leader>$name in $locale on $format" "$runs/editor.buffer"
+    vimMapping
+  done
+  editorPage 'C.UTF-8|%s|\n' new.html
+  rm "$home/new.html"
+  vimMapping
+  for file in 'c#1.html' '50%!.html'; do
+    editorPage "${vimPages[0]}" "$file"
+    vimMapping
+  done
+  # A changed buffer that cannot be written: zova must not work on the file's older text.
+  editorPage "${vimPages[0]}"
+  (cd "$home" && PATH=$scratch/editor/bin:$PATH timeout 60 vim -Nu "$block" -i NONE -n -es -c 'setlocal readonly' \
+    -c 'normal Ax' -c "execute \"normal \\\\$name\"" -c 'qa!' editor.html </dev/null >"$runs/vim.readonly.out" 2>&1)
+  printf "$format" "" | cmp -s - "$home/editor.html" ||
+    { fail "the Vim recipe calls zova on a buffer it could not write, which wrote:"; cat -A "$home/editor.html"; }
+  vimFailures "$block" "$name"
+}
+
+# The calls that fail in the Vim terminal test, one a line: Vim's PATH (an empty folder:
+# zova is not found), the registry's XDG_DATA_HOME (empty: the controls are not
+# registered), and a pattern of what the screen must show once the mapping is done.
+failingCalls=(
+  "$scratch/no-zova|$home/.local/share|zova: (command )?not found"
+  "$scratch/editor/bin|$scratch/unregistered|class ZovaJScript.ZoJScript is not registered"
+)
+
+# Vim in a terminal of tmux's (a server of the test's own), the mapping on a call that
+# fails: why it failed must be on the screen, and stay there.
+vimFailures() {
+  local block=$1 name=$2 failure bin data said server=zova-docs-$$ i
+  if ! command -v tmux >/dev/null; then
+    echo "not run: the Vim recipe's failures in a terminal: no tmux on this machine"
+    return
+  fi
+  for failure in "${failingCalls[@]}"; do
+    IFS='|' read -r bin data said <<<"$failure"
+    mkdir -p "$bin"
+    editorPage "${vimPages[0]}"
+    printf 'cd %q && exec env PATH=%q XDG_DATA_HOME=%q SHELL=/bin/sh LC_ALL=C.UTF-8 %q -Nu %q -i NONE -n editor.html\n' \
+      "$home" "$bin" "$data" "$(command -v vim)" "$block" >"$runs/vim-terminal.sh"
+    tmux -L "$server" -f /dev/null new-session -d -x 200 -y 30 "sh $(printf %q "$runs/vim-terminal.sh")"
+    terminalScreen() { tmux -L "$server" capture-pane -p -J; }
+    for ((i = 0; i < 300; i++)); do
+      [[ $(terminalScreen) == *'var total'* ]] && break
+      sleep 0.1
+    done
+    tmux -L "$server" send-keys "\\$name"
+    for ((i = 0; i < 600; i++)); do
+      [[ $(terminalScreen) =~ $said ]] && break
+      sleep 0.1
+    done
+    # What Vim does after the call (a redraw, reading the file again) is done within a second.
+    sleep 1
+    terminalScreen >"$runs/vim-terminal.screen"
+    tmux -L "$server" kill-server
+    [[ $(cat "$runs/vim-terminal.screen") =~ $said ]] ||
+      { fail "the Vim recipe does not leave on the screen why its call failed: $said"; cat "$runs/vim-terminal.screen"; }
   done
 }
 

@@ -2,7 +2,8 @@
 # `zova register` into a class registry that every reader leaves out (a folder of another
 # user, or one that others may write) writes nothing and fails with the readers' own
 # reason; an entry that keeps, from the entry it replaced, an owner or a mode that readers
-# leave out fails the same way. The parts with another user's files need root; without it
+# leave out fails the same way; the user's own link to an entry is written through, as
+# readers read through it. The parts with another user's files need root; without it
 # they are skipped (status 77).
 # Usage: register-left-out.sh EXPECT ZOVA TEST_LIBRARY WORK_DIR
 set -eu
@@ -35,6 +36,18 @@ mkdir -p mode/zova/classes
 touch "mode/zova/classes/$entry"
 chmod 666 "mode/zova/classes/$entry"
 refused "$work/mode" "cannot register $library: its classes could not be written into the class registry $work/mode/zova/classes: the class registry's $work/mode/zova/classes/$entry is left out: it may be written by all"
+
+# The user's own link to an entry of theirs, which readers read through: the entry is
+# written through it, and register succeeds.
+mkdir -p linked/zova/classes
+echo "an older entry" >linked/kept.class
+ln -s "$work/linked/kept.class" "linked/zova/classes/$entry"
+"$expect" 0 stdout "" env XDG_DATA_HOME="$work/linked" "$zova" register "$library"
+[ -L "linked/zova/classes/$entry" ] && grep -qx "ProgID=ZovaTest.ZoTest" linked/kept.class || {
+  echo "the entry was not written through the link"
+  exit 1
+}
+XDG_DATA_HOME=$work/linked "$zova" members ZovaTest.ZoTest >/dev/null
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "not root: another user's registry is not tried"

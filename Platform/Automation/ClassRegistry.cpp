@@ -123,9 +123,9 @@ void writeClassEntry(const RegisteredClass& e) {
     const std::filesystem::path file = classRegistryFolder() / fileNameFor(e.progId);
     writer(file, out.str());
     // The entry keeps the owner and mode of the one it replaced, which may be what readers
-    // leave out.
-    const Descriptor written(
-        ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // leave out. It is opened as they open it: the user's own link to an entry is written
+    // through and read through.
+    const Descriptor written(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (written.get() < 0)
         throw AutomationError(err::PathFileAccess, fromUtf8("cannot open " + file.string() + ": " +
                                                             std::strerror(errno)));

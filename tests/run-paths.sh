@@ -11,14 +11,19 @@ rm -rf "$work" && mkdir -p "$work"
 
 bad=0 read=0
 check_tree() { # FOLDER [FOLDER-TO-LEAVE-OUT...]: every ELF file below the folder
-  local tree=$1 file paths element
+  local tree=$1 file dynamic paths element
   shift
   local prune=()
   for skip in "$@"; do prune+=(-path "$skip" -prune -o); done
   while IFS= read -r -d '' file; do
     [ "$(head -c 4 "$file")" = $'\x7fELF' ] || continue
     read=$((read + 1))
-    paths=$(readelf -d "$file" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*path: \[\(.*\)\]$/\2/p')
+    # A file that cannot be read is no file without a run path.
+    dynamic=$(readelf -d "$file") || {
+      echo "$file: its dynamic section cannot be read"
+      exit 1
+    }
+    paths=$(sed -n 's/.*(R\(UN\)\{0,1\}PATH).*path: \[\(.*\)\]$/\2/p' <<<"$dynamic")
     while IFS= read -r line; do
       [ -n "$line" ] || continue
       # Each element, the empty ones too (a leading, doubled or trailing colon).

@@ -28,24 +28,28 @@ using Clock = SocketClock;
 
 constexpr std::chrono::milliseconds timeToAnswer{2000};
 
-// NUMBER[.SCREEN], whole: the number.
-std::optional<int> displayNumber(std::string_view text) {
+struct DisplayNumber {
+    int number = 0, screen = 0;
+};
+
+// NUMBER[.SCREEN], whole.
+std::optional<DisplayNumber> displayNumber(std::string_view text) {
     int number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || end == text.data() || number < 0)
         return std::nullopt;
     std::string_view rest(end, text.data() + text.size() - end);
     if (rest.empty())
-        return number;
+        return DisplayNumber{number, 0};
     int screen = 0;
     if (rest.front() != '.')
         return std::nullopt;
     rest.remove_prefix(1);
     auto [screenEnd, screenEc] = std::from_chars(rest.data(), rest.data() + rest.size(), screen);
     if (screenEc != std::errc() || screenEnd == rest.data() ||
-        screenEnd != rest.data() + rest.size())
+        screenEnd != rest.data() + rest.size() || screen < 0)
         return std::nullopt;
-    return number;
+    return DisplayNumber{number, screen};
 }
 
 // A connected socket that does not block, or the errno of the connection's failure.
@@ -156,7 +160,8 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
             display.find('/', colon) == std::string_view::npos) {
             if (const auto number = displayNumber(display.substr(colon + 1))) {
                 a.socket.resize(colon);
-                a.number = *number;
+                a.number = number->number;
+                a.screen = number->screen;
             }
         }
         return a;
@@ -176,20 +181,21 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
     if (!number)
         return std::nullopt;
     std::string_view host = display.substr(0, colon);
-    a.number = *number;
+    a.number = number->number;
+    a.screen = number->screen;
     if (protocol == "unix" || host.empty() || host == "unix") {
         a.local = true;
-        a.socket = "/tmp/.X11-unix/X" + std::to_string(*number);
+        a.socket = "/tmp/.X11-unix/X" + std::to_string(a.number);
         return a;
     }
     if (!protocol.empty() && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
         return std::nullopt;
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    if (*number > 65535 - 6000)
+    if (a.number > 65535 - 6000)
         return std::nullopt;
     a.host = std::string(host);
-    a.port = 6000 + *number;
+    a.port = 6000 + a.number;
     return a;
 }
 
@@ -202,7 +208,7 @@ std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseco
     if (c.socket.get() < 0)
         return notAnswering(c.error, timeout);
     return setUpXConnection(c.socket.get(), userXAuthorization(c.socket.get(), address.number),
-                            deadline, timeout);
+                            address.screen, deadline, timeout);
 }
 
 std::string reachWaylandDisplay(std::string_view name) {

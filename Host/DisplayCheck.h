@@ -23,14 +23,16 @@ struct XDisplayAddress {
     std::string host;   // TCP: the host's name or address
     int port = 0;
     int number = 0; // the display's number, which names its authorization
+    int screen = 0; // the screen the windows open on, which the server must have
 };
 // Nullopt when the name is none of these forms.
 std::optional<XDisplayAddress> parseXDisplay(std::string_view display);
 
 // Connects to the display, sets up the X connection and closes it again, all within
-// `timeout`: empty when the server accepts the client, else what the display does, to follow
-// its name ("does not answer: Connection refused", "refuses the connection: REASON", "does
-// not answer within 2 s"; see XConnectionSetup.h).
+// `timeout`: empty when the server accepts the client and has the address's screen, else what
+// the display does, to follow its name ("does not answer: Connection refused", "refuses the
+// connection: REASON", "does not answer within 2 s", "has no screen 1"; see
+// XConnectionSetup.h).
 std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseconds timeout);
 // Connects to a Wayland display named as WAYLAND_DISPLAY names it (an absolute path, or a
 // name in XDG_RUNTIME_DIR) and closes the connection again: empty when it was taken, else

@@ -15,8 +15,9 @@ namespace {
 
 // The answers' first byte.
 constexpr unsigned char failed = 0, success = 1, authenticate = 2;
-// The header of every answer; the most of a reason read.
-constexpr size_t headerSize = 8, reasonLimit = 1024;
+// The header of every answer; the most of a reason read. An acceptance goes on with fixed
+// fields, among them, at `screensAt`, how many screens the server has.
+constexpr size_t headerSize = 8, reasonLimit = 1024, acceptedFixedSize = 32, screensAt = 28;
 
 void putCard16(std::string& into, size_t value) {
     into += static_cast<char>(value & 0xff);
@@ -96,26 +97,36 @@ std::string xSetupRequest(const std::optional<XAuthorization>& authorization) {
     return request;
 }
 
-std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization,
+std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization, int screen,
                              SocketClock::time_point deadline, std::chrono::milliseconds limit) {
     std::string answer;
     int error = sendAll(fd, xSetupRequest(authorization), deadline);
     if (!error)
         error = receive(fd, answer, headerSize, deadline);
-    size_t reasonSize = 0;
+    // The rest to read: the reason of a refusal, the fixed fields of an acceptance.
+    size_t restSize = 0;
     if (!error && answer.front() == failed)
-        reasonSize = static_cast<unsigned char>(answer[1]);
+        restSize = static_cast<unsigned char>(answer[1]);
     else if (!error && answer.front() == authenticate)
-        reasonSize = std::min(card16At(answer, 6) * 4, reasonLimit);
-    if (!error && reasonSize)
-        error = receive(fd, answer, headerSize + reasonSize, deadline);
+        restSize = std::min(card16At(answer, 6) * 4, reasonLimit);
+    else if (!error && answer.front() == success &&
+             card16At(answer, 6) * 4 >= acceptedFixedSize - headerSize)
+        restSize = acceptedFixedSize - headerSize;
+    if (!error && restSize)
+        error = receive(fd, answer, headerSize + restSize, deadline);
     if (error == -1)
         return "closes the connection without answering";
     if (error)
         return notAnswering(error, limit);
     switch (static_cast<unsigned char>(answer.front())) {
-    case success:
+    case success: {
+        if (answer.size() < acceptedFixedSize)
+            return "does not answer as an X server";
+        const int screens = static_cast<unsigned char>(answer[screensAt]);
+        if (screen >= screens)
+            return "has no screen " + std::to_string(screen);
         return {};
+    }
     case failed:
     case authenticate: {
         std::string reason = printable(std::string_view(answer).substr(headerSize));

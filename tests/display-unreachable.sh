@@ -12,7 +12,8 @@
 #   x-silent         an X server that takes the connection and never answers
 #   wayland-plugin   a Wayland display that answers, without Qt's platform plugin for it
 #   x-cookie         Xvfb with an authorization cookie: the user's cookie opens the windows,
-#                    a wrong one or none is refused with the server's reason
+#                    a wrong one or none is refused with the server's reason, and a screen
+#                    the server has not got is found missing
 set -eu
 expect=$1 zova=$2 work=$3 case=${4:-} fake=${5:-} qt_plugins=${6:-}
 rm -rf "$work"
@@ -104,6 +105,8 @@ x-cookie)
     DISPLAY=":$number" XAUTHORITY="$work/wrong.auth"
   check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
     DISPLAY=":$number"
+  # A screen the server has not got.
+  check "the display :$number.1 has no screen 1" DISPLAY=":$number.1" XAUTHORITY="$work/user.auth"
   ;;
 *)
   echo "unknown case $case"

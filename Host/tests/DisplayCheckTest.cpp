@@ -36,19 +36,22 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         const char* socketOrHost;
         int port;
         int number = 0;
+        int screen = 0;
     } rows[] = {
         {":0", true, true, "/tmp/.X11-unix/X0", 0},
-        {":12.1", true, true, "/tmp/.X11-unix/X12", 0, 12},
+        {":12.1", true, true, "/tmp/.X11-unix/X12", 0, 12, 1},
         {"unix:99", true, true, "/tmp/.X11-unix/X99", 0, 99},
         {"unix/:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
         {"unix/far:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
         {"localhost:10.0", true, false, "localhost", 6010, 10},
+        {"localhost:10.3", true, false, "localhost", 6010, 10, 3},
         {"127.0.0.1:42", true, false, "127.0.0.1", 6042, 42},
         {"tcp/far.example:1", true, false, "far.example", 6001, 1},
         {"inet6/[::1]:2", true, false, "::1", 6002, 2},
         {"[::1]:2", true, false, "::1", 6002, 2},
         {"::1:2", true, false, "::1", 6002, 2},
         {"/no/such/socket:3", true, true, "/no/such/socket", 0, 3},
+        {"/no/such/socket:3.2", true, true, "/no/such/socket", 0, 3, 2},
         {"/no/such/socket", true, true, "/no/such/socket", 0},
         {"", false},
         {"garbage", false},
@@ -56,6 +59,7 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         {"host:x", false},
         {":1.", false},
         {":1.x", false},
+        {":1.-1", false},
         {":-1", false},
         {"node::0", false}, // DECnet
         {"far:60000", false},
@@ -71,6 +75,7 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         EXPECT_EQ(r.local ? a->socket : a->host, r.socketOrHost);
         EXPECT_EQ(a->port, r.port);
         EXPECT_EQ(a->number, r.number);
+        EXPECT_EQ(a->screen, r.screen);
     }
 }
 
@@ -238,6 +243,17 @@ TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
         EXPECT_EQ(request, xSetupRequest(std::nullopt));
         if (connection >= 0)
             ::close(connection);
+        connection = -1;
+    }
+    // The windows open on the screen the name gives, which a server of one screen has not.
+    for (const int screen : {0, 1}) {
+        SCOPED_TRACE(screen);
+        auto onScreen = *address;
+        onScreen.screen = screen;
+        serve(FakeAnswer::Accept);
+        EXPECT_EQ(reachXDisplay(onScreen, 300ms), screen == 0 ? "" : "has no screen 1");
+        answered();
+        ::close(connection);
         connection = -1;
     }
 }

@@ -1,6 +1,6 @@
 // A display of the tests' own: it takes the X connection setup request of a client and
-// answers it as the test wants, with acceptance, a refusal and its reason, a demand for
-// further authentication, bytes that are not X, or nothing at all.
+// answers it as the test wants, with acceptance (by a server of one screen), a refusal and its
+// reason, a demand for further authentication, bytes that are not X, or nothing at all.
 #pragma once
 
 #include <algorithm>
@@ -56,7 +56,9 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     const auto units = static_cast<char>(padded(reason.size()) / 4);
     switch (answer) {
     case FakeAnswer::Accept:
-        reply = std::string("\1\0\13\0\0\0\0\0", 8);
+        // The header and the fixed fields that follow it, of a server with one screen.
+        reply = std::string("\1\0\13\0\0\0\6\0", 8) + std::string(20, '\0') + "\1" +
+                std::string(3, '\0');
         break;
     case FakeAnswer::Refuse:
         reply = std::string("\0", 1) + static_cast<char>(reason.size()) +

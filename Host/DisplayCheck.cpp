@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 #include "PlatformPlugins.h"
 #include "SocketDeadline.h"
+#include "WaylandRoundTrip.h"
 #include "XAuthority.h"
 #include "XConnectionSetup.h"
 
@@ -140,10 +141,6 @@ Connection connectX(const XDisplayAddress& address, Clock::time_point deadline,
     return c;
 }
 
-std::string reason(int error) {
-    return error ? std::strerror(error) : std::string();
-}
-
 } // namespace
 
 std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
@@ -211,15 +208,19 @@ std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseco
                             address.screen, deadline, timeout);
 }
 
-std::string reachWaylandDisplay(std::string_view name) {
-    const auto deadline = Clock::now() + timeToAnswer;
-    if (name.front() == '/')
-        return reason(connectLocal(name, false, deadline).error);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime)
-        return "XDG_RUNTIME_DIR is not set";
-    return reason(
-        connectLocal(std::string(runtime) + "/" + std::string(name), false, deadline).error);
+std::string reachWaylandDisplay(std::string_view name, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    std::string path(name);
+    if (name.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return "does not answer: XDG_RUNTIME_DIR is not set";
+        path = std::string(runtime) + "/" + path;
+    }
+    const Connection c = connectLocal(path, false, deadline);
+    if (c.socket.get() < 0)
+        return notAnswering(c.error, timeout);
+    return waylandRoundTrip(c.socket.get(), deadline, timeout);
 }
 
 std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins) {
@@ -259,8 +260,8 @@ std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPl
     }
     if (wayland && *wayland) {
         const std::string name = wayland;
-        if (std::string why = reachWaylandDisplay(name); !why.empty())
-            failures.push_back("the Wayland display " + name + " does not answer: " + why);
+        if (std::string why = reachWaylandDisplay(name, timeToAnswer); !why.empty())
+            failures.push_back("the Wayland display " + name + " " + why);
         else if (why = whyNoPlatformPlugin("libqwayland", pluginFolders); !why.empty())
             failures.push_back("the Wayland display " + name + " cannot be opened: " + why);
         else

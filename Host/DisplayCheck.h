@@ -2,7 +2,7 @@
 // process when the display it is given cannot be opened. A display is tried as the windows
 // open it, within a short time: Qt's platform plugin for it is looked for, and an X display
 // is connected to and its connection set up as the X client library sets it up, with the
-// user's authorization; a Wayland display's socket is connected to.
+// user's authorization; a Wayland display is connected to and must answer a round trip.
 #pragma once
 
 #include <chrono>
@@ -35,9 +35,11 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display);
 // XConnectionSetup.h).
 std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseconds timeout);
 // Connects to a Wayland display named as WAYLAND_DISPLAY names it (an absolute path, or a
-// name in XDG_RUNTIME_DIR) and closes the connection again: empty when it was taken, else
-// the system's reason.
-std::string reachWaylandDisplay(std::string_view name);
+// name in XDG_RUNTIME_DIR), makes the first round trip on the connection and closes it
+// again, all within `timeout`: empty when the display answered, else what it does, to follow
+// its name ("does not answer: No such file or directory", "does not answer within 2 s"; see
+// WaylandRoundTrip.h).
+std::string reachWaylandDisplay(std::string_view name, std::chrono::milliseconds timeout);
 
 // Nullopt when a display of the platform that Qt will open can be opened: the one
 // QT_QPA_PLATFORM names (a platform that needs no display, offscreen for instance, is taken

@@ -34,41 +34,6 @@ void putPadded(std::string& into, std::string_view field) {
     into.append((4 - field.size() % 4) % 4, '\0');
 }
 
-// 0 when all of `bytes` is sent before the deadline, else ETIMEDOUT or the errno.
-int sendAll(int fd, std::string_view bytes, SocketClock::time_point deadline) {
-    while (!bytes.empty()) {
-        if (const int error = waitForSocket(fd, POLLOUT, deadline))
-            return error;
-        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (sent < 0)
-            return errno;
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
-    return 0;
-}
-
-// Reads until `into` holds `size` bytes: 0, or ETIMEDOUT, the errno, or -1 when the server
-// closed the connection first.
-int receive(int fd, std::string& into, size_t size, SocketClock::time_point deadline) {
-    std::array<char, 512> buffer{};
-    while (into.size() < size) {
-        if (const int error = waitForSocket(fd, POLLIN, deadline))
-            return error;
-        const ssize_t got =
-            ::recv(fd, buffer.data(), std::min(buffer.size(), size - into.size()), 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return -1;
-        into.append(buffer.data(), static_cast<size_t>(got));
-    }
-    return 0;
-}
-
 // The server's reason as it may be shown: without the padding and line end after it, and
 // with '?' for each byte that is not printable.
 std::string printable(std::string_view reason) {
@@ -100,9 +65,9 @@ std::string xSetupRequest(const std::optional<XAuthorization>& authorization) {
 std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization, int screen,
                              SocketClock::time_point deadline, std::chrono::milliseconds limit) {
     std::string answer;
-    int error = sendAll(fd, xSetupRequest(authorization), deadline);
+    int error = sendBefore(fd, xSetupRequest(authorization), deadline);
     if (!error)
-        error = receive(fd, answer, headerSize, deadline);
+        error = receiveBefore(fd, answer, headerSize, deadline);
     // The rest to read: the reason of a refusal, the fixed fields of an acceptance.
     size_t restSize = 0;
     if (!error && answer.front() == failed)
@@ -113,7 +78,7 @@ std::string setUpXConnection(int fd, const std::optional<XAuthorization>& author
              card16At(answer, 6) * 4 >= acceptedFixedSize - headerSize)
         restSize = acceptedFixedSize - headerSize;
     if (!error && restSize)
-        error = receive(fd, answer, headerSize + restSize, deadline);
+        error = receiveBefore(fd, answer, headerSize + restSize, deadline);
     if (error == -1)
         return "closes the connection without answering";
     if (error)

@@ -3,6 +3,7 @@
 // Qt's platform plugin for the display must be there; Qt is then given its platform.
 #include "Host/DisplayCheck.h"
 #include "Host/PlatformPlugins.h"
+#include "Host/WaylandRoundTrip.h"
 #include "Host/XAuthority.h"
 #include "Host/XConnectionSetup.h"
 #include "Platform/Automation/Descriptor.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -158,7 +160,8 @@ protected:
     const std::filesystem::path qtPlugins = dir / "qt";
     int listening = -1, connection = -1;
     std::string request; // what the display read, once it has answered
-    std::thread display;
+    std::thread display, waylandDisplay;
+    std::atomic<bool> waylandEnds{false};
 
     DisplayCheckWith() {
         pluginPath.set(nullptr);
@@ -170,6 +173,9 @@ protected:
     }
     ~DisplayCheckWith() override {
         answered();
+        waylandEnds = true;
+        if (waylandDisplay.joinable())
+            waylandDisplay.join();
         for (int fd : {listening, connection})
             if (fd >= 0)
                 ::close(fd);
@@ -205,6 +211,21 @@ protected:
             request = zova::testing::answerXSetup(connection, answer, reason);
             if (answer == FakeAnswer::Close)
                 connection = -1;
+        });
+    }
+    // A Wayland display on the listening socket that answers each client's first round trip,
+    // until the test ends.
+    void serveWayland() {
+        waylandDisplay = std::thread([this, fd = listening] {
+            while (!waylandEnds) {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 50) != 1)
+                    continue;
+                const Descriptor client(::accept(fd, nullptr, nullptr));
+                if (client.get() < 0)
+                    return;
+                zova::testing::answerWaylandSync(client.get());
+            }
         });
     }
     // Waits for the display's answer.
@@ -317,6 +338,7 @@ TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
 
 TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
     listenLocal((dir / "wayland-7").string());
+    serveWayland();
     platform.set(nullptr);
     x.set(":32767");
     for (const std::string& name : {std::string("wayland-7"), (dir / "wayland-7").string()}) {
@@ -334,11 +356,49 @@ TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
     EXPECT_EQ(check(), "the Wayland display wayland-7 does not answer: XDG_RUNTIME_DIR is not set");
 }
 
+// The windows' first round trip on a Wayland connection is waited for: a display that takes
+// the connection and never answers it, or answers what is no Wayland event, cannot be opened.
+TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
+    EXPECT_EQ(waylandSyncRequest().size(), 12u);
+    const std::string name = (dir / "wayland-7").string();
+    listenLocal(name);
+    struct Row {
+        std::string answer, said; // none: the display never answers
+        bool closes = false;
+    } rows[] = {
+        {"", "does not answer within 300 ms"},
+        {"", "closes the connection without answering", true},
+        {"HTTP/1.1 400 Bad Request\r\n\r\n", "does not answer as a Wayland display"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.said);
+        display = std::thread([&] {
+            connection = ::accept(listening, nullptr, nullptr);
+            std::string got;
+            zova::testing::fake_display::readSome(connection, got, 12);
+            request = got;
+            if (r.closes) {
+                ::close(connection);
+                connection = -1;
+            } else if (!r.answer.empty()) {
+                ::send(connection, r.answer.data(), r.answer.size(), MSG_NOSIGNAL);
+            }
+        });
+        EXPECT_EQ(reachWaylandDisplay(name, 300ms), r.said);
+        answered();
+        EXPECT_EQ(request, waylandSyncRequest());
+        if (connection >= 0)
+            ::close(connection);
+        connection = -1;
+    }
+}
+
 // Qt looks for a platform plugin in QT_QPA_PLATFORM_PLUGIN_PATH, in platforms/ of each folder
 // of QT_PLUGIN_PATH and of its own plugin folder: a display whose plugin is in none of them
 // cannot be opened, and the other is taken where it can be.
 TEST_F(DisplayCheckWith, ADisplayWhosePlatformPluginIsMissing) {
     listenLocal((dir / "wayland-7").string());
+    serveWayland();
     runtime.set(dir.c_str());
     wayland.set("wayland-7");
     x.set(nullptr);

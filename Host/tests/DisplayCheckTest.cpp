@@ -316,6 +316,29 @@ TEST_F(DisplayCheckWith, TheUsersCookieForTheDisplayIsGiven) {
     }
 }
 
+// The client library reads the authority file whole, however many entries it has gathered:
+// one far beyond the small files' 64 KiB is read too, and only one beyond all bounds is not.
+TEST_F(DisplayCheckWith, ALongAuthorityFileIsReadWhole) {
+    std::array<char, 256> host{};
+    ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
+    std::vector<AuthEntry> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back(
+            {xFamilyLocal, "other" + std::to_string(i), "5", "MIT-MAGIC-COOKIE-1", "no"});
+    entries.push_back({xFamilyLocal, host.data(), "5", "MIT-MAGIC-COOKIE-1", "mine"});
+    const std::string file = authorityFile(entries);
+    ASSERT_GT(file.size(), 64u * 1024);
+    write("Xauthority", file);
+    std::array<int, 2> pair{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
+    const Descriptor local(pair[0]), peer(pair[1]);
+    const auto found = userXAuthorization(local.get(), 5);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->data, "mine");
+    std::filesystem::resize_file(dir / "Xauthority", 16 * 1024 * 1024 + 1);
+    EXPECT_EQ(userXAuthorization(local.get(), 5), std::nullopt);
+}
+
 TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
     const int port = listenTcp();
     ASSERT_GT(port, 6000);

@@ -180,13 +180,16 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
     std::string_view host = display.substr(0, colon);
     a.number = number->number;
     a.screen = number->screen;
-    if (protocol == "unix" || host.empty() || host == "unix") {
+    // A protocol is "unix" or one of TCP's, and TCP's name their host: the client library
+    // reaches nothing else.
+    const bool tcp = protocol == "tcp" || protocol == "inet" || protocol == "inet6";
+    if ((!protocol.empty() && protocol != "unix" && !tcp) || (tcp && host.empty()))
+        return std::nullopt;
+    if (protocol == "unix" || (!tcp && (host.empty() || host == "unix"))) {
         a.local = true;
         a.socket = "/tmp/.X11-unix/X" + std::to_string(a.number);
         return a;
     }
-    if (!protocol.empty() && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
-        return std::nullopt;
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
     if (a.number > 65535 - 6000)

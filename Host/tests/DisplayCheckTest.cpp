@@ -49,6 +49,7 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         {"localhost:10.3", true, false, "localhost", 6010, 10, 3},
         {"127.0.0.1:42", true, false, "127.0.0.1", 6042, 42},
         {"tcp/far.example:1", true, false, "far.example", 6001, 1},
+        {"tcp/unix:1", true, false, "unix", 6001, 1},
         {"inet6/[::1]:2", true, false, "::1", 6002, 2},
         {"[::1]:2", true, false, "::1", 6002, 2},
         {"::1:2", true, false, "::1", 6002, 2},
@@ -66,6 +67,9 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         {"node::0", false}, // DECnet
         {"far:60000", false},
         {"ipx/far:0", false},
+        {"ipx/unix:0", false},
+        {"tcp/:0", false},
+        {"inet6/:0", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -14,9 +14,10 @@
 namespace zova::host {
 
 // Where an X display (DISPLAY) is reached, read as the X client library reads it:
-// [PROTOCOL/][HOST]:NUMBER[.SCREEN], where an empty HOST, the HOST or PROTOCOL "unix" name a
-// socket of this machine and any other HOST is reached over TCP at port 6000 + NUMBER (an
-// IPv6 address in brackets); or the path of the display's socket.
+// [PROTOCOL/][HOST]:NUMBER[.SCREEN], where the PROTOCOL "unix", or none and an empty HOST or
+// the HOST "unix", name a socket of this machine, and any other HOST is reached over TCP at
+// port 6000 + NUMBER (an IPv6 address in brackets), the PROTOCOL being none, "tcp", "inet"
+// or "inet6"; or the path of the display's socket.
 struct XDisplayAddress {
     bool local = false;
     std::string socket; // local: the socket's path (also tried as an abstract socket)

@@ -220,7 +220,8 @@ protected:
     // A Wayland display on the listening socket that answers each client's first round trip,
     // until the test ends.
     void serveWayland() {
-        waylandDisplay = std::thread([this, fd = listening] {
+        waylandDisplay = std::thread([this, socket = Descriptor(::dup(listening))] {
+            const int fd = socket.get();
             while (!waylandEnds) {
                 pollfd p{fd, POLLIN, 0};
                 if (::poll(&p, 1, 50) != 1)

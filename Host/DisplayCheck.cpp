@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 #include "PlatformPlugins.h"
 #include "SocketDeadline.h"
+#include "WaylandRoundTrip.h"
 #include "XAuthority.h"
 #include "XConnectionSetup.h"
 
@@ -28,24 +29,28 @@ using Clock = SocketClock;
 
 constexpr std::chrono::milliseconds timeToAnswer{2000};
 
-// NUMBER[.SCREEN], whole: the number.
-std::optional<int> displayNumber(std::string_view text) {
+struct DisplayNumber {
+    int number = 0, screen = 0;
+};
+
+// NUMBER[.SCREEN], whole.
+std::optional<DisplayNumber> displayNumber(std::string_view text) {
     int number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || end == text.data() || number < 0)
         return std::nullopt;
     std::string_view rest(end, text.data() + text.size() - end);
     if (rest.empty())
-        return number;
+        return DisplayNumber{number, 0};
     int screen = 0;
     if (rest.front() != '.')
         return std::nullopt;
     rest.remove_prefix(1);
     auto [screenEnd, screenEc] = std::from_chars(rest.data(), rest.data() + rest.size(), screen);
     if (screenEc != std::errc() || screenEnd == rest.data() ||
-        screenEnd != rest.data() + rest.size())
+        screenEnd != rest.data() + rest.size() || screen < 0)
         return std::nullopt;
-    return number;
+    return DisplayNumber{number, screen};
 }
 
 // A connected socket that does not block, or the errno of the connection's failure.
@@ -136,10 +141,6 @@ Connection connectX(const XDisplayAddress& address, Clock::time_point deadline,
     return c;
 }
 
-std::string reason(int error) {
-    return error ? std::strerror(error) : std::string();
-}
-
 } // namespace
 
 std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
@@ -156,7 +157,8 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
             display.find('/', colon) == std::string_view::npos) {
             if (const auto number = displayNumber(display.substr(colon + 1))) {
                 a.socket.resize(colon);
-                a.number = *number;
+                a.number = number->number;
+                a.screen = number->screen;
             }
         }
         return a;
@@ -176,20 +178,24 @@ std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
     if (!number)
         return std::nullopt;
     std::string_view host = display.substr(0, colon);
-    a.number = *number;
-    if (protocol == "unix" || host.empty() || host == "unix") {
+    a.number = number->number;
+    a.screen = number->screen;
+    // A protocol is "unix" or one of TCP's, and TCP's name their host: the client library
+    // reaches nothing else.
+    const bool tcp = protocol == "tcp" || protocol == "inet" || protocol == "inet6";
+    if ((!protocol.empty() && protocol != "unix" && !tcp) || (tcp && host.empty()))
+        return std::nullopt;
+    if (protocol == "unix" || (!tcp && (host.empty() || host == "unix"))) {
         a.local = true;
-        a.socket = "/tmp/.X11-unix/X" + std::to_string(*number);
+        a.socket = "/tmp/.X11-unix/X" + std::to_string(a.number);
         return a;
     }
-    if (!protocol.empty() && protocol != "tcp" && protocol != "inet" && protocol != "inet6")
-        return std::nullopt;
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    if (*number > 65535 - 6000)
+    if (a.number > 65535 - 6000)
         return std::nullopt;
     a.host = std::string(host);
-    a.port = 6000 + *number;
+    a.port = 6000 + a.number;
     return a;
 }
 
@@ -202,18 +208,22 @@ std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseco
     if (c.socket.get() < 0)
         return notAnswering(c.error, timeout);
     return setUpXConnection(c.socket.get(), userXAuthorization(c.socket.get(), address.number),
-                            deadline, timeout);
+                            address.screen, deadline, timeout);
 }
 
-std::string reachWaylandDisplay(std::string_view name) {
-    const auto deadline = Clock::now() + timeToAnswer;
-    if (name.front() == '/')
-        return reason(connectLocal(name, false, deadline).error);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime)
-        return "XDG_RUNTIME_DIR is not set";
-    return reason(
-        connectLocal(std::string(runtime) + "/" + std::string(name), false, deadline).error);
+std::string reachWaylandDisplay(std::string_view name, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    std::string path(name);
+    if (name.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return "does not answer: XDG_RUNTIME_DIR is not set";
+        path = std::string(runtime) + "/" + path;
+    }
+    const Connection c = connectLocal(path, false, deadline);
+    if (c.socket.get() < 0)
+        return notAnswering(c.error, timeout);
+    return waylandRoundTrip(c.socket.get(), deadline, timeout);
 }
 
 std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins) {
@@ -253,8 +263,8 @@ std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPl
     }
     if (wayland && *wayland) {
         const std::string name = wayland;
-        if (std::string why = reachWaylandDisplay(name); !why.empty())
-            failures.push_back("the Wayland display " + name + " does not answer: " + why);
+        if (std::string why = reachWaylandDisplay(name, timeToAnswer); !why.empty())
+            failures.push_back("the Wayland display " + name + " " + why);
         else if (why = whyNoPlatformPlugin("libqwayland", pluginFolders); !why.empty())
             failures.push_back("the Wayland display " + name + " cannot be opened: " + why);
         else

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
+#include <array>
+
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace zova::host {
 
@@ -23,6 +27,38 @@ int waitForSocket(int fd, short events, SocketClock::time_point deadline) {
         if (ready > 0)
             return 0;
     }
+}
+
+int sendBefore(int fd, std::string_view bytes, SocketClock::time_point deadline) {
+    while (!bytes.empty()) {
+        if (const int error = waitForSocket(fd, POLLOUT, deadline))
+            return error;
+        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (sent < 0)
+            return errno;
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return 0;
+}
+
+int receiveBefore(int fd, std::string& into, size_t size, SocketClock::time_point deadline) {
+    std::array<char, 512> buffer{};
+    while (into.size() < size) {
+        if (const int error = waitForSocket(fd, POLLIN, deadline))
+            return error;
+        const ssize_t got =
+            ::recv(fd, buffer.data(), std::min(buffer.size(), size - into.size()), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return -1;
+        into.append(buffer.data(), static_cast<size_t>(got));
+    }
+    return 0;
 }
 
 std::string notAnswering(int error, std::chrono::milliseconds limit) {

@@ -16,6 +16,7 @@ namespace zova::host {
 namespace {
 
 constexpr std::string_view cookieProtocol = "MIT-MAGIC-COOKIE-1";
+constexpr off_t authorityFileLimit = 16 * 1024 * 1024;
 
 // Reads the authority file's fields: big-endian 16-bit numbers and counted strings.
 class EntryReader {
@@ -106,7 +107,10 @@ std::optional<XAuthorization> userXAuthorization(int fd, int number) {
         address = host.data();
     }
     const auto file = xAuthorityFile();
-    const auto entries = file ? readSmallFile(*file, "the X authority file") : std::nullopt;
+    // The file gains an entry for each display the user is given, and the client library
+    // reads it whole, however long: a long one is read too, up to a bound.
+    const auto entries =
+        file ? readSmallFile(*file, "the X authority file", authorityFileLimit) : std::nullopt;
     if (!entries)
         return std::nullopt;
     return findXAuthorization(*entries, family, address, std::to_string(number));

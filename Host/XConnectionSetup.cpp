@@ -15,8 +15,9 @@ namespace {
 
 // The answers' first byte.
 constexpr unsigned char failed = 0, success = 1, authenticate = 2;
-// The header of every answer; the most of a reason read.
-constexpr size_t headerSize = 8, reasonLimit = 1024;
+// The header of every answer; the most of a reason read. An acceptance goes on with fixed
+// fields, among them, at `screensAt`, how many screens the server has.
+constexpr size_t headerSize = 8, reasonLimit = 1024, acceptedFixedSize = 32, screensAt = 28;
 
 void putCard16(std::string& into, size_t value) {
     into += static_cast<char>(value & 0xff);
@@ -31,41 +32,6 @@ size_t card16At(std::string_view bytes, size_t at) {
 void putPadded(std::string& into, std::string_view field) {
     into += field;
     into.append((4 - field.size() % 4) % 4, '\0');
-}
-
-// 0 when all of `bytes` is sent before the deadline, else ETIMEDOUT or the errno.
-int sendAll(int fd, std::string_view bytes, SocketClock::time_point deadline) {
-    while (!bytes.empty()) {
-        if (const int error = waitForSocket(fd, POLLOUT, deadline))
-            return error;
-        const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (sent < 0)
-            return errno;
-        bytes.remove_prefix(static_cast<size_t>(sent));
-    }
-    return 0;
-}
-
-// Reads until `into` holds `size` bytes: 0, or ETIMEDOUT, the errno, or -1 when the server
-// closed the connection first.
-int receive(int fd, std::string& into, size_t size, SocketClock::time_point deadline) {
-    std::array<char, 512> buffer{};
-    while (into.size() < size) {
-        if (const int error = waitForSocket(fd, POLLIN, deadline))
-            return error;
-        const ssize_t got =
-            ::recv(fd, buffer.data(), std::min(buffer.size(), size - into.size()), 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return -1;
-        into.append(buffer.data(), static_cast<size_t>(got));
-    }
-    return 0;
 }
 
 // The server's reason as it may be shown: without the padding and line end after it, and
@@ -96,26 +62,36 @@ std::string xSetupRequest(const std::optional<XAuthorization>& authorization) {
     return request;
 }
 
-std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization,
+std::string setUpXConnection(int fd, const std::optional<XAuthorization>& authorization, int screen,
                              SocketClock::time_point deadline, std::chrono::milliseconds limit) {
     std::string answer;
-    int error = sendAll(fd, xSetupRequest(authorization), deadline);
+    int error = sendBefore(fd, xSetupRequest(authorization), deadline);
     if (!error)
-        error = receive(fd, answer, headerSize, deadline);
-    size_t reasonSize = 0;
+        error = receiveBefore(fd, answer, headerSize, deadline);
+    // The rest to read: the reason of a refusal, the fixed fields of an acceptance.
+    size_t restSize = 0;
     if (!error && answer.front() == failed)
-        reasonSize = static_cast<unsigned char>(answer[1]);
+        restSize = static_cast<unsigned char>(answer[1]);
     else if (!error && answer.front() == authenticate)
-        reasonSize = std::min(card16At(answer, 6) * 4, reasonLimit);
-    if (!error && reasonSize)
-        error = receive(fd, answer, headerSize + reasonSize, deadline);
+        restSize = std::min(card16At(answer, 6) * 4, reasonLimit);
+    else if (!error && answer.front() == success &&
+             card16At(answer, 6) * 4 >= acceptedFixedSize - headerSize)
+        restSize = acceptedFixedSize - headerSize;
+    if (!error && restSize)
+        error = receiveBefore(fd, answer, headerSize + restSize, deadline);
     if (error == -1)
         return "closes the connection without answering";
     if (error)
         return notAnswering(error, limit);
     switch (static_cast<unsigned char>(answer.front())) {
-    case success:
+    case success: {
+        if (answer.size() < acceptedFixedSize)
+            return "does not answer as an X server";
+        const int screens = static_cast<unsigned char>(answer[screensAt]);
+        if (screen >= screens)
+            return "has no screen " + std::to_string(screen);
         return {};
+    }
     case failed:
     case authenticate: {
         std::string reason = printable(std::string_view(answer).substr(headerSize));

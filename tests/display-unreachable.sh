@@ -11,8 +11,10 @@
 #   x-refuses        an X server that takes the connection and refuses the client
 #   x-silent         an X server that takes the connection and never answers
 #   wayland-plugin   a Wayland display that answers, without Qt's platform plugin for it
+#   wayland-silent   a Wayland display that takes the connection and never answers
 #   x-cookie         Xvfb with an authorization cookie: the user's cookie opens the windows,
-#                    a wrong one or none is refused with the server's reason
+#                    a wrong one or none is refused with the server's reason, and a screen
+#                    the server has not got is found missing
 set -eu
 expect=$1 zova=$2 work=$3 case=${4:-} fake=${5:-} qt_plugins=${6:-}
 rm -rf "$work"
@@ -43,7 +45,7 @@ check() {
   env "$@" "$expect" 2 stderr "zova run: no windows: $text" timeout 60 "$zova" run --gui s.zova ||
     failed=1
 }
-# x MODE [REASON] | wayland SOCKET: a fake display, ended with the test; an X one's number
+# x MODE [REASON] | wayland MODE SOCKET: a fake display, ended with the test; an X one's number
 # is put in $number.
 fake_display() {
   "$fake" "$@" >fake.out 2>&1 &
@@ -78,9 +80,13 @@ wayland-plugin)
     echo "Qt's Wayland platform plugin is installed in $qt_plugins/platforms: it cannot be left out"
     exit 77
   fi
-  fake_display wayland "$work/runtime/wayland-1"
+  fake_display wayland answer "$work/runtime/wayland-1"
   check "the Wayland display wayland-1 cannot be opened: Qt's platform plugin for it (libqwayland*.so) is not in $work/no-plugins/platforms or $qt_plugins/platforms" \
     WAYLAND_DISPLAY=wayland-1 QT_PLUGIN_PATH="$work/no-plugins"
+  ;;
+wayland-silent)
+  fake_display wayland silent "$work/runtime/wayland-1"
+  check "the Wayland display wayland-1 does not answer within 2 s" WAYLAND_DISPLAY=wayland-1
   ;;
 x-cookie)
   for tool in Xvfb xauth; do
@@ -104,6 +110,8 @@ x-cookie)
     DISPLAY=":$number" XAUTHORITY="$work/wrong.auth"
   check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
     DISPLAY=":$number"
+  # A screen the server has not got.
+  check "the display :$number.1 has no screen 1" DISPLAY=":$number.1" XAUTHORITY="$work/user.auth"
   ;;
 *)
   echo "unknown case $case"

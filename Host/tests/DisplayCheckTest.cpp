@@ -3,6 +3,7 @@
 // Qt's platform plugin for the display must be there; Qt is then given its platform.
 #include "Host/DisplayCheck.h"
 #include "Host/PlatformPlugins.h"
+#include "Host/WaylandRoundTrip.h"
 #include "Host/XAuthority.h"
 #include "Host/XConnectionSetup.h"
 #include "Platform/Automation/Descriptor.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -36,19 +38,23 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         const char* socketOrHost;
         int port;
         int number = 0;
+        int screen = 0;
     } rows[] = {
         {":0", true, true, "/tmp/.X11-unix/X0", 0},
-        {":12.1", true, true, "/tmp/.X11-unix/X12", 0, 12},
+        {":12.1", true, true, "/tmp/.X11-unix/X12", 0, 12, 1},
         {"unix:99", true, true, "/tmp/.X11-unix/X99", 0, 99},
         {"unix/:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
         {"unix/far:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
         {"localhost:10.0", true, false, "localhost", 6010, 10},
+        {"localhost:10.3", true, false, "localhost", 6010, 10, 3},
         {"127.0.0.1:42", true, false, "127.0.0.1", 6042, 42},
         {"tcp/far.example:1", true, false, "far.example", 6001, 1},
+        {"tcp/unix:1", true, false, "unix", 6001, 1},
         {"inet6/[::1]:2", true, false, "::1", 6002, 2},
         {"[::1]:2", true, false, "::1", 6002, 2},
         {"::1:2", true, false, "::1", 6002, 2},
         {"/no/such/socket:3", true, true, "/no/such/socket", 0, 3},
+        {"/no/such/socket:3.2", true, true, "/no/such/socket", 0, 3, 2},
         {"/no/such/socket", true, true, "/no/such/socket", 0},
         {"", false},
         {"garbage", false},
@@ -56,10 +62,14 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         {"host:x", false},
         {":1.", false},
         {":1.x", false},
+        {":1.-1", false},
         {":-1", false},
         {"node::0", false}, // DECnet
         {"far:60000", false},
         {"ipx/far:0", false},
+        {"ipx/unix:0", false},
+        {"tcp/:0", false},
+        {"inet6/:0", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -71,6 +81,7 @@ TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
         EXPECT_EQ(r.local ? a->socket : a->host, r.socketOrHost);
         EXPECT_EQ(a->port, r.port);
         EXPECT_EQ(a->number, r.number);
+        EXPECT_EQ(a->screen, r.screen);
     }
 }
 
@@ -153,7 +164,8 @@ protected:
     const std::filesystem::path qtPlugins = dir / "qt";
     int listening = -1, connection = -1;
     std::string request; // what the display read, once it has answered
-    std::thread display;
+    std::thread display, waylandDisplay;
+    std::atomic<bool> waylandEnds{false};
 
     DisplayCheckWith() {
         pluginPath.set(nullptr);
@@ -165,6 +177,9 @@ protected:
     }
     ~DisplayCheckWith() override {
         answered();
+        waylandEnds = true;
+        if (waylandDisplay.joinable())
+            waylandDisplay.join();
         for (int fd : {listening, connection})
             if (fd >= 0)
                 ::close(fd);
@@ -200,6 +215,22 @@ protected:
             request = zova::testing::answerXSetup(connection, answer, reason);
             if (answer == FakeAnswer::Close)
                 connection = -1;
+        });
+    }
+    // A Wayland display on the listening socket that answers each client's first round trip,
+    // until the test ends.
+    void serveWayland() {
+        waylandDisplay = std::thread([this, socket = Descriptor(::dup(listening))] {
+            const int fd = socket.get();
+            while (!waylandEnds) {
+                pollfd p{fd, POLLIN, 0};
+                if (::poll(&p, 1, 50) != 1)
+                    continue;
+                const Descriptor client(::accept(fd, nullptr, nullptr));
+                if (client.get() < 0)
+                    return;
+                zova::testing::answerWaylandSync(client.get());
+            }
         });
     }
     // Waits for the display's answer.
@@ -238,6 +269,17 @@ TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
         EXPECT_EQ(request, xSetupRequest(std::nullopt));
         if (connection >= 0)
             ::close(connection);
+        connection = -1;
+    }
+    // The windows open on the screen the name gives, which a server of one screen has not.
+    for (const int screen : {0, 1}) {
+        SCOPED_TRACE(screen);
+        auto onScreen = *address;
+        onScreen.screen = screen;
+        serve(FakeAnswer::Accept);
+        EXPECT_EQ(reachXDisplay(onScreen, 300ms), screen == 0 ? "" : "has no screen 1");
+        answered();
+        ::close(connection);
         connection = -1;
     }
 }
@@ -279,6 +321,29 @@ TEST_F(DisplayCheckWith, TheUsersCookieForTheDisplayIsGiven) {
     }
 }
 
+// The client library reads the authority file whole, however many entries it has gathered:
+// one far beyond the small files' 64 KiB is read too, and only one beyond all bounds is not.
+TEST_F(DisplayCheckWith, ALongAuthorityFileIsReadWhole) {
+    std::array<char, 256> host{};
+    ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
+    std::vector<AuthEntry> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back(
+            {xFamilyLocal, "other" + std::to_string(i), "5", "MIT-MAGIC-COOKIE-1", "no"});
+    entries.push_back({xFamilyLocal, host.data(), "5", "MIT-MAGIC-COOKIE-1", "mine"});
+    const std::string file = authorityFile(entries);
+    ASSERT_GT(file.size(), 64u * 1024);
+    write("Xauthority", file);
+    std::array<int, 2> pair{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
+    const Descriptor local(pair[0]), peer(pair[1]);
+    const auto found = userXAuthorization(local.get(), 5);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->data, "mine");
+    std::filesystem::resize_file(dir / "Xauthority", 16 * 1024 * 1024 + 1);
+    EXPECT_EQ(userXAuthorization(local.get(), 5), std::nullopt);
+}
+
 TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
     const int port = listenTcp();
     ASSERT_GT(port, 6000);
@@ -301,6 +366,7 @@ TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
 
 TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
     listenLocal((dir / "wayland-7").string());
+    serveWayland();
     platform.set(nullptr);
     x.set(":32767");
     for (const std::string& name : {std::string("wayland-7"), (dir / "wayland-7").string()}) {
@@ -318,11 +384,49 @@ TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
     EXPECT_EQ(check(), "the Wayland display wayland-7 does not answer: XDG_RUNTIME_DIR is not set");
 }
 
+// The windows' first round trip on a Wayland connection is waited for: a display that takes
+// the connection and never answers it, or answers what is no Wayland event, cannot be opened.
+TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
+    EXPECT_EQ(waylandSyncRequest().size(), 12u);
+    const std::string name = (dir / "wayland-7").string();
+    listenLocal(name);
+    struct Row {
+        std::string answer, said; // none: the display never answers
+        bool closes = false;
+    } rows[] = {
+        {"", "does not answer within 300 ms"},
+        {"", "closes the connection without answering", true},
+        {"HTTP/1.1 400 Bad Request\r\n\r\n", "does not answer as a Wayland display"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.said);
+        display = std::thread([&] {
+            connection = ::accept(listening, nullptr, nullptr);
+            std::string got;
+            zova::testing::fake_display::readSome(connection, got, 12);
+            request = got;
+            if (r.closes) {
+                ::close(connection);
+                connection = -1;
+            } else if (!r.answer.empty()) {
+                ::send(connection, r.answer.data(), r.answer.size(), MSG_NOSIGNAL);
+            }
+        });
+        EXPECT_EQ(reachWaylandDisplay(name, 300ms), r.said);
+        answered();
+        EXPECT_EQ(request, waylandSyncRequest());
+        if (connection >= 0)
+            ::close(connection);
+        connection = -1;
+    }
+}
+
 // Qt looks for a platform plugin in QT_QPA_PLATFORM_PLUGIN_PATH, in platforms/ of each folder
 // of QT_PLUGIN_PATH and of its own plugin folder: a display whose plugin is in none of them
 // cannot be opened, and the other is taken where it can be.
 TEST_F(DisplayCheckWith, ADisplayWhosePlatformPluginIsMissing) {
     listenLocal((dir / "wayland-7").string());
+    serveWayland();
     runtime.set(dir.c_str());
     wayland.set("wayland-7");
     x.set(nullptr);

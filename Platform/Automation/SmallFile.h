@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace zova {
 
 // The whole text of `file` when it is a regular file of at most 64 KiB. Nothing else is
@@ -17,6 +19,11 @@ namespace zova {
 // file: "zova: WHAT FILE is left out: it is not a regular file"; a folder, a missing or an
 // unreadable file give none without a line.
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what);
+
+// The same for a file that may be larger, up to `limit` bytes (a whole number of KiB), the
+// reason for a larger one naming it.
+std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what,
+                                         off_t limit);
 
 // Why a file opened for reading must not be read (given its descriptor), or none.
 using SmallFileCheck = std::function<std::optional<std::string>(int fd)>;

@@ -1,10 +1,11 @@
 // A display that takes every connection to its socket and answers as it is told:
 //   FakeDisplay x accept|silent|refuse REASON
-//   FakeDisplay wayland SOCKET
+//   FakeDisplay wayland answer|silent SOCKET
 // An X display answers the connection setup (silent: never), on the abstract socket of the
 // first free display number from 1000, as a local X server listens; it says "ready NUMBER"
-// once it listens. A Wayland display takes the connections to SOCKET and reads nothing, as
-// a display that never speaks; it says "ready". Either ends when it is killed, or after two
+// once it listens. A Wayland display takes the connections to SOCKET and answers the
+// client's first round trip (silent: reads nothing, as a display that never speaks); it
+// says "ready". Either ends when it is killed, or after two
 // minutes.
 #include "FakeDisplay.h"
 
@@ -38,9 +39,9 @@ int main(int argc, char** argv) {
     const std::string kind = argc > 1 ? argv[1] : "", mode = argc > 2 ? argv[2] : "";
     const bool x = kind == "x" && (mode == "accept" || mode == "silent" || mode == "refuse") &&
                    (mode == "refuse") == (argc == 4);
-    if (!x && !(kind == "wayland" && argc == 3)) {
+    if (!x && !(kind == "wayland" && (mode == "answer" || mode == "silent") && argc == 4)) {
         std::fprintf(stderr, "usage: FakeDisplay x accept|silent|refuse REASON\n"
-                             "       FakeDisplay wayland SOCKET\n");
+                             "       FakeDisplay wayland answer|silent SOCKET\n");
         return 2;
     }
     const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -50,9 +51,9 @@ int main(int argc, char** argv) {
                !listenOn(listening, "/tmp/.X11-unix/X" + std::to_string(number), true))
             ++number;
     } else {
-        ::unlink(argv[2]);
+        ::unlink(argv[3]);
     }
-    if (listening < 0 || (x ? number == 2000 : !listenOn(listening, argv[2], false))) {
+    if (listening < 0 || (x ? number == 2000 : !listenOn(listening, argv[3], false))) {
         std::perror("FakeDisplay");
         return 1;
     }
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
             continue;
         if (x)
             zova::testing::answerXSetup(fd, answer, argc == 4 ? argv[3] : "");
+        else if (mode == "answer")
+            zova::testing::answerWaylandSync(fd);
         held.push_back(fd);
     }
 }

@@ -1,10 +1,12 @@
 // A display of the tests' own: it takes the X connection setup request of a client and
-// answers it as the test wants, with acceptance, a refusal and its reason, a demand for
-// further authentication, bytes that are not X, or nothing at all.
+// answers it as the test wants, with acceptance (by a server of one screen), a refusal and its
+// reason, a demand for further authentication, bytes that are not X, or nothing at all.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,7 +58,9 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     const auto units = static_cast<char>(padded(reason.size()) / 4);
     switch (answer) {
     case FakeAnswer::Accept:
-        reply = std::string("\1\0\13\0\0\0\0\0", 8);
+        // The header and the fixed fields that follow it, of a server with one screen.
+        reply = std::string("\1\0\13\0\0\0\6\0", 8) + std::string(20, '\0') + "\1" +
+                std::string(3, '\0');
         break;
     case FakeAnswer::Refuse:
         reply = std::string("\0", 1) + static_cast<char>(reason.size()) +
@@ -77,6 +81,23 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     if (answer == FakeAnswer::Refuse || answer == FakeAnswer::Authenticate)
         reply += std::string(reason) + std::string(padded(reason.size()) - reason.size(), '\0');
     ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    return request;
+}
+
+// Reads a Wayland client's sync request from the connection `fd`, waiting a few seconds at
+// the most, and answers it as a display does: the callback's done, then the display's
+// delete_id of the callback. The request as read is returned.
+inline std::string answerWaylandSync(int fd) {
+    using namespace fake_display;
+    const timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string request;
+    if (!readSome(fd, request, 12))
+        return request;
+    std::uint32_t callback = 0;
+    std::memcpy(&callback, request.data() + 8, sizeof callback);
+    const std::uint32_t reply[] = {callback, 12u << 16, 1, 1, 12u << 16 | 1u, callback};
+    ::send(fd, reply, sizeof reply, MSG_NOSIGNAL);
     return request;
 }
 

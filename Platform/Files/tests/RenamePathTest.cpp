@@ -155,7 +155,8 @@ TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
         {"with hard links", 0, "", "page.htm"},
     };
     for (const auto& way : ways) {
-        for (const int signal : {SIGTERM, SIGINT, SIGQUIT}) {
+        // A real-time signal and SIGSTKFLT end the process as SIGTERM does.
+        for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGSTKFLT, SIGRTMIN + 1, SIGRTMAX}) {
             SCOPED_TRACE(std::string(way.how) + ", " + ::strsignal(signal));
             fresh();
             linkFails = way.links;

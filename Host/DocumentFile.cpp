@@ -328,15 +328,20 @@ void matchLineEnds(String& units, size_t begin, size_t end, LineEnd lineEnd) {
 }
 
 fs::path backupPathOf(const fs::path& document) {
+    // A symbolic link to the document is never the backup. A second name of the document (a
+    // hard link) is no way to reach it that anyone keeps: the backup replaces it, so that it
+    // stops changing with the document.
+    auto leadsToDocument = [&document](const fs::path& name) {
+        std::error_code ec;
+        return fs::is_symlink(name, ec) && fs::equivalent(name, document, ec);
+    };
     fs::path backup = document;
     backup.replace_extension(".bak");
-    std::error_code ec;
-    if (backup.filename() == document.filename() || fs::equivalent(backup, document, ec)) {
+    if (backup.filename() == document.filename() || leadsToDocument(backup)) {
         backup = document;
         backup += ".bak";
     }
-    // A name that is another way to the document (a link to it) is never the backup.
-    for (int tries = 0; tries < 8 && fs::equivalent(backup, document, ec); ++tries)
+    for (int tries = 0; tries < 8 && leadsToDocument(backup); ++tries)
         backup += ".bak";
     return backup;
 }

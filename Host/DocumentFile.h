@@ -59,7 +59,7 @@ void matchLineEnds(String& units, size_t begin, size_t end, LineEnd lineEnd);
 
 // The previous version's name: the extension replaced by ".bak" ("page.html" gives
 // "page.bak"), or ".bak" added to the whole name where that would name the document
-// itself ("notes.bak" gives "notes.bak.bak").
+// itself ("notes.bak" gives "notes.bak.bak") or a symbolic link to it.
 std::filesystem::path backupPathOf(const std::filesystem::path& document);
 
 // A document read from disk, and what is needed to write it back.

@@ -19,15 +19,13 @@ termios echoBefore{};
 termios echoQuiet{};
 
 // The signals that end the program while it waits for the line, and the stop that a person
-// at the terminal asks for (Ctrl-Z); only SIGINT while the echo is on.
-constexpr auto guarded = [] {
-    std::array<int, files::endingSignals.size() + 1> all{};
-    std::ranges::copy(files::endingSignals, all.begin());
-    all.back() = SIGTSTP;
-    return all;
-}();
-std::array<struct sigaction, guarded.size()> found{};
-std::array<bool, guarded.size()> caught{};
+// at the terminal asks for (Ctrl-Z); only SIGINT while the echo is on. Made by the first
+// guard.
+constexpr size_t mostGuarded = files::mostEndingSignals + 1;
+std::array<int, mostGuarded> guarded{};
+size_t guardedCount = 0;
+std::array<struct sigaction, mostGuarded> found{};
+std::array<bool, mostGuarded> caught{};
 
 void onSignal(int signal);
 
@@ -49,7 +47,7 @@ bool ignored(const struct sigaction& a) {
 void onSignal(int signal) {
     const int savedErrno = errno;
     size_t i = 0;
-    while (i + 1 < guarded.size() && guarded[i] != signal)
+    while (i + 1 < guardedCount && guarded[i] != signal)
         ++i;
     if (quiet)
         ::tcsetattr(terminalFd, TCSANOW, &echoBefore);
@@ -78,7 +76,13 @@ TerminalGuard::TerminalGuard(int terminal, bool echoOff) {
     echoQuiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     echoQuiet.c_lflag |= ECHONL;
     quiet = 0;
-    for (size_t i = 0; i < guarded.size(); ++i) {
+    if (guardedCount == 0) {
+        const auto ending = files::endingSignals();
+        std::ranges::copy(ending, guarded.begin());
+        guarded[ending.size()] = SIGTSTP;
+        guardedCount = ending.size() + 1;
+    }
+    for (size_t i = 0; i < guardedCount; ++i) {
         caught[i] = false;
         if (!echoOff && guarded[i] != SIGINT)
             continue;
@@ -102,7 +106,7 @@ TerminalGuard::~TerminalGuard() {
     if (quiet)
         ::tcsetattr(terminalFd, TCSANOW, &echoBefore);
     quiet = 0;
-    for (size_t i = 0; i < guarded.size(); ++i)
+    for (size_t i = 0; i < guardedCount; ++i)
         if (caught[i])
             ::sigaction(guarded[i], &found[i], nullptr);
 }

@@ -441,6 +441,31 @@ TEST_F(CallOnFile, ALinkOfAnotherUserInAStickyFolderIsNotFollowed) {
     EXPECT_EQ(contents(own), "athis");
 }
 
+TEST_F(CallOnFile, ABackupLeftASecondNameOfTheDocumentBecomesAFileOfItsOwn) {
+    // A backup that a failed rewrite of an earlier version left a hard link of the document
+    // takes the previous text, and no longer changes with the document.
+    fs::path doc = write("page.js", "a");
+    fs::create_hard_link(doc, dir / "page.bak");
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}), callWritten) << messages;
+    EXPECT_NE(messages.find("the old text kept in " + (dir / "page.bak").string() + "\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_EQ(contents(doc), "athis");
+    EXPECT_EQ(contents(dir / "page.bak"), "a");
+    EXPECT_NE(statusOf(dir / "page.bak").st_ino, statusOf(doc).st_ino);
+    EXPECT_EQ(statusOf(doc).st_nlink, 1u);
+    EXPECT_FALSE(fs::exists(dir / "page.js.bak"));
+
+    // A symbolic link to the document under the backup's name is never the backup.
+    fs::path other = write("other.js", "b");
+    fs::create_symlink("other.js", dir / "other.bak");
+    ASSERT_EQ(call({jsc, "jscThis", "--doc", other.string(), "--sel", "1"}), callWritten)
+        << messages;
+    EXPECT_EQ(contents(other), "bthis");
+    EXPECT_TRUE(fs::is_symlink(dir / "other.bak"));
+    EXPECT_EQ(contents(dir / "other.js.bak"), "b");
+}
+
 TEST_F(CallOnFile, AHardLinkedOrForeignDocumentKeepsItsIdentity) {
     // Another name of the document sees the new text; the backup is a file of its own.
     fs::path doc = write("page.js", "a");

@@ -273,7 +273,7 @@ TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
 }
 
 TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack) {
-    for (const int signal : zova::files::endingSignals) {
+    for (const int signal : zova::files::endingSignals()) {
         SCOPED_TRACE(::strsignal(signal));
         const std::string prompt = "frmSsiOdbcConnect> ";
         TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});

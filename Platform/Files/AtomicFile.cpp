@@ -614,6 +614,10 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
     }
     const bool backupBeside = backup && sameFolder(backup->fd(), folder);
     removeStaleFiles(folder, {file.name, backupBeside ? backup->name : std::string()});
+    // A stale name removed may have been a second name of the file: its count of names is
+    // taken again.
+    if (exists && ::fstat(previous.get(), &old) != 0)
+        throwFileError(errno, shown);
     if (exists && options.keepIdentity && !renamingKeepsIdentity(old))
         return rewriteInPlace(file, oldPath, old, bytes, backupPlace, options, shown, shownBackup);
 

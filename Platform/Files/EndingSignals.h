@@ -6,13 +6,24 @@
 
 #include <array>
 #include <csignal>
+#include <cstddef>
+#include <span>
 
 namespace zova::files {
 
-// Those whose default action ends the process.
-inline constexpr std::array endingSignals = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,
-                                             SIGUSR2,   SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ,
-                                             SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
+// Those with a name whose default action ends the process.
+inline constexpr std::array namedEndingSignals = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1,
+                                                  SIGUSR2, SIGALRM, SIGPIPE,   SIGXCPU, SIGXFSZ,
+                                                  SIGIO,   SIGPWR,  SIGVTALRM, SIGPROF, SIGSTKFLT};
+
+// The most real-time signals there are (the kernel numbers them 32 to 64).
+inline constexpr size_t mostRealTimeSignals = 33;
+inline constexpr size_t mostEndingSignals = namedEndingSignals.size() + mostRealTimeSignals;
+
+// Every signal whose default action ends the process: the named ones, then the real-time
+// signals left to programs (SIGRTMIN to SIGRTMAX, which the C library tells only at run
+// time). The same at every call.
+std::span<const int> endingSignals();
 
 // Those whose default action stops it.
 inline constexpr std::array stoppingSignals = {SIGTSTP, SIGTTIN, SIGTTOU};

@@ -139,7 +139,7 @@ TEST_F(InPlace, ASignalDuringTheWriteTakesEffectOnceTheFileIsWhole) {
     ASSERT_EQ(::stat((folder / "page.htm").c_str(), &st), 0);
     const std::string old = bytes(folder / "page.htm");
     const std::string longer = std::string(20000, 'l') + "\n", shorter = "short\n";
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSTKFLT, SIGRTMIN + 1, SIGRTMAX}) {
         for (const std::string* text : {&longer, &shorter}) {
             SCOPED_TRACE(::strsignal(signal) +
                          std::string(text == &longer ? ", longer" : ", shorter"));

@@ -142,6 +142,20 @@ TEST_F(RenamePath, ABackupNameNotTakenOnceTheFileIsReplaced) {
     }
 }
 
+TEST_F(RenamePath, ASecondNameThatAKilledRewriteLeftDoesNotMakeTheNextOneWriteInPlace) {
+    // A rewrite killed (SIGKILL) after it linked the file under a hidden name beside the
+    // backup leaves that name; the next rewrite removes it, and the file, then its only
+    // name, is replaced by a new one as any other is.
+    fs::create_hard_link(page, folder / ".page.bak.abcdefghij.tmp");
+    const ino_t before = inodeOf(page);
+    rewriteFile(page, "new", asTheHost(backup));
+    EXPECT_EQ(bytes(page), "new");
+    EXPECT_EQ(bytes(backup), "old");
+    EXPECT_NE(inodeOf(page), before);
+    EXPECT_EQ(inodeOf(backup), before);
+    EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+}
+
 TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
     // Without hard links the file itself becomes the backup, then the new file takes its
     // name; with them, the new file takes the file's name, then its second name the
@@ -155,7 +169,8 @@ TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
         {"with hard links", 0, "", "page.htm"},
     };
     for (const auto& way : ways) {
-        for (const int signal : {SIGTERM, SIGINT, SIGQUIT}) {
+        // A real-time signal and SIGSTKFLT end the process as SIGTERM does.
+        for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGSTKFLT, SIGRTMIN + 1, SIGRTMAX}) {
             SCOPED_TRACE(std::string(way.how) + ", " + ::strsignal(signal));
             fresh();
             linkFails = way.links;

@@ -1,0 +1,21 @@
+#include "EndingSignals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zova::files {
+
+std::span<const int> endingSignals() {
+    static const auto ending = [] {
+        std::pair<std::array<int, mostEndingSignals>, size_t> list{};
+        auto& [signals, count] = list;
+        std::ranges::copy(namedEndingSignals, signals.begin());
+        count = namedEndingSignals.size();
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX && count < signals.size(); ++signal)
+            signals[count++] = signal;
+        return list;
+    }();
+    return {ending.first.data(), ending.second};
+}
+
+} // namespace zova::files

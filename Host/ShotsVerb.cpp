@@ -29,13 +29,20 @@ namespace zova::host {
 
 namespace {
 
-std::vector<std::string> registeredProgIds() {
+// The ProgIDs of the registry's entries, sorted. An entry that the registry's reader leaves
+// out (it says why, see findClass) or cannot read as a class names a control whose forms
+// cannot be drawn: its file goes to `unread`.
+std::vector<std::string> registeredProgIds(std::vector<std::filesystem::path>& unread) {
     std::vector<std::string> out;
     std::error_code ec;
-    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec))
-        if (f.path().extension() == ".class")
-            if (auto entry = findClass(f.path().stem().string()))
-                out.push_back(entry->progId);
+    for (const auto& f : std::filesystem::directory_iterator(classRegistryFolder(), ec)) {
+        if (f.path().extension() != ".class")
+            continue;
+        if (auto entry = findClass(f.path().stem().string()))
+            out.push_back(entry->progId);
+        else
+            unread.push_back(f.path());
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -71,7 +78,8 @@ bool showDialogsOf(const std::string& progId) {
 } // namespace
 
 int renderShots(const std::string& folder) {
-    const auto progIds = registeredProgIds();
+    std::vector<std::filesystem::path> unread;
+    const auto progIds = registeredProgIds(unread);
     if (progIds.empty()) {
         std::cerr << "zova shots: no control is registered (run 'zova register' to register "
                      "the installed controls)\n";
@@ -112,6 +120,11 @@ int renderShots(const std::string& folder) {
     });
     std::set<std::string> drawn;
     int failed = 0;
+    for (const auto& entry : unread) {
+        std::cerr << "zova shots: the control of the class registry's " << entry.string()
+                  << " cannot be made: the entry is not read\n";
+        ++failed;
+    }
     {
         forms::PresenterScope scope(windows);
         for (const auto& progId : progIds)

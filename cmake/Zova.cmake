@@ -57,9 +57,11 @@ function(zova_googletest_test name)
 endfunction()
 
 # Cases of a unit-test executable that need root (they play a second user, or give what
-# only root may give): each runs as a CTest test of its own, NAME.CASE, that CTest reports
-# skipped where the case skips without root; the executable's own test leaves them out.
-# May be called more than once for an executable: its test leaves out all the cases named.
+# only root may give): each runs as a CTest test of its own, NAME.CASE, through
+# cmake/run-unit-tests.sh as the executable's own test does, so that CTest reports it
+# skipped where the case skips without root, and failed where the run fails, even after
+# the case passed; the executable's own test leaves them out. May be called more than once
+# for an executable: its test leaves out all the cases named.
 function(zova_root_test_cases name)
   if(NOT BUILD_TESTING)
     return()
@@ -71,12 +73,7 @@ function(zova_root_test_cases name)
   list(FILTER env EXCLUDE REGEX "^GTEST_FILTER=")
   set_property(TEST ${name} PROPERTY ENVIRONMENT ${env} "GTEST_FILTER=-${cases}")
   foreach(case ${ARGN})
-    add_test(NAME ${name}.${case} COMMAND ${name} --gtest_filter=${case})
-    set_tests_properties(${name}.${case} PROPERTIES
-      ENVIRONMENT "${ZOVA_TEST_ENV}"
-      FIXTURES_REQUIRED zova_registry
-      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test"
-      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\] 1 test")
+    zova_googletest_test(${name}.${case} $<TARGET_FILE:${name}> --gtest_filter=${case})
   endforeach()
 endfunction()
 

@@ -2,7 +2,7 @@
 # Runs a GoogleTest program for CTest, its output shown as it comes. A failure passes
 # through; a run that passed but skipped a case ends with status 77, which the program's
 # test takes for skipped (SKIP_RETURN_CODE), so that what was left untested never shows as
-# passed.
+# passed; a run in which no case ran (a filter that names none) fails.
 set -u
 log=$(mktemp) || exit 1
 trap 'rm -f "$log"' EXIT
@@ -16,5 +16,9 @@ fi
 if grep -Eq '^\[  SKIPPED \] [0-9]+ tests?, listed below' "$log"; then
   echo "run-unit-tests: the cases above were skipped, so the program's test shows as skipped"
   exit 77
+fi
+if grep -Eq '^\[  PASSED  \] 0 tests' "$log"; then
+  echo "run-unit-tests: no case ran"
+  exit 1
 fi
 exit 0

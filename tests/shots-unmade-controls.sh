@@ -2,7 +2,7 @@
 # zova shots fails (status 1) when a registered control cannot be made, with one line for
 # each that names it and says why: a deliverable cut short beside a whole one (whose forms
 # are drawn all the same), and every control of an install moved away without
-# `zova register`.
+# `zova register`, and a control whose registry entry the reader leaves out.
 # Usage: shots-unmade-controls.sh ZOVA WHOLE_DELIVERABLE CUT_DELIVERABLE WORK_DIR
 set -u
 zova=$1 whole=$2 cut=$3 work=$4
@@ -46,6 +46,17 @@ sed -i "s|^Library=$cut$|Library=$work/cut.so|" "$classes"/*.class
 shots partly "zova shots: $cut_class cannot be made: ActiveX component can't create object: class $cut_class refused: the library $work/cut.so is cut short: its contents need * bytes, the file has $(stat -c %s cut.so)"
 grep -q '^zova shots: [1-9][0-9]* forms drawn in partly$' out.txt || fail "the whole control's forms were not drawn"
 [ "$(find partly -type f | wc -l)" -gt 0 ] || fail "no picture of the whole control"
+
+# An entry that the registry's reader leaves out, as others may write it: its control is
+# not made either.
+whole_entry=$(grep -l "^ProgID=$whole_class$" "$classes"/*.class)
+chmod o+w "$whole_entry"
+shots unread \
+  "zova: the class registry's $whole_entry is left out: it may be written by all" \
+  "zova shots: the control of the class registry's $whole_entry cannot be made: the entry is not read" \
+  "zova shots: $cut_class cannot be made: *"
+grep -qx 'zova shots: 0 forms drawn in unread' out.txt || fail "forms said drawn"
+chmod o-w "$whole_entry"
 
 # An install moved away: no library is where it was registered.
 sed -i "s|^Library=.*/\([^/]*\)$|Library=$work/moved/\1|" "$classes"/*.class

@@ -1,10 +1,10 @@
 // The terminal kept sound while a person types a line at it. Ctrl-C ends the program on
 // a new line, so that the shell's prompt starts on its own. With the echo off (a secret
 // being typed), whatever ends the program (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGALRM and
-// every other signal of files::endingSignals) gives the echo back first; a suspension (Ctrl-Z)
-// gives it back while the program is stopped and turns it off again when it resumes, the line still
-// being asked for. A signal that was ignored stays ignored, and the dispositions found are the ones
-// left behind.
+// every other signal of files::endingSignals) gives the echo back first; a suspension
+// (Ctrl-Z) gives it back while the program is stopped and turns it off again when it
+// resumes, the line still being asked for. A signal that was ignored stays ignored, and the
+// dispositions found are the ones left behind.
 #pragma once
 
 #include <termios.h>

@@ -15,8 +15,6 @@ namespace zova {
 
 namespace {
 
-constexpr off_t sizeLimit = 64 * 1024;
-
 void leaveOut(std::string_view what, const std::filesystem::path& file, const std::string& why) {
     sayLeftOut(what, file, why);
 }
@@ -92,10 +90,6 @@ std::optional<std::string> readFileAt(int folder, const std::string& name,
 
 } // namespace
 
-std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what) {
-    return readFileAt(AT_FDCWD, file.string(), file, what, {}, sizeLimit);
-}
-
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what,
                                          off_t limit) {
     return readFileAt(AT_FDCWD, file.string(), file, what, {}, limit);
@@ -104,7 +98,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& file, std:
 std::optional<std::string> readSmallFileAt(int folder, const std::string& name,
                                            const std::filesystem::path& file, std::string_view what,
                                            const SmallFileCheck& check) {
-    return readFileAt(folder, name, file, what, check, sizeLimit);
+    return readFileAt(folder, name, file, what, check, smallFileLimit);
 }
 
 } // namespace zova

@@ -12,18 +12,19 @@
 
 namespace zova {
 
-// The whole text of `file` when it is a regular file of at most 64 KiB. Nothing else is
-// opened or read: a FIFO would wait for a writer, a device might never end. The open never
-// waits, and what it opened is checked again. Any other file (a FIFO, a device, a link to
-// one, a larger file) gives none and a line on standard error, once a process for each
-// file: "zova: WHAT FILE is left out: it is not a regular file"; a folder, a missing or an
-// unreadable file give none without a line.
-std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what);
+// The most that is read: 64 KiB, unless a caller reads a kind of file that may be
+// larger.
+inline constexpr off_t smallFileLimit = 64 * 1024;
 
-// The same for a file that may be larger, up to `limit` bytes (a whole number of KiB), the
-// reason for a larger one naming it.
+// The whole text of `file` when it is a regular file of at most `limit` bytes (a whole
+// number of KiB). Nothing else is opened or read: a FIFO would wait for a writer, a device
+// might never end. The open never waits, and what it opened is checked again. Any other
+// file (a FIFO, a device, a link to one, a larger file) gives none and a line on standard
+// error, once a process for each file: "zova: WHAT FILE is left out: it is not a regular
+// file", "... it is larger than 64 KiB"; a folder, a missing or an unreadable file give
+// none without a line.
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::string_view what,
-                                         off_t limit);
+                                         off_t limit = smallFileLimit);
 
 // Why a file opened for reading must not be read (given its descriptor), or none.
 using SmallFileCheck = std::function<std::optional<std::string>(int fd)>;

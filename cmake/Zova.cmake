@@ -6,6 +6,12 @@ set(ZOVA_TEST_ENV
     "XDG_CONFIG_HOME=${ZOVA_XDG}/config"
     "HOME=${ZOVA_XDG}/home")
 set_property(GLOBAL PROPERTY ZOVA_REGISTERED_LIBS "")
+# Every test runs without a locale, whatever the environment CTest was started in, as on a
+# console, in a container or after `su - user`: a test that needs one sets it itself, so
+# that no test passes only where a locale happens to be set.
+set(ZOVA_LOCALE_VARIABLES LANG LANGUAGE LC_ALL LC_ADDRESS LC_COLLATE LC_CTYPE
+    LC_IDENTIFICATION LC_MEASUREMENT LC_MESSAGES LC_MONETARY LC_NAME LC_NUMERIC LC_PAPER
+    LC_TELEPHONE LC_TIME)
 
 # A deliverable: a shared library with hidden visibility that exports its four entry
 # points, registered for the tests and installed.
@@ -19,6 +25,30 @@ function(zova_deliverable name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY ZOVA_REGISTERED_LIBS ${name})
   zova_install_deliverable(${name})
+endfunction()
+
+# Takes the locale's variables away from every test of the current folder, the tests that
+# its build file adds after this call included: once the folder is done, its tests' own
+# changes of the environment follow the removal. Every helper below that makes a test calls
+# it; zova_finish_tests checks that no folder holds a test without it.
+function(zova_tests_without_locale)
+  get_property(scheduled DIRECTORY PROPERTY ZOVA_WITHOUT_LOCALE)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY ZOVA_WITHOUT_LOCALE TRUE)
+    cmake_language(DEFER CALL zova_remove_locale_of_folder_tests)
+  endif()
+endfunction()
+
+function(zova_remove_locale_of_folder_tests)
+  set(removal "")
+  foreach(variable ${ZOVA_LOCALE_VARIABLES})
+    list(APPEND removal "${variable}=unset:")
+  endforeach()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_property(own TEST ${test} PROPERTY ENVIRONMENT_MODIFICATION)
+    set_property(TEST ${test} PROPERTY ENVIRONMENT_MODIFICATION ${removal} ${own})
+  endforeach()
 endfunction()
 
 # Every helper below that makes a test does nothing when BUILD_TESTING is off; build files
@@ -49,6 +79,7 @@ endfunction()
 # so that a run that skipped any case shows as skipped, never as passed (and a failing run
 # as failed).
 function(zova_googletest_test name)
+  zova_tests_without_locale()
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-unit-tests.sh ${ARGN})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${ZOVA_TEST_ENV}"
@@ -82,6 +113,7 @@ function(zova_script_tests prefix dir)
   if(NOT BUILD_TESTING)
     return()
   endif()
+  zova_tests_without_locale()
   file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.zova)
   foreach(script ${scripts})
     get_filename_component(stem ${script} NAME_WE)
@@ -116,6 +148,7 @@ function(zova_members_test name progId listing)
   if(NOT BUILD_TESTING)
     return()
   endif()
+  zova_tests_without_locale()
   add_test(NAME ${name}
     COMMAND bash -c "\"$1\" members ${progId} | diff -u \"$2\" -" members
             $<TARGET_FILE:zova> ${listing})
@@ -128,6 +161,8 @@ function(zova_finish_tests)
   if(NOT BUILD_TESTING)
     return()
   endif()
+  zova_tests_without_locale()
+  cmake_language(DEFER CALL zova_check_every_folder_without_locale ${CMAKE_SOURCE_DIR})
   get_property(libs GLOBAL PROPERTY ZOVA_REGISTERED_LIBS)
   set(files "")
   foreach(lib ${libs})
@@ -136,4 +171,19 @@ function(zova_finish_tests)
   add_test(NAME register-deliverables
     COMMAND ${CMAKE_COMMAND} -E env ${ZOVA_TEST_ENV} $<TARGET_FILE:zova> register ${files})
   set_tests_properties(register-deliverables PROPERTIES FIXTURES_SETUP zova_registry)
+endfunction()
+
+# Stops the configuration at a folder whose tests would run with the caller's locale: its
+# build file adds tests without any helper above, and must call zova_tests_without_locale.
+function(zova_check_every_folder_without_locale folder)
+  get_property(tests DIRECTORY ${folder} PROPERTY TESTS)
+  get_property(scheduled DIRECTORY ${folder} PROPERTY ZOVA_WITHOUT_LOCALE)
+  if(tests AND NOT scheduled)
+    message(FATAL_ERROR "${folder} adds tests (${tests}) that would run with the caller's "
+                        "locale: its build file must call zova_tests_without_locale()")
+  endif()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder ${subfolders})
+    zova_check_every_folder_without_locale(${subfolder})
+  endforeach()
 endfunction()

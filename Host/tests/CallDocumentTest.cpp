@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include "Platform/Files/tests/AsUnprivileged.h"
+#include "tests/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,9 @@ const std::string forLoop = "type CIniExp \"i = 0\"\ntype CCondition \"i < 3\"\n
                             "type CUptExp \"i++\"\nclick cmdOk\n";
 
 TEST_F(CallOnFile, ALatinOneFileStaysInTheCodePage) {
+    // The person types beyond ASCII, which a terminal in a UTF-8 locale gives.
+    zova::testing::ScopedVariable locale("LC_ALL");
+    locale.set("C.UTF-8");
     const std::string page = "caf\xE9 <b>\xE0 \x80 \x81</b>\r\n";
     fs::path doc = write("page.html", page);
     ASSERT_EQ(call({jsc, "jscReturn", "--doc", doc.string(), "--sel", "9"},

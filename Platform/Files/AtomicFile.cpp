@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "../Automation/AccessList.h"
 #include "../Automation/AutomationError.h"
 #include "../Automation/Descriptor.h"
 #include "FileAccess.h"
@@ -278,19 +279,28 @@ std::optional<std::string> setAside(const ReachedName& backup) {
 
 // A copy of the previous file (of status `old`, at `oldPath` for its attributes, its bytes
 // `previous`), with the same mode and times, in a new file beside the backup: its name
-// there. Throws Failure.
+// there. A copy that could not be given the file's access list has its mode told to
+// `listNotKept`. Throws Failure.
 std::string copyForBackup(const std::string& oldPath, const struct stat& old,
-                          std::string_view previous, const ReachedName& backup) {
-    return writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true);
+                          std::string_view previous, const ReachedName& backup,
+                          const std::function<void(mode_t)>& listNotKept) {
+    std::vector<std::string> notKept;
+    std::string copy =
+        writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true, &notKept);
+    struct stat made {};
+    if (listNotKept && std::ranges::find(notKept, accessListAttribute) != notKept.end() &&
+        ::fstatat(backup.fd(), copy.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0)
+        listNotKept(made.st_mode & 07777);
+    return copy;
 }
 
 // The same, its bytes read from `file`. Throws Failure.
 std::string copyOf(const ReachedName& file, const std::string& oldPath, const struct stat& old,
-                   const ReachedName& backup) {
+                   const ReachedName& backup, const std::function<void(mode_t)>& listNotKept) {
     FileBytes previous = readRegularFile(file);
     if (previous.result != ReadResult::Read)
         throw Failure{previous.error ? previous.error : EIO};
-    return copyForBackup(oldPath, old, previous.bytes, backup);
+    return copyForBackup(oldPath, old, previous.bytes, backup, listNotKept);
 }
 
 // Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
@@ -323,8 +333,9 @@ bool backupIsTheFile(const ReachedName& file, const struct stat& old, const Reac
 }
 
 // Makes the previous file (of status `old`, at `oldPath` for its attributes) the backup.
+// A copy that could not be given the file's access list has its mode told to `listNotKept`.
 Backup makeBackup(const ReachedName& file, const std::string& oldPath, const struct stat& old,
-                  const ReachedName& backup) {
+                  const ReachedName& backup, const std::function<void(mode_t)>& listNotKept) {
     Backup made;
     if (backupIsTheFile(file, old, backup)) {
         made.error = EINVAL;
@@ -353,11 +364,11 @@ Backup makeBackup(const ReachedName& file, const std::string& oldPath, const str
         if (sameFolder(folder, file.fd())) {
             // Where no second name can be made, a copy under the hidden name takes its
             // part: the file stays under its own name until the new file replaces it.
-            made.secondName = copyOf(file, oldPath, old, backup);
+            made.secondName = copyOf(file, oldPath, old, backup, listNotKept);
         } else {
             // A file whose backup lies in another folder (beside a link to it) stays where it
             // is: its backup is a copy, in place before the file is replaced.
-            OwnFile copy(backup.fd(), copyOf(file, oldPath, old, backup));
+            OwnFile copy(backup.fd(), copyOf(file, oldPath, old, backup, listNotKept));
             made.error = placeBackup(copy, backup, made.older);
         }
     } catch (const Failure& f) {
@@ -513,7 +524,8 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
             else if (backupIsTheFile(file, old, *backup))
                 e = EINVAL;
             else
-                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup));
+                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup,
+                                                         options.backupListNotKept));
         } catch (const Failure& f) {
             e = f.error;
         }
@@ -626,8 +638,8 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
     if (!exists) {
         made.outcome = BackupOutcome::NoPreviousFile;
     } else if (options.backup) {
-        made =
-            backup ? makeBackup(file, oldPath, old, *backup) : Backup{.error = backupPlace.error};
+        made = backup ? makeBackup(file, oldPath, old, *backup, options.backupListNotKept)
+                      : Backup{.error = backupPlace.error};
         if (made.outcome != BackupOutcome::Kept && options.backupRequired)
             throwBackupError(made.error, shown, shownBackup);
     }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace zova::files {
@@ -43,6 +44,10 @@ struct RewriteOptions {
     // Told the names of the extended attributes that the new file could not be given (it
     // is written all the same); unset, they go unsaid.
     std::function<void(const std::vector<std::string>&)> attributesNotKept;
+    // Told the mode that the backup was given where it is a copy that could not be given
+    // the file's access list (this process cannot give it the file's owner or group): one
+    // that opens it to no one whom the list kept out. Unset, it goes unsaid.
+    std::function<void(mode_t)> backupListNotKept;
 };
 
 // The error of a rewrite that stopped, with backupRequired, because the previous version

@@ -17,6 +17,7 @@
 #include "Platform/Win32/DriveMap.h"
 
 #include <climits>
+#include <cstdio>
 #include <iostream>
 #include <unistd.h>
 #include <variant>
@@ -290,6 +291,14 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
             names += (names.empty() ? "" : ", ") + quote(fromUtf8(name));
         err << "zova call: warning: " << r.doc << " could not keep its extended attributes "
             << names << "\n";
+    }
+    if (saved.backupListNotKept) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(*saved.backupListNotKept));
+        err << "zova call: warning: the backup " << saved.backup.string()
+            << " could not keep the access list of " << r.doc
+            << ", whose owner or group you cannot give it; it has mode " << mode
+            << ", which lets in no one whom the list kept out\n";
     }
     for (const std::string& line : told)
         out << line << "\n";

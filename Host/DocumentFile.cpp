@@ -442,6 +442,7 @@ DocumentFile::Saved DocumentFile::write(std::string out, const LockWait& waiting
     options.attributesNotKept = [&saved](const std::vector<std::string>& names) {
         saved.attributesNotKept = names;
     };
+    options.backupListNotKept = [&saved](mode_t mode) { saved.backupListNotKept = mode; };
     try {
         files::rewriteFile(file_, out, options);
     } catch (const AutomationError& e) {

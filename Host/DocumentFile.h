@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace zova::host {
@@ -95,6 +96,9 @@ public:
         std::filesystem::path backupTakenFrom;
         // The extended attributes that the file could not keep.
         std::vector<std::string> attributesNotKept;
+        // The mode that the backup, a copy that could not be given the file's access list,
+        // was given instead: one that opens it to no one whom the list kept out.
+        std::optional<mode_t> backupListNotKept;
     };
     // Writes the encoded text back when it differs from the file, the inserted text's line
     // ends made the file's: the previous version becomes the backup, a symbolic link is

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <utility>
 
 namespace zova::host {
 namespace {
@@ -578,6 +580,37 @@ TEST_F(CallOnFile, AttributesThatCannotBeKeptAreNamed) {
                                      "\"security.capability\"\n"))
         << messages;
     EXPECT_EQ(contents(dir / "other.js"), "bthis");
+}
+
+TEST_F(CallOnFile, ABackupWithoutTheAccessListLetsInNoOneItKeptOutAndIsSaid) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a document of another user";
+    // Root's document, its group the caller's own, its list shutting out another user and
+    // letting others read: the caller writes it in place, and its backup, the caller's copy,
+    // cannot be given the list.
+    fs::path doc = write("page.js", "a");
+    zova::testing::handToUnprivileged(dir);
+    ASSERT_EQ(::chown(doc.c_str(), 0, zova::testing::kUnprivileged), 0);
+    std::string list("\x02\0\0\0", 4);
+    const uint32_t entries[][3] = {
+        {0x01, 6, ~0u}, {0x02, 0, anotherUser}, {0x04, 6, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    for (const auto& [tag, rights, id] : entries)
+        for (const auto [value, length] : {std::pair{tag, 2}, {rights, 2}, {id, 4}})
+            for (int i = 0; i < length; ++i)
+                list.push_back(static_cast<char>(value >> (8 * i)));
+    if (::setxattr(doc.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "no access lists here";
+    EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+        return call({jsc, "jscThis", "--doc", doc.string(), "--sel", "1"}) == callWritten &&
+               messages.starts_with("zova call: warning: the backup " +
+                                    (dir / "page.bak").string() +
+                                    " could not keep the access list of " + doc.string() +
+                                    ", whose owner or group you cannot give it; it has mode "
+                                    "0600, which lets in no one whom the list kept out\n");
+    })) << messages;
+    EXPECT_EQ(contents(doc), "athis");
+    EXPECT_EQ(contents(dir / "page.bak"), "a");
+    EXPECT_EQ(statusOf(dir / "page.bak").st_mode & 07777, 0600u);
 }
 
 // Reads the person's lines; before the first, another program changes the document.

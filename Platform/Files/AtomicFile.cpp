@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "../Automation/AccessList.h"
 #include "../Automation/AutomationError.h"
 #include "../Automation/Descriptor.h"
 #include "FileAccess.h"
@@ -212,11 +213,11 @@ std::string writeNewFile(int folder, const fs::path& name, std::string_view byte
 struct Backup {
     BackupOutcome outcome = BackupOutcome::NotKept;
     int error = EIO;
-    bool movedAway = false;           // the previous file was renamed to the backup
     std::optional<std::string> older; // the older backup, set aside beside it until the
                                       // rewrite is done
-    // A hidden second name of the previous file beside the backup, which takes the backup's
-    // name once the new file has taken the file's: until then the older backup stays.
+    // A hidden second name of the previous file beside the backup (where none can be made, a
+    // copy of it), which takes the backup's name once the new file has taken the file's:
+    // until then the older backup stays.
     std::optional<std::string> secondName;
 };
 
@@ -278,10 +279,28 @@ std::optional<std::string> setAside(const ReachedName& backup) {
 
 // A copy of the previous file (of status `old`, at `oldPath` for its attributes, its bytes
 // `previous`), with the same mode and times, in a new file beside the backup: its name
-// there. Throws Failure.
+// there. A copy that could not be given the file's access list has its mode told to
+// `listNotKept`. Throws Failure.
 std::string copyForBackup(const std::string& oldPath, const struct stat& old,
-                          std::string_view previous, const ReachedName& backup) {
-    return writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true);
+                          std::string_view previous, const ReachedName& backup,
+                          const std::function<void(mode_t)>& listNotKept) {
+    std::vector<std::string> notKept;
+    std::string copy =
+        writeNewFile(backup.fd(), backup.name, previous, &old, oldPath, true, &notKept);
+    struct stat made {};
+    if (listNotKept && std::ranges::find(notKept, accessListAttribute) != notKept.end() &&
+        ::fstatat(backup.fd(), copy.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0)
+        listNotKept(made.st_mode & 07777);
+    return copy;
+}
+
+// The same, its bytes read from `file`. Throws Failure.
+std::string copyOf(const ReachedName& file, const std::string& oldPath, const struct stat& old,
+                   const ReachedName& backup, const std::function<void(mode_t)>& listNotKept) {
+    FileBytes previous = readRegularFile(file);
+    if (previous.result != ReadResult::Read)
+        throw Failure{previous.error ? previous.error : EIO};
+    return copyForBackup(oldPath, old, previous.bytes, backup, listNotKept);
 }
 
 // Makes the copy the backup; the older backup is set aside meanwhile (as `older`). 0, or
@@ -314,8 +333,9 @@ bool backupIsTheFile(const ReachedName& file, const struct stat& old, const Reac
 }
 
 // Makes the previous file (of status `old`, at `oldPath` for its attributes) the backup.
+// A copy that could not be given the file's access list has its mode told to `listNotKept`.
 Backup makeBackup(const ReachedName& file, const std::string& oldPath, const struct stat& old,
-                  const ReachedName& backup) {
+                  const ReachedName& backup, const std::function<void(mode_t)>& listNotKept) {
     Backup made;
     if (backupIsTheFile(file, old, backup)) {
         made.error = EINVAL;
@@ -340,70 +360,42 @@ Backup makeBackup(const ReachedName& file, const std::string& oldPath, const str
     } else {
         made.error = errno;
     }
-    if (sameFolder(folder, file.fd())) {
-        // The file itself becomes the backup; the older backup waits aside meanwhile, under
-        // a name that no later rewrite removes.
-        struct stat st {};
-        const bool backupStands =
-            ::fstatat(folder, backup.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        if (backupStands && !S_ISREG(st.st_mode)) {
-            // Whatever stands under the backup's name that is no file of ours stays.
-            made.error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
-            return made;
-        }
-        if (backupStands) {
-            made.older = freshName(backup.name, ".old");
-            if (::renameat(folder, backup.name.c_str(), folder, made.older->c_str()) != 0)
-                made.older.reset();
-        }
-        if (::renameat(file.fd(), file.name.c_str(), folder, backup.name.c_str()) == 0) {
-            made.outcome = BackupOutcome::Kept;
-            made.movedAway = true;
-            return made;
-        }
-        made.error = errno;
-        if (made.older && ::renameat(folder, made.older->c_str(), folder, backup.name.c_str()) == 0)
-            made.older.reset();
-        return made;
-    }
-    // A file whose backup lies in another folder (beside a link to it) stays where it is:
-    // its backup is a copy.
-    FileBytes previous = readRegularFile(file);
-    if (previous.result != ReadResult::Read) {
-        made.error = previous.error ? previous.error : EIO;
-        return made;
-    }
     try {
-        OwnFile copy(backup.fd(), copyForBackup(oldPath, old, previous.bytes, backup));
-        made.error = placeBackup(copy, backup, made.older);
+        if (sameFolder(folder, file.fd())) {
+            // Where no second name can be made, a copy under the hidden name takes its
+            // part: the file stays under its own name until the new file replaces it.
+            made.secondName = copyOf(file, oldPath, old, backup, listNotKept);
+        } else {
+            // A file whose backup lies in another folder (beside a link to it) stays where it
+            // is: its backup is a copy, in place before the file is replaced.
+            OwnFile copy(backup.fd(), copyOf(file, oldPath, old, backup, listNotKept));
+            made.error = placeBackup(copy, backup, made.older);
+        }
     } catch (const Failure& f) {
         made.error = f.error;
     }
-    if (made.error == 0)
+    if (made.secondName || made.error == 0)
         made.outcome = BackupOutcome::Kept;
     return made;
 }
 
-// Puts the previous version back under its own name after the new file could not take
-// its place, and the older backup under the backup's; throws, naming where each version
-// is that could not be put back.
-void rollBack(const Backup& backup, const ReachedName& file, const ReachedName& backupName,
-              int error, StringView shown, StringView shownBackup) {
+// The reason `e` that putting things back failed, in parentheses, where it is not the
+// rewrite's own `error`, which the error gives already.
+String otherReason(int error, int e) {
+    return e == error ? String() : u" (" + fromUtf8(std::strerror(e)) + u")";
+}
+
+// Puts the older backup back under the backup's name after the new file could not take
+// the file's place; throws, naming where it is when it could not be put back.
+void rollBack(const Backup& backup, const ReachedName& backupName, int error, StringView shown,
+              StringView shownBackup) {
     const int folder = backupName.fd();
-    if (backup.movedAway &&
-        ::renameat(folder, backupName.name.c_str(), file.fd(), file.name.c_str()) != 0) {
-        const int e = errno;
-        throw fileError(error, String(shown) +
-                                   u" was not replaced, and its previous version stays in " +
-                                   String(shownBackup) + u" (" + fromUtf8(std::strerror(e)) + u")");
-    }
     if (backup.older &&
         ::renameat(folder, backup.older->c_str(), folder, backupName.name.c_str()) != 0) {
         const int e = errno;
         throw fileError(error, String(shown) + u" was not replaced, and the older backup " +
                                    String(shownBackup) + u" stays beside it as " +
-                                   fromUtf8(*backup.older) + u" (" + fromUtf8(std::strerror(e)) +
-                                   u")");
+                                   fromUtf8(*backup.older) + otherReason(error, e));
     }
     throwFileError(error, shown);
 }
@@ -419,7 +411,9 @@ void rollBack(const Backup& backup, const ReachedName& file, const ReachedName& 
 // Gives the previous file, under its hidden second name beside the backup now that the new
 // file has replaced it, the backup's name, in place of the older backup. 0, or the errno
 // that stopped it: the second name is then removed, the older backup staying; a backup that
-// was required puts the previous file back under its own name and throws BackupError.
+// was required puts the previous file back under its own name and throws BackupError, or,
+// where even that fails, keeps it beside the backup under a name that no later rewrite
+// removes, and throws an error that names it.
 int takeBackupName(OwnFile& secondName, const ReachedName& file, const ReachedName& backup,
                    bool required, StringView shown, StringView shownBackup) {
     const int folder = backup.fd();
@@ -433,10 +427,16 @@ int takeBackupName(OwnFile& secondName, const ReachedName& file, const ReachedNa
     if (::renameat(folder, secondName.name.c_str(), file.fd(), file.name.c_str()) == 0)
         throwBackupError(error, shown, shownBackup);
     const int e = errno;
+    String where = fromUtf8(secondName.name);
+    if (const std::string kept = freshName(backup.name, ".old");
+        ::renameat(folder, secondName.name.c_str(), folder, kept.c_str()) == 0)
+        where = fromUtf8(kept);
+    else
+        where += u", which the next rewrite removes: move it elsewhere first";
     throw fileError(error, u"the backup " + String(shownBackup) + u" could not be made, and " +
                                String(shown) + u" was replaced all the same: its previous " +
-                               u"version stays beside the backup as " + fromUtf8(secondName.name) +
-                               u" (" + fromUtf8(std::strerror(e)) + u")");
+                               u"version stays beside the backup as " + where +
+                               otherReason(error, e));
 }
 
 // Whether replacing the file by a new one under its name would leave it what it was: its
@@ -524,7 +524,8 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
             else if (backupIsTheFile(file, old, *backup))
                 e = EINVAL;
             else
-                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup));
+                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup,
+                                                         options.backupListNotKept));
         } catch (const Failure& f) {
             e = f.error;
         }
@@ -553,7 +554,7 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
         if (fd >= 0)
             ::close(fd);
         if (e > 0)
-            rollBack(made, file, backup.value_or(file), e, shown, shownBackup);
+            rollBack(made, backup.value_or(file), e, shown, shownBackup);
         if (e == 0 && made.older)
             ::unlinkat(backup->fd(), made.older->c_str(), 0);
     }
@@ -637,8 +638,8 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
     if (!exists) {
         made.outcome = BackupOutcome::NoPreviousFile;
     } else if (options.backup) {
-        made =
-            backup ? makeBackup(file, oldPath, old, *backup) : Backup{.error = backupPlace.error};
+        made = backup ? makeBackup(file, oldPath, old, *backup, options.backupListNotKept)
+                      : Backup{.error = backupPlace.error};
         if (made.outcome != BackupOutcome::Kept && options.backupRequired)
             throwBackupError(made.error, shown, shownBackup);
     }
@@ -646,8 +647,10 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
     if (made.secondName)
         secondName.emplace(backup->fd(), *made.secondName);
 
-    if (::renameat(folder, fresh->name.c_str(), folder, file.name.c_str()) != 0)
-        rollBack(made, file, backup.value_or(file), errno, shown, shownBackup);
+    if (::renameat(folder, fresh->name.c_str(), folder, file.name.c_str()) != 0) {
+        const int e = errno;
+        rollBack(made, backup.value_or(file), e, shown, shownBackup);
+    }
     fresh->live = false;
     if (secondName &&
         (made.error = takeBackupName(*secondName, file, *backup, options.backupRequired, shown,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace zova::files {
@@ -43,6 +44,10 @@ struct RewriteOptions {
     // Told the names of the extended attributes that the new file could not be given (it
     // is written all the same); unset, they go unsaid.
     std::function<void(const std::vector<std::string>&)> attributesNotKept;
+    // Told the mode that the backup was given where it is a copy that could not be given
+    // the file's access list (this process cannot give it the file's owner or group): one
+    // that opens it to no one whom the list kept out. Unset, it goes unsaid.
+    std::function<void(mode_t)> backupListNotKept;
 };
 
 // The error of a rewrite that stopped, with backupRequired, because the previous version
@@ -65,12 +70,14 @@ enum class BackupOutcome {
 //     new file gets 0666 less the umask. What killed rewrites of the file left in the
 //     folder (their hidden new files) is removed first.
 //  2. With a backup asked for, the previous file becomes the backup whole (same bytes,
-//     mode and times, even when this process cannot read it): by a second link to it under
-//     a hidden name, which takes the backup's name only once the new file has replaced the
-//     previous one (so that the backup is never a second name of the file, and the older
-//     backup stays until the file is replaced), or by renaming it; when the file is reached
-//     through a symbolic link to another folder and neither can be done, by a copy with the
-//     same mode and times.
+//     mode and times; through a link, even when this process cannot read it): by a second
+//     link to it under a hidden name, which takes the backup's name only once the new file
+//     has replaced the previous one (so that the backup is never a second name of the
+//     file, and the older backup stays until the file is replaced). Where no such link can
+//     be made (a file system without hard links), a copy with the same mode and times takes
+//     the link's part, so that the file's name holds the previous file until the new one
+//     replaces it; when the file is reached through a symbolic link to another folder, the
+//     copy takes the backup's name before the file is replaced.
 //  3. The new file is renamed over the previous one.
 // The signals that would end or stop the process (see HeldSignals) wait from the backup's
 // first step until the renames are done.

@@ -32,16 +32,45 @@ std::string attributeNames(const char* path) {
     return {};
 }
 
-// The permission bits (rwx, 0 to 7) that the access list gives the owning group, its mask
-// applied.
-mode_t owningGroupBits(const std::vector<AccessEntry>& list) {
-    mode_t group = 0, masked = 07;
-    for (const auto& entry : list)
-        if (entry.tag == acl::groupObject)
-            group = entry.permissions & 07;
-        else if (entry.tag == acl::mask)
+// Who the previous file let in, as permission bits (rwx, 0 to 7) its access list or, without
+// one, its mode gives each: the owner, the owning group and others; and the least that any
+// named user or group gets (7 where none is named). The mask is applied.
+struct Rights {
+    mode_t owner = 0, group = 0, other = 0, leastNamed = 07;
+};
+Rights rightsOf(const AccessList& list, mode_t mode) {
+    Rights rights{(mode >> 6) & 07, (mode >> 3) & 07, mode & 07};
+    if (list.state != AccessList::State::Read)
+        return rights;
+    mode_t masked = 07;
+    for (const auto& entry : list.entries)
+        if (entry.tag == acl::mask)
             masked = entry.permissions & 07;
-    return group & masked;
+    for (const auto& entry : list.entries) {
+        const mode_t bits = entry.permissions & 07;
+        if (entry.tag == acl::groupObject)
+            rights.group = bits & masked;
+        else if (entry.tag == acl::user || entry.tag == acl::group)
+            rights.leastNamed &= bits & masked;
+    }
+    return rights;
+}
+
+// The permission bits of a file that has not the previous file's access list (of `mode`,
+// its list `list`; its owner and group kept or not), so that no one gets more of it than
+// the previous file gave them. Its owner keeps the owner's bits. Where the owner is another,
+// the previous owner is among its group or others; where the group is another, the previous
+// group's members are among its others; a user or group that the list named is among them
+// too, and gets no more than the least that the list gave any. A list that cannot be read
+// may have named anyone: the group and others then get nothing.
+mode_t bitsWithoutList(const AccessList& list, mode_t mode, bool ownerKept, bool groupKept) {
+    if (list.state == AccessList::State::Unreadable)
+        return mode & 0700;
+    const Rights was = rightsOf(list, mode);
+    const mode_t everyone = was.leastNamed & (ownerKept ? 07 : was.owner);
+    const mode_t other = was.other & everyone & (groupKept ? 07 : was.group);
+    const mode_t group = groupKept ? was.group & everyone : other;
+    return (mode & 0700) | (group << 3) | other;
 }
 
 } // namespace
@@ -58,14 +87,11 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
         else if (!groupKept && ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) == 0)
             groupKept = true;
     }
-    mode_t mode = like.st_mode & 07777;
     const AccessList list = accessListOf(previous);
-    // With an access list the group bits are its mask; until the list is given back, the
-    // owning group gets what the list gave it, and nothing where the list cannot be read.
-    if (list.state != AccessList::State::None)
-        mode = (mode & ~mode_t(070)) | (owningGroupBits(list.entries) << 3);
-    if (!groupKept)
-        mode = (mode & ~mode_t(070)) | ((mode & 07 & (mode >> 3)) << 3);
+    // Until the list is given back, and where it cannot be, the file is no more open to
+    // anyone than the list made the previous one.
+    mode_t mode =
+        (like.st_mode & 07000) | bitsWithoutList(list, like.st_mode, ownerKept, groupKept);
     if (!ownerKept)
         mode &= ~mode_t(S_ISUID);
     if (!groupKept)
@@ -76,7 +102,8 @@ int keepAttributes(int fd, const struct stat& made, const char* previous, const 
         return errno;
     if (::fchmod(fd, mode) != 0)
         return errno;
-    // The list names the owning group: it is given back only to that group.
+    // The list names the owner and the owning group: it is given back only to a file of
+    // theirs.
     if (list.state == AccessList::State::Unreadable ||
         (list.state == AccessList::State::Read &&
          (!ownerKept || !groupKept ||

@@ -7,6 +7,7 @@
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/AsUnprivileged.h"
 #include "Platform/Files/tests/HostOptions.h"
+#include "Platform/Files/tests/SignalsThatEnd.h"
 #include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
@@ -22,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,13 +141,15 @@ TEST_F(InPlace, ASignalDuringTheWriteTakesEffectOnceTheFileIsWhole) {
     ASSERT_EQ(::stat((folder / "page.htm").c_str(), &st), 0);
     const std::string old = bytes(folder / "page.htm");
     const std::string longer = std::string(20000, 'l') + "\n", shorter = "short\n";
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGSTKFLT, SIGRTMIN + 1, SIGRTMAX}) {
+    for (const int signal : zova::testing::signalsThatEnd()) {
         for (const std::string* text : {&longer, &shorter}) {
             SCOPED_TRACE(::strsignal(signal) +
                          std::string(text == &longer ? ", longer" : ", shorter"));
             put(folder / "page.htm", old);
             const pid_t child = ::fork();
             if (child == 0) {
+                const rlimit noCore{0, 0};
+                ::setrlimit(RLIMIT_CORE, &noCore);
                 ::signal(signal, SIG_DFL);
                 signalledFile = st.st_ino;
                 signalled = signal;

@@ -3,6 +3,8 @@
 // default list that lets another user in.
 #include "Platform/Automation/AccessList.h"
 #include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/tests/AsUnprivileged.h"
+#include "Platform/Files/tests/OtherUser.h"
 #include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
@@ -10,9 +12,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 // While set, reading an access list fails with this errno (the test program stands in for
@@ -35,9 +42,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A stored access list: the owner and `user` with `rights`, the owning group read, others
-// nothing.
-std::string storedList(uint32_t user, uint16_t rights) {
+// A stored access list: the owner read and write, `user` with `rights`, the owning group
+// with `group`, the mask `mask` (`rights` unless given), others with `other`.
+std::string storedList(uint32_t user, uint16_t rights, uint16_t group = 4, uint16_t other = 0,
+                       std::optional<uint16_t> mask = std::nullopt) {
     std::string bytes;
     auto put = [&](uint32_t value, int length) {
         for (int i = 0; i < length; ++i)
@@ -46,9 +54,9 @@ std::string storedList(uint32_t user, uint16_t rights) {
     put(2, 4);
     const AccessEntry entries[] = {{acl::userObject, 6, ~0u},
                                    {acl::user, rights, user},
-                                   {acl::groupObject, 4, ~0u},
-                                   {acl::mask, rights, ~0u},
-                                   {acl::other, 0, ~0u}};
+                                   {acl::groupObject, group, ~0u},
+                                   {acl::mask, mask.value_or(rights), ~0u},
+                                   {acl::other, other, ~0u}};
     for (const auto& e : entries) {
         put(e.tag, 2);
         put(e.permissions, 2);
@@ -124,6 +132,67 @@ TEST_F(KeptAccessList, TheDocumentAndItsBackupHaveExactlyTheListItHad) {
             EXPECT_EQ(modeOf(kept), mode);
         }
         fs::remove(scratch / "other-name.htm");
+        fs::remove(scratch / "page.bak");
+    }
+}
+
+// Whether the user `uid`, its only group `gid`, may open the file for reading.
+bool readableBy(const fs::path& file, uid_t uid, gid_t gid) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+        const int fd = dropped ? ::open(file.c_str(), O_RDONLY) : -1;
+        ::_exit(fd >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(KeptAccessList, ABackupCopyWithoutTheListIsOpenToNoOneItKeptOut) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a document of another user";
+    // Root's document, its group the writer's own, which the writer rewrites in place: its
+    // backup, a copy, is the writer's, and cannot have the list, which names the owner.
+    using zova::testing::kOtherUser;
+    using zova::testing::kUnprivileged;
+    struct Case {
+        const char* what;
+        std::string list;
+        gid_t otherUsersGroup; // the group of the user that the list names
+        mode_t backupMode;
+        bool otherUserReads;
+    };
+    const Case cases[] = {
+        {"a user shut out, among others", storedList(kOtherUser, 0, 6, 4, 6), kOtherUser, 0600,
+         false},
+        {"a user shut out, in the owning group", storedList(kOtherUser, 0, 6, 4, 6), kUnprivileged,
+         0600, false},
+        // Those the list let in keep what the bits can give them.
+        {"a user let read", storedList(kOtherUser, 4, 6, 4, 6), kOtherUser, 0644, true},
+    };
+    ::chmod(scratch.path().c_str(), 0777);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = document("page.htm", 0664, c.list);
+        ASSERT_EQ(::chown(file.c_str(), 0, kUnprivileged), 0);
+        RewriteOptions options;
+        options.backup = scratch / "page.bak";
+        options.backupRequired = true;
+        options.keepIdentity = true;
+        std::optional<mode_t> told;
+        options.backupListNotKept = [&](mode_t mode) { told = mode; };
+        EXPECT_TRUE(zova::testing::asUnprivileged([&] {
+            rewriteFile(file, "new", options);
+            return told == c.backupMode;
+        }));
+        EXPECT_EQ(listOf(file), c.list);
+        EXPECT_EQ(modeOf(scratch / "page.bak"), c.backupMode);
+        EXPECT_EQ(listOf(scratch / "page.bak"), "");
+        EXPECT_EQ(readableBy(file, kOtherUser, c.otherUsersGroup), c.otherUserReads);
+        EXPECT_EQ(readableBy(scratch / "page.bak", kOtherUser, c.otherUsersGroup),
+                  c.otherUserReads);
         fs::remove(scratch / "page.bak");
     }
 }

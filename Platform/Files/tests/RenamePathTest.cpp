@@ -7,6 +7,7 @@
 #include "Platform/Automation/AutomationError.h"
 #include "Platform/Files/tests/HostOptions.h"
 #include "Platform/Files/tests/RenameStandIns.h"
+#include "Platform/Files/tests/SignalsThatEnd.h"
 #include "Platform/Files/tests/StandIns.h"
 #include "tests/ScratchFolder.h"
 
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -157,27 +159,17 @@ TEST_F(RenamePath, ASecondNameThatAKilledRewriteLeftDoesNotMakeTheNextOneWriteIn
 }
 
 TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
-    // Without hard links the file itself becomes the backup, then the new file takes its
-    // name; with them, the new file takes the file's name, then its second name the
-    // backup's.
-    const struct {
-        const char* how;
-        int links;
-        std::string_view firstFrom, firstTo;
-    } ways[] = {
-        {"without hard links", EPERM, "page.htm", "page.bak"},
-        {"with hard links", 0, "", "page.htm"},
-    };
-    for (const auto& way : ways) {
-        // A real-time signal and SIGSTKFLT end the process as SIGTERM does.
-        for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGSTKFLT, SIGRTMIN + 1, SIGRTMAX}) {
-            SCOPED_TRACE(std::string(way.how) + ", " + ::strsignal(signal));
+    // The new file takes the file's name, then the previous file's second name (or, without
+    // hard links, its copy) the backup's.
+    for (const int links : {0, EPERM}) {
+        for (const int signal : zova::testing::signalsThatEnd()) {
+            SCOPED_TRACE(std::string(links ? "without" : "with") + " hard links, " +
+                         ::strsignal(signal));
             fresh();
-            linkFails = way.links;
+            linkFails = links;
             const int status = rewriteSignalled(
-                asTheHost(backup), signal, [&](std::string_view from, std::string_view to) {
-                    return to == way.firstTo && (way.firstFrom.empty() || from == way.firstFrom);
-                });
+                asTheHost(backup), signal,
+                [](std::string_view, std::string_view to) { return to == "page.htm"; });
             linkFails = 0;
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
             EXPECT_EQ(bytes(page), "new");
@@ -187,17 +179,82 @@ TEST_F(RenamePath, ASignalBetweenTheRenamesTakesEffectOnceTheFileIsReplaced) {
     }
 }
 
+TEST_F(RenamePath, AKillAfterAnyRenameLeavesTheFileWhole) {
+    // SIGKILL, which nothing holds off, after the first rename, the second ... until the
+    // rewrite is done: the file's name holds the old text or the new one whole, and the next
+    // rewrite removes what the killed one left.
+    for (const int links : {0, EPERM}) {
+        for (int killedAt = 1;; ++killedAt) {
+            SCOPED_TRACE(std::string(links ? "without" : "with") +
+                         " hard links, killed after rename " + std::to_string(killedAt));
+            fresh();
+            linkFails = links;
+            int made = 0;
+            const int status = rewriteSignalled(
+                asTheHost(backup), SIGKILL,
+                [&](std::string_view, std::string_view) { return ++made == killedAt; });
+            EXPECT_TRUE(bytes(page) == "old" || bytes(page) == "new") << bytes(page);
+            const std::string before = bytes(page);
+            rewriteFile(page, "later", asTheHost(backup));
+            linkFails = 0;
+            EXPECT_EQ(bytes(page), "later");
+            EXPECT_EQ(bytes(backup), before);
+            EXPECT_EQ(hidden(folder), std::vector<std::string>{});
+            if (!WIFSIGNALED(status)) {
+                EXPECT_GT(killedAt, 1);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(RenamePath, APreviousVersionThatCanBePutNowhereIsKeptPastTheNextRewrite) {
+    // Its second name (with hard links) or its copy (without) can neither take the backup's
+    // name nor the file's back: the error names where it stays, and the next rewrite leaves
+    // it there.
+    for (const int links : {0, EPERM}) {
+        SCOPED_TRACE(links ? "without hard links" : "with hard links");
+        fresh();
+        linkFails = links;
+        renameFails = [](std::string_view from, std::string_view to) {
+            return from.starts_with(".page.bak.") && (to == "page.bak" || to == "page.htm") ? EIO
+                                                                                            : 0;
+        };
+        std::string said;
+        try {
+            rewriteFile(page, "new", asTheHost(backup));
+        } catch (const AutomationError& e) {
+            said = toUtf8(e.description());
+        }
+        renameFails = nullptr;
+        EXPECT_EQ(bytes(page), "new");
+        EXPECT_EQ(bytes(backup), "older");
+        const std::vector<std::string> kept = hidden(folder);
+        ASSERT_EQ(kept.size(), 1u) << said;
+        EXPECT_EQ(bytes(folder / kept[0]), "old");
+        EXPECT_NE(said.find("stays beside the backup as " + kept[0]), std::string::npos) << said;
+        // The reason is given once.
+        const auto reason = said.find("Input/output error");
+        EXPECT_NE(reason, std::string::npos) << said;
+        EXPECT_EQ(said.find("Input/output error", reason + 1), std::string::npos) << said;
+        rewriteFile(page, "later", asTheHost(backup));
+        linkFails = 0;
+        EXPECT_EQ(bytes(page), "later");
+        EXPECT_EQ(bytes(backup), "new");
+        EXPECT_EQ(bytes(folder / kept[0]), "old");
+    }
+}
+
 TEST_F(RenamePath, ASignalWhileTheOlderBackupIsSetAsideTakesEffectOnceItIsReplaced) {
-    // The older backup is set aside where the file itself or a copy of it becomes the
-    // backup: beside a file without hard links, in another folder than the file's, and
-    // before a file is written in place.
+    // The older backup is set aside where a copy of the file becomes the backup before the
+    // file is replaced: in another folder than the file's, and before a file is written in
+    // place.
     const fs::path elsewhere = folder / "backups" / "page.bak";
     const struct {
         const char* how;
         fs::path backup;
         bool inPlace;
     } rows[] = {
-        {"beside", backup, false},
         {"in another folder", elsewhere, false},
         {"written in place", backup, true},
     };

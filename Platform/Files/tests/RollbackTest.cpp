@@ -22,16 +22,18 @@ const auto bytes = zova::testing::bytesOf;
 TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     const zova::testing::ScratchFolder scratch{"rollback"};
     const fs::path folder = scratch.path();
+    const fs::path backups = folder / "backups";
+    fs::create_directories(backups);
     std::ofstream(folder / "page.htm") << "page";
-    std::ofstream(folder / "page.bak") << "older";
+    std::ofstream(backups / "page.bak") << "older";
     RewriteOptions options;
-    options.backup = folder / "page.bak";
-    // No second name can be made, so the page itself becomes the backup and the older
-    // backup is set aside; then the new file cannot take the page's place, nor the older
-    // backup its own.
+    options.backup = backups / "page.bak";
+    // No second name can be made, so a copy of the page becomes the backup in the other
+    // folder and the older backup is set aside; then the new file cannot take the page's
+    // place, nor the older backup its own.
     zova::testing::linkFails = EPERM;
-    zova::testing::renameFails = [](std::string_view from, std::string_view) {
-        return from.ends_with(".tmp") || from.ends_with(".old") ? EIO : 0;
+    zova::testing::renameFails = [](std::string_view from, std::string_view to) {
+        return to == "page.htm" || from.ends_with(".old") ? EIO : 0;
     };
     std::string said;
     try {
@@ -41,12 +43,12 @@ TEST(Rollback, AnOlderBackupThatCannotBePutBackIsNamedAndKept) {
     }
     zova::testing::restoreRenamesAndLinks();
     EXPECT_NE(said.find("page.htm was not replaced, and the older backup " +
-                        (folder / "page.bak").string() + " stays beside it as .page.bak."),
+                        (backups / "page.bak").string() + " stays beside it as .page.bak."),
               std::string::npos)
         << said;
     EXPECT_EQ(bytes(folder / "page.htm"), "page");
     auto aside = [&] {
-        for (const auto& e : fs::directory_iterator(folder))
+        for (const auto& e : fs::directory_iterator(backups))
             if (e.path().filename().string().starts_with(".page.bak."))
                 return e.path();
         return fs::path();

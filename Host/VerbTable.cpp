@@ -97,23 +97,22 @@ control cannot be made, or the windows' library cannot be loaded).
      "call PROGID MEMBER --doc FILE [--sel START[:LENGTH] | --line L --column C | "
      "--byte-offset N] [--init-dir DIR] [--lang 1|2] [--tty|--gui] [ARG...]",
      "run one member on a file, asking the person in windows or at the terminal",
-     R"(Creates the control, gives it FILE as its document, places the caret or selects text
-in it, calls MEMBER with the ARGs (numbers, true, false or text; after --, an ARG may
-start with a dash) and asks the person at each dialog it shows, in windows when a
-display is available and at the terminal otherwise (there, a form's prompt takes
-actions such as click cmdOk, typed in the locale's character set; help lists them; a
-colour is asked for as #RRGGBB, red, green and blue as in HTML); then writes the
-document back, keeping
-the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). The
-file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
-(with its byte-order mark, either order), or Windows-1252 for a file that is neither,
-byte for byte outside the inserted text, whose line ends follow the file's; a symbolic
-link is written through and the mode, access list and extended attributes are kept. A
-file with other hard links, or one whose owner or group the caller cannot give a new
-file, is written in place after its backup was copied; any other is replaced by a new
-file. UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of
-another user in a sticky folder that others may write. The control's events are printed
-once the document is written.
+     R"(Creates the control, gives it FILE as its document, places the caret or selects text in
+it, calls MEMBER with the ARGs (numbers, true, false or text; after --, an ARG may start
+with a dash) and asks the person at each dialog it shows, in windows when a display is
+available and at the terminal otherwise (there, a form's prompt takes actions such as
+click cmdOk, typed in the locale's character set; help lists them; a colour is asked for
+as #RRGGBB, red, green and blue as in HTML); then writes the document back, keeping the
+old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). The file
+comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16 (with its
+byte-order mark, either order), or Windows-1252 for a file that is neither, byte for
+byte outside the inserted text, whose line ends follow the file's; a symbolic link is
+written through and the mode, access list and extended attributes are kept. A file with
+other hard links, or one whose owner or group the caller cannot give a new file, is
+written in place after its backup was copied; any other is replaced by a new file.
+UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of another
+user in a sticky folder that others may write. The control's events are printed once the
+document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,

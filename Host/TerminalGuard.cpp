@@ -21,10 +21,14 @@ termios echoQuiet{};
 // The prompt shown again when the entry starts over after a stop.
 std::string promptAgain;
 
+// The signals that a fault of the program raises, which end it as well (another program
+// may send them too): they wait for nothing, but the echo is given back first.
+constexpr std::array faultSignals = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+
 // The signals that end the program while it waits for the line, and the stop that a person
 // at the terminal asks for (Ctrl-Z), last; only SIGINT while the echo is on. Made by the
 // first guard.
-constexpr size_t mostGuarded = files::mostEndingSignals + 1;
+constexpr size_t mostGuarded = files::mostEndingSignals + faultSignals.size() + 1;
 std::array<int, mostGuarded> guarded{};
 size_t guardedCount = 0;
 std::array<struct sigaction, mostGuarded> found{};
@@ -94,6 +98,7 @@ TerminalGuard::TerminalGuard(int terminal, bool echoOff, std::string_view prompt
     if (guardedCount == 0) {
         const auto ending = files::endingSignals();
         auto end = std::ranges::copy(ending, guarded.begin()).out;
+        end = std::ranges::copy(faultSignals, end).out;
         *end++ = SIGTSTP;
         guardedCount = static_cast<size_t>(end - guarded.begin());
     }

@@ -1,11 +1,12 @@
 // The terminal kept sound while a person types a line at it. Ctrl-C ends the program on
 // a new line, so that the shell's prompt starts on its own. With the echo off (a secret
-// being typed), whatever ends the program (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGALRM and
-// every other signal of files::endingSignals) gives the echo back first; a suspension
-// (Ctrl-Z) gives it back while the program is stopped and turns it off again when it
-// resumes. What was typed of the secret before the suspension is dropped, and the prompt
-// is shown again: the entry starts over. A signal that was ignored stays ignored, and the
-// dispositions found are the ones left behind.
+// being typed), whatever ends the program (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGALRM, every
+// other signal of files::endingSignals, and those a fault raises, such as SIGSEGV and
+// SIGABRT) gives the echo back first; a suspension (Ctrl-Z) gives it back while the program
+// is stopped and turns it off again when it resumes. What was typed of the secret before
+// the suspension is dropped, and the prompt is shown again: the entry starts over. A
+// signal that was ignored stays ignored, and the dispositions found are the ones left
+// behind.
 #pragma once
 
 #include <string_view>

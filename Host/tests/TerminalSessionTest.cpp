@@ -2,8 +2,6 @@
 // types as the person would, reading the screen between lines.
 #include "TempFolder.h"
 
-#include "Platform/Files/EndingSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -276,8 +274,26 @@ TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
     }
 }
 
+// Every signal whose default action ends the program (signal(7): Term and Core, and the
+// real-time signals), but SIGKILL, which no program can catch.
+std::vector<int> signalsThatEnd() {
+    std::vector<int> all = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                            SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                            SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                            SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        all.push_back(signal);
+    return all;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack) {
-    for (const int signal : zova::files::endingSignals()) {
+    for (const int signal : signalsThatEnd()) {
         SCOPED_TRACE(::strsignal(signal));
         const std::string prompt = "frmSsiOdbcConnect> ";
         TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});
@@ -292,6 +308,10 @@ TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack
             EXPECT_TRUE(t.echoOn());
             t.type("cancel");
             EXPECT_EQ(t.exitStatus(), 3) << t.screen();
+        } else if (sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE)) {
+            // The address sanitizer takes these, reports and exits.
+            EXPECT_NE(t.exitStatus(), 0);
+            EXPECT_TRUE(t.echoOn());
         } else {
             EXPECT_EQ(t.endingSignal(), signal);
             EXPECT_TRUE(t.echoOn());

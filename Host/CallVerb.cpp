@@ -136,23 +136,45 @@ std::optional<Selection> selectionIn(const CallRequest& r, StringView text,
     return std::nullopt;
 }
 
+// A folder of the file system where the controls find it: its real place, links resolved,
+// as the drive path of the mapped drive that holds it; none when it is no folder or no
+// drive holds it.
+std::optional<String> mappedFolder(std::filesystem::path folder) {
+    namespace fs = std::filesystem;
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return std::nullopt;
+    return win32::toWindowsPath(fs::weakly_canonical(fs::absolute(folder, ec), ec));
+}
+
 // The dialogs' starting folder as the controls name it: the folder named, or the
 // document's, on its mapped drive; none with the reason for a folder that no drive holds.
 std::optional<String> startingFolder(const CallRequest& r, const DocumentFile& file,
                                      std::string& why) {
     namespace fs = std::filesystem;
     fs::path folder = r.initDir ? fs::path(*r.initDir) : file.path().parent_path();
-    if (String written = fromUtf8(folder.string()); written.size() >= 2 && written[1] == u':')
-        folder = win32::toNativePath(written).value_or(fs::path());
-    else if (folder.empty())
-        folder = ".";
-    std::error_code ec;
     std::optional<String> mapped;
-    if (!folder.empty() && fs::is_directory(folder, ec))
-        mapped = win32::toWindowsPath(fs::weakly_canonical(fs::absolute(folder, ec), ec));
+    if (String written = fromUtf8(folder.string()); written.size() >= 2 && written[1] == u':') {
+        if (auto native = win32::toNativePath(written))
+            mapped = mappedFolder(*native);
+    } else {
+        mapped = mappedFolder(folder);
+    }
     if (!mapped && r.initDir)
         why = "--init-dir " + *r.initDir + " is no folder on a mapped drive";
     return mapped;
+}
+
+// The document as the controls name a local file: the drive path of its name in its
+// folder's real place; none when no mapped drive holds its folder.
+std::optional<String> documentDrivePath(const DocumentFile& file) {
+    std::optional<String> folder = mappedFolder(file.path().parent_path());
+    if (!folder)
+        return std::nullopt;
+    String name = fromUtf8(file.path().filename().string());
+    return folder->ends_with(u'\\') ? *folder + name : *folder + u'\\' + name;
 }
 
 // A value as the person reads it: a long text (the whole document an insertion event hands
@@ -198,6 +220,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
     std::string why;
     std::optional<Selection> selection = selectionIn(r, text, file->format(), why);
     std::optional<String> initDir = startingFolder(r, *file, why);
+    const std::optional<String> localDocument = documentDrivePath(*file);
     if (!why.empty()) {
         err << "zova call: " << why << "\n";
         return callBadUsage;
@@ -236,6 +259,13 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
         }
         if (initDir && hasMember(obj, u"InitDir"))
             putProperty(obj, u"InitDir", Variant(*initDir));
+        // As an editor tells a control that its document is a local file: links are made
+        // relative to it, files picked under the starting folder.
+        if (localDocument && initDir && hasMember(obj, u"HtmlLocalLink")) {
+            putProperty(obj, u"HtmlBasePath", Variant(*initDir));
+            putProperty(obj, u"HtmlFileName", Variant(*localDocument));
+            putProperty(obj, u"HtmlLocalLink", Variant(true));
+        }
         if (hasMember(obj, u"HtmlDocument"))
             putRefProperty(obj, u"HtmlDocument", doc);
         doc->model().setSelStart(selection->start);

@@ -154,7 +154,7 @@ TerminalPresenter::TerminalPresenter(std::istream& in, std::ostream& out, int te
       utf8_(isUtf8Charset(charset_)) {}
 
 std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, bool unseen) {
-    TerminalGuard guard(terminal_, unseen);
+    TerminalGuard guard(terminal_, unseen, prompt);
     while (true) {
         out_ << prompt << std::flush;
         std::string line;

@@ -20,7 +20,8 @@ constexpr OptionSpec callOptions[] = {
     {"line", "L", "the caret's line, from 1 (with --column)"},
     {"column", "C", "the caret's column on that line, in characters from 1"},
     {"byte-offset", "N", "the caret as a count of the file's bytes before it"},
-    {"init-dir", "DIR", "the dialogs' starting folder (default: the document's)"},
+    {"init-dir", "DIR",
+     "the dialogs' starting folder and the base of local links (default: the document's)"},
     {"lang", "1|2", "the dialogs' language: 1 French, 2 English (default: the control's, English)"},
     {"tty", "", "ask at the terminal even when a display is available"},
     {"gui", "", "ask in windows (the default when DISPLAY or WAYLAND_DISPLAY is set)"},
@@ -97,23 +98,24 @@ control cannot be made, or the windows' library cannot be loaded).
      "call PROGID MEMBER --doc FILE [--sel START[:LENGTH] | --line L --column C | "
      "--byte-offset N] [--init-dir DIR] [--lang 1|2] [--tty|--gui] [ARG...]",
      "run one member on a file, asking the person in windows or at the terminal",
-     R"(Creates the control, gives it FILE as its document, places the caret or selects text
-in it, calls MEMBER with the ARGs (numbers, true, false or text; after --, an ARG may
-start with a dash) and asks the person at each dialog it shows, in windows when a
-display is available and at the terminal otherwise (there, a form's prompt takes
-actions such as click cmdOk, typed in the locale's character set; help lists them; a
-colour is asked for as #RRGGBB, red, green and blue as in HTML); then writes the
-document back, keeping
-the old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). The
-file comes back as it came: UTF-8 (with its byte-order mark if it had one), UTF-16
-(with its byte-order mark, either order), or Windows-1252 for a file that is neither,
-byte for byte outside the inserted text, whose line ends follow the file's; a symbolic
-link is written through and the mode, access list and extended attributes are kept. A
-file with other hard links, or one whose owner or group the caller cannot give a new
-file, is written in place after its backup was copied; any other is replaced by a new
-file. UTF-32, and UTF-16 with an odd number of bytes, are refused; so is a link of
-another user in a sticky folder that others may write. The control's events are printed
-once the document is written.
+     R"(Creates the control, gives it FILE as its document, places the caret or selects text in
+it, calls MEMBER with the ARGs (numbers, true, false or text; after --, an ARG may start
+with a dash) and asks the person at each dialog it shows, in windows when a display is
+available and at the terminal otherwise (there, a form's prompt takes actions such as
+click cmdOk, typed in the locale's character set; help lists them; a colour is asked for
+as #RRGGBB, red, green and blue as in HTML); then writes the document back, keeping the
+old text beside it (page.html gives page.bak, notes.bak gives notes.bak.bak). A control
+that takes them is told, as an editor tells it, that FILE is a local file (HtmlLocalLink
+true, HtmlFileName FILE, HtmlBasePath the starting folder): its file and URL buttons
+make links from FILE to files under that folder. The file comes back as it came: UTF-8
+(with its byte-order mark if it had one), UTF-16 (with its byte-order mark, either
+order), or Windows-1252 for a file that is neither, byte for byte outside the inserted
+text, whose line ends follow the file's; a symbolic link is written through and the
+mode, access list and extended attributes are kept. A file with other hard links, or one
+whose owner or group the caller cannot give a new file, is written in place after its
+backup was copied; any other is replaced by a new file. UTF-32, and UTF-16 with an odd
+number of bytes, are refused; so is a link of another user in a sticky folder that
+others may write. The control's events are printed once the document is written.
 )",
      callOptions,
      R"(Exit status: 0 when the document was written, 3 when the member left it unchanged,

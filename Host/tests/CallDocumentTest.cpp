@@ -380,12 +380,10 @@ TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
         std::vector<std::string> options;
         std::string listed;
         std::string picked;
-        std::string inserted;
     } rows[] = {
-        {{}, "   in " + folder + ":  other.inc  page.shtml  parts/\n", "other.inc", "other.inc"},
+        {{}, "   in " + folder + ":  other.inc  page.shtml  parts/\n", "other.inc"},
         {{"--init-dir", (dir / "parts").string()},
          "   in " + folder + "/parts:  head.inc\n",
-         "head.inc",
          "head.inc"},
     };
     for (auto& r : rows) {
@@ -393,15 +391,71 @@ TEST_F(CallOnFile, AFilePickerStartsInTheDocumentsFolderOrTheOneNamed) {
         r.listed.back() = '\n';
         if (r.listed.ends_with("\\\n"))
             r.listed.replace(r.listed.size() - 2, 1, "/");
-        write("page.shtml", "x\n");
-        std::vector<std::string> args{"ZovaSsi.ZoSsi", "SsiIncludeDirect", "--doc", doc.string()};
+        std::vector<std::string> args{"ZovaLinkmoorBuilder.ZoUrlBdr",
+                                      "CreateExternalLink",
+                                      "true",
+                                      "false",
+                                      "--doc",
+                                      doc.string()};
         args.insert(args.end(), r.options.begin(), r.options.end());
-        ASSERT_EQ(call(args, "click cmdFile\nclick cmdSelect\n" + r.picked +
-                                 "\nclick cmdAnchor\nclick cmdOk\n"),
-                  callWritten)
+        ASSERT_EQ(call(args, "click cmdSelect\n" + r.picked + "\nclick cmdAnchor\n"), callUnchanged)
             << messages << transcript;
         EXPECT_NE(transcript.find(r.listed), std::string::npos) << r.listed << transcript;
-        EXPECT_EQ(contents(doc), "<!--#include file=\"" + r.inserted + "\"-->\nx\n");
+        EXPECT_NE(transcript.find("event ZoUrlBdr.NewLinkCreated(\"" + r.picked + "\", \"\")"),
+                  std::string::npos)
+            << transcript;
+    }
+}
+
+TEST_F(CallOnFile, ALocalDocumentsLinksAreMadeOnTheLinkBuildersLocalPageRelativeToIt) {
+    // The site's folder, and the document in a folder of it.
+    fs::create_directories(dir / "site" / "sub");
+    fs::create_directories(dir / "site" / "docs");
+    write("site/sub/inc.html", "");
+    const fs::path top = write("site/page.shtml", "x\n");
+    const fs::path deeper = write("site/docs/page.shtml", "x\n");
+    std::string site = "Z:" + (dir / "site").string();
+    std::replace(site.begin(), site.end(), '/', '\\');
+    // The person picks sub/inc.html on the local page of the dialog's file or URL button.
+    const std::string picked = "node FolderView \"" + site +
+                               "\" \"sub\"\n"
+                               "pick FileView \"inc.html\"\nclick cmdAnchor\n";
+    const struct {
+        std::string progId, member;
+        fs::path doc;
+        std::vector<std::string> options;
+        std::string lines;
+        std::string written;
+    } rows[] = {
+        {"ZovaSsi.ZoSsi",
+         "SsiIncludeDirect",
+         top,
+         {},
+         "click cmdFile\n" + picked + "click cmdOk\n",
+         "<!--#include file=\"sub/inc.html\"-->\nx\n"},
+        // The site named as the starting folder: the link climbs from the document to it.
+        {"ZovaSsi.ZoSsi",
+         "SsiIncludeDirect",
+         deeper,
+         {"--init-dir", (dir / "site").string()},
+         "click cmdFile\n" + picked + "click cmdOk\n",
+         "<!--#include file=\"../sub/inc.html\"-->\nx\n"},
+        {"ZovaNetNav.ZoNetNav",
+         "jsfRedirect",
+         top,
+         {},
+         "click cmdUrl\n" + picked + "click cmdInsert\n",
+         "redirect(\"sub/inc.html\")x\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.member + " on " + r.doc.string());
+        const std::string before = contents(r.doc);
+        std::vector<std::string> args{r.progId, r.member, "--doc", r.doc.string()};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        ASSERT_EQ(call(args, r.lines), callWritten) << messages << transcript;
+        EXPECT_NE(transcript.find("-- frmWizUrlBuilder"), std::string::npos) << transcript;
+        EXPECT_EQ(contents(r.doc), r.written) << transcript;
+        write(fs::relative(r.doc, dir).string(), before);
     }
 }
 

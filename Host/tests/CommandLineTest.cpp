@@ -97,14 +97,37 @@ TEST(CommandLine, OnlyCallKeepsItsStatusWhenItsOutputIsLost) {
     EXPECT_EQ(statusWithFailedOutput(nullptr, 0), 1); // --help, --version
 }
 
-TEST(CommandLine, EveryHelpFitsATerminal) {
+// The general help and every verb's.
+std::vector<std::string> everyHelp() {
     std::vector<std::string> helps{generalHelp()};
     for (const auto& v : verbTable())
         helps.push_back(verbHelp(v));
-    for (const auto& help : helps) {
+    return helps;
+}
+
+TEST(CommandLine, EveryHelpFitsATerminal) {
+    for (const auto& help : everyHelp()) {
         std::istringstream lines(help);
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size(), 88u) << line;
+    }
+}
+
+TEST(CommandLine, EveryHelpsParagraphsRunOnToTheWidth) {
+    // A line of a paragraph ends near the width (88), where the next word would not fit
+    // within a few columns: one that leaves room to spare breaks the paragraph where the
+    // reader expects it to go on. Rows (indented) and the lines before them are left as they
+    // are written.
+    for (const auto& help : everyHelp()) {
+        std::istringstream lines(help);
+        std::string line, next;
+        std::getline(lines, line);
+        for (; std::getline(lines, next); line = next) {
+            if (line.empty() || next.empty() || line.starts_with(' ') || next.starts_with(' '))
+                continue;
+            const std::string word = next.substr(0, next.find(' '));
+            EXPECT_GT(line.size() + 1 + word.size(), 80u) << line << "\n" << next;
+        }
     }
 }
 

@@ -2,8 +2,6 @@
 // types as the person would, reading the screen between lines.
 #include "TempFolder.h"
 
-#include "Platform/Files/EndingSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -141,7 +139,8 @@ private:
     }
     // The shell: runs the host as a job in the foreground, says `job PID` and, each time
     // the job stops, `stopped`; takes the terminal back, and gives it to the job again
-    // and resumes it once a line is typed. Ends with the job's status.
+    // and resumes it once a line is typed, saying `resumed on LINE`. Ends with the job's
+    // status.
     static int shell(std::vector<std::string>& args) {
         for (int s : {SIGTTOU, SIGTTIN, SIGTSTP})
             ::signal(s, SIG_IGN);
@@ -161,9 +160,12 @@ private:
         while (::waitpid(job, &status, WUNTRACED) == job && WIFSTOPPED(status)) {
             ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
             n = ::write(STDOUT_FILENO, "stopped\n", 8);
+            std::string typed = "resumed on ";
             char c = 0;
-            while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
-            }
+            while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
+                typed += c;
+            typed += '\n';
+            n = ::write(STDOUT_FILENO, typed.data(), typed.size());
             ::tcsetpgrp(STDIN_FILENO, job);
             ::kill(-job, SIGCONT);
         }
@@ -272,8 +274,26 @@ TEST_F(TerminalCall, APasswordPromptInterruptedGivesTheEchoBack) {
     }
 }
 
+// Every signal whose default action ends the program (signal(7): Term and Core, and the
+// real-time signals), but SIGKILL, which no program can catch.
+std::vector<int> signalsThatEnd() {
+    std::vector<int> all = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                            SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                            SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                            SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        all.push_back(signal);
+    return all;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack) {
-    for (const int signal : zova::files::endingSignals()) {
+    for (const int signal : signalsThatEnd()) {
         SCOPED_TRACE(::strsignal(signal));
         const std::string prompt = "frmSsiOdbcConnect> ";
         TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string()});
@@ -288,6 +308,10 @@ TEST_F(TerminalCall, EverySignalThatEndsTheCallAtAPasswordPromptGivesTheEchoBack
             EXPECT_TRUE(t.echoOn());
             t.type("cancel");
             EXPECT_EQ(t.exitStatus(), 3) << t.screen();
+        } else if (sanitized && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE)) {
+            // The address sanitizer takes these, reports and exits.
+            EXPECT_NE(t.exitStatus(), 0);
+            EXPECT_TRUE(t.echoOn());
         } else {
             EXPECT_EQ(t.endingSignal(), signal);
             EXPECT_TRUE(t.echoOn());
@@ -363,38 +387,52 @@ TEST_F(TerminalCall, TypedTextIsReadInTheTerminalsCharacterSet) {
     }
 }
 
-TEST_F(TerminalCall, APasswordPromptSuspendedAndResumedGoesOnWithTheEchoOff) {
-    // The host started with SIGINT ignored: it stays ignored at every prompt and after.
-    TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string(), "--sel", "1"},
-                      {.asJob = true, .ignoreInterrupt = true});
-    ASSERT_TRUE(t.started());
-    ASSERT_TRUE(t.waitFor("job "));
-    ASSERT_TRUE(t.waitFor("\n"));
-    const std::string& screen = t.screen();
-    const pid_t job = std::stoi(screen.substr(screen.find("job ") + 4));
-    const std::string prompt = "frmSsiOdbcConnect> ";
-    ASSERT_TRUE(t.waitFor(prompt));
-    const auto before = t.dispositions(job);
-    const uint64_t interrupt = uint64_t{1} << (SIGINT - 1);
-    ASSERT_TRUE(before.first & interrupt);
-    ASSERT_TRUE(t.answer("type CDataBase \"db\"", prompt));
-    ASSERT_TRUE(t.answer("type CUserName \"me\"", prompt));
-    ASSERT_TRUE(t.answer("type CPassword", "CPassword (not shown): "));
-    ASSERT_FALSE(t.echoOn());
-    t.press("\x03"); // ignored
-    t.press("\x1a");
-    ASSERT_TRUE(t.waitFor("stopped"));
-    EXPECT_TRUE(t.echoOn());
-    t.type("fg");
-    // Resumed, the host still asks for the password, unseen.
-    EXPECT_TRUE(t.waitForEcho(false));
-    ASSERT_TRUE(t.answer("s3cret", prompt));
-    EXPECT_TRUE(t.echoOn());
-    EXPECT_EQ(t.dispositions(job), before);
-    t.type("click cmdOk");
-    EXPECT_EQ(t.exitStatus(), 0) << t.screen();
-    EXPECT_EQ(t.screen().find("s3cret"), std::string::npos) << t.screen();
-    EXPECT_EQ(contents(), "x<!--#odbc connect=\"db,me,s3cret\"-->\n\n");
+TEST_F(TerminalCall, APasswordPromptSuspendedAndResumedStartsOverWithTheEchoOff) {
+    // Stopped by Ctrl-Z (the terminal drops the line typed so far) or by SIGTSTP from another
+    // program (it does not), then resumed by the shell's fg.
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Ctrl-Z" : "SIGTSTP");
+        // The host started with SIGINT ignored: it stays ignored at every prompt and after.
+        TerminalSession t({"ZovaSsi.ZoSsi", "SsiOdbcConnect", "--doc", doc.string(), "--sel", "1"},
+                          {.asJob = true, .ignoreInterrupt = true});
+        ASSERT_TRUE(t.started());
+        ASSERT_TRUE(t.waitFor("job "));
+        ASSERT_TRUE(t.waitFor("\n"));
+        const std::string& screen = t.screen();
+        const pid_t job = std::stoi(screen.substr(screen.find("job ") + 4));
+        const std::string prompt = "frmSsiOdbcConnect> ";
+        const std::string secret = "CPassword (not shown): ";
+        ASSERT_TRUE(t.waitFor(prompt));
+        const auto before = t.dispositions(job);
+        const uint64_t interrupt = uint64_t{1} << (SIGINT - 1);
+        ASSERT_TRUE(before.first & interrupt);
+        ASSERT_TRUE(t.answer("type CDataBase \"db\"", prompt));
+        ASSERT_TRUE(t.answer("type CUserName \"me\"", prompt));
+        ASSERT_TRUE(t.answer("type CPassword", secret));
+        ASSERT_FALSE(t.echoOn());
+        t.press("\x03"); // ignored
+        t.press("s3c");
+        if (byKey)
+            t.press("\x1a");
+        else
+            ::kill(job, SIGTSTP);
+        ASSERT_TRUE(t.waitFor("stopped"));
+        EXPECT_TRUE(t.echoOn());
+        // What was typed of the password never reaches the shell.
+        t.type("fg");
+        ASSERT_TRUE(t.waitFor("resumed on fg\r\n"));
+        // Resumed, the host asks for the password again, unseen, and takes it whole.
+        ASSERT_TRUE(t.waitFor(secret));
+        EXPECT_TRUE(t.waitForEcho(false));
+        ASSERT_TRUE(t.answer("s3cret", prompt));
+        EXPECT_TRUE(t.echoOn());
+        EXPECT_EQ(t.dispositions(job), before);
+        t.type("click cmdOk");
+        EXPECT_EQ(t.exitStatus(), 0) << t.screen();
+        EXPECT_EQ(t.screen().find("s3c"), std::string::npos) << t.screen();
+        EXPECT_EQ(contents(), "x<!--#odbc connect=\"db,me,s3cret\"-->\n\n");
+        write("page.shtml", "x\n");
+    }
 }
 
 TEST_F(TerminalCall, ATreesNodesAndAListsItemsAreListedToBeChosen) {

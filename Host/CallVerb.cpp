@@ -7,6 +7,7 @@
 #include "DocumentFile.h"
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "LockWaitNotice.h"
 #include "MemberUse.h"
 #include "TerminalPresenter.h"
 #include "ValueText.h"
@@ -208,6 +209,8 @@ bool hasMember(const ObjectRef& obj, StringView name) {
 // The call once its command line is understood.
 int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostream& out,
             std::ostream& err, int terminal) {
+    // The document's locks and those of the files the control writes (its lists).
+    const LockWaitNotice waits(err, "zova call", "the call");
     std::optional<DocumentFile> file;
     try {
         file.emplace(r.doc);
@@ -304,12 +307,7 @@ int runCall(CallRequest& r, PresenterChoice choice, std::istream& in, std::ostre
             doc->model().setTextSilently({});
             // Nothing is written until every lock is had: Ctrl-C while waiting for one
             // leaves the document as it was.
-            saved = file->write(std::move(bytes), [&err, &r](const std::string& locked) {
-                err << "zova call: waiting for " << locked
-                    << ", which another process has locked; the call goes on once it is "
-                       "released, and Ctrl-C leaves "
-                    << r.doc << " as it was" << std::endl;
-            });
+            saved = file->write(std::move(bytes));
         } catch (const DocumentError& e) {
             err << "zova call: " << e.what() << "\n";
             return callFailed;

@@ -394,21 +394,14 @@ fs::path DocumentFile::backupPath() const {
     return backupPathOf(fs::is_symlink(path_) ? file_.path() : path_);
 }
 
-DocumentFile::Saved DocumentFile::write(std::string out, const LockWait& waiting) const {
-    // A wait for another process's lock is said after this long.
-    constexpr std::chrono::seconds moment{1};
-    auto notice = [&](std::string locked) {
-        return files::LockWaitNotice{moment, waiting ? [&waiting, locked] { waiting(locked); }
-                                                     : std::function<void()>()};
-    };
+DocumentFile::Saved DocumentFile::write(std::string out) const {
     // Another writer's change cannot come between the check and the rewrite.
-    const files::FolderLock lock(
-        *file_.folder, notice("the folder " + file_.folderPath.string() + " of " + path_.string()));
+    const files::FolderLock lock(file_, path_.string());
     if (!lock.held())
         fail(path_, "cannot be written: its folder cannot be locked: " +
                         std::string(std::strerror(lock.error())));
     // Nor through another name of the file in another folder (a hard link).
-    const files::FileLock fileLock(file_, notice(path_.string()));
+    const files::FileLock fileLock(file_, path_.string());
     if (!fileLock.held())
         fail(path_, "cannot be written: it cannot be locked: " +
                         std::string(std::strerror(fileLock.error())));

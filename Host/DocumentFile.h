@@ -110,11 +110,10 @@ public:
     // name that is another user's file in a sticky folder gives way to the backup's name
     // followed by ".1", ".2" ... (Saved says which). Throws DocumentError when the file
     // changed on disk since it was read, it or its folder cannot be locked, or it cannot be
-    // written; the file is then as it was. While another process holds a lock that the
-    // write needs, `waiting` is told, after a moment, what is locked (the file as given, or
-    // its folder), from another thread; the file is still as it was then.
-    using LockWait = std::function<void(const std::string& locked)>;
-    Saved write(std::string bytes, const LockWait& waiting = {}) const;
+    // written; the file is then as it was. Every lock is had before anything is written:
+    // while another process holds one, the wait is told as files::listenToLockWaits says,
+    // naming the file as given.
+    Saved write(std::string bytes) const;
 
 private:
     // Where the previous version goes, as the person is told: beside the file itself.

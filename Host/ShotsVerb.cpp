@@ -7,6 +7,7 @@
 // dialog walks the machine's folders.
 #include "GuiLoader.h"
 #include "HostSite.h"
+#include "LockWaitNotice.h"
 #include "PictureFolder.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
@@ -112,6 +113,8 @@ int renderShots(const std::string& folder) {
         return 1;
     }
     forms::GuiPresenter& windows = gui->presenter();
+    // The pictures' folder, which another process may hold locked.
+    const LockWaitNotice waits(std::cerr, "zova shots", "zova shots");
     // A picture that cannot be written here is drawn again from the form's table below,
     // where its failure is said.
     windows.setPictureTaker([&pictures](const std::string& form, std::string_view png) {

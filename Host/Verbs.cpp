@@ -1,6 +1,7 @@
 #include "Verbs.h"
 
 #include "GuiLoader.h"
+#include "LockWaitNotice.h"
 #include "MemberUse.h"
 #include "Script.h"
 #include "ValueText.h"
@@ -73,6 +74,8 @@ int runScriptFile(const std::string& path, bool windows) {
             return 2;
         }
     }
+    // The files the controls write (their lists, saved scripts, settings).
+    const LockWaitNotice waits(std::cerr, "zova run", "the script");
     Runner runner(table, std::cout);
     DialogSession dialogs(runner);
     if (gui)

@@ -88,7 +88,7 @@ void saveListFile(StringView path, forms::ComboBox& box,
                   const std::function<std::vector<String>(const String&)>& entriesOf) {
     // The folder is reached once: the lock, the read and the rewrite are all done in it.
     const files::ReachedName file = files::reachOrThrow(nativeOrNotFound(path), path);
-    const files::FolderLock lock(*file.folder);
+    const files::FolderLock lock(file, toUtf8(path));
     if (!lock.held())
         files::throwFileError(lock.error(), path);
     // A file that cannot be read has nothing to merge: it becomes the backup whole.

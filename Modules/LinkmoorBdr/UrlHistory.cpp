@@ -111,7 +111,11 @@ void SaveUrlHistory(const forms::ComboBox& CUrl) {
     {
         // Numbering and writing the entry is one step for all the wizards of the user: one
         // started by another process at the same time numbers its entry after this one.
-        const auto lock = win32::lockSettingsStore();
+        const auto lock = win32::lockSettingsStore(controlSettings().RegistryKey);
+        // The list's folder is held too before the count is written: a wait for it ends
+        // before anything changes, and one broken off leaves the count and the list as
+        // they were.
+        const auto listLock = win32::lockProfileFile(controlSettings().UrlFileName);
         try {
             count = std::max(count, storedCount());
         } catch (const AutomationError&) {

@@ -506,7 +506,7 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
                              const BackupPlace& backupPlace, const RewriteOptions& options,
                              StringView shown, StringView shownBackup) {
     const std::optional<ReachedName>& backup = backupPlace.at;
-    const FileLock lock(file);
+    const FileLock lock(file, toUtf8(shown));
     if (!lock.held())
         throw fileError(lock.error(), String(shown) + u" (it could not be locked)");
     if (lock.device() != old.st_dev || lock.inode() != old.st_ino)
@@ -580,7 +580,7 @@ BackupOutcome rewriteAt(const ReachedName& file, BackupPlace backupPlace, std::s
     String shownBackup = options.shownBackupName;
     const std::optional<ReachedName>& backup = backupPlace.at;
     const int folder = file.fd();
-    FolderLock lock(*file.folder);
+    FolderLock lock(file, toUtf8(shown));
     if (!lock.held()) {
         if (lock.error() == ENOENT || lock.error() == ENOTDIR)
             throwFileError(lock.error(), shown);

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <sys/file.h>
@@ -24,22 +25,36 @@ std::map<std::pair<dev_t, ino_t>, int>& heldFolders() {
     return held;
 }
 
-// Takes the lock of `fd`, waiting while another holder has it; the notice is given when
-// the wait lasts. 0, or the errno that stopped it.
-int lockWaiting(int fd, const LockWaitNotice& notice) {
+// Who is told of the waits that last, and after how long.
+struct Listening {
+    std::function<void(const LockWait&)> listener;
+    std::chrono::milliseconds after{0};
+};
+
+std::mutex listeningGuard;
+std::shared_ptr<const Listening> listening; // guarded by listeningGuard
+
+std::shared_ptr<const Listening> currentListening() {
+    const std::scoped_lock guard(listeningGuard);
+    return listening;
+}
+
+// Takes the lock of `fd`, waiting while another holder has it; the listener is told of the
+// wait when it lasts. 0, or the errno that stopped it.
+int lockWaiting(int fd, const LockWait& wait) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return 0;
     if (errno != EWOULDBLOCK && errno != EINTR)
         return errno;
     std::jthread timer;
-    if (notice.say)
-        timer = std::jthread([&notice](const std::stop_token& stop) {
+    if (std::shared_ptr<const Listening> told = currentListening())
+        timer = std::jthread([told, &wait](const std::stop_token& stop) {
             std::mutex mutex;
             std::condition_variable_any wake;
             std::unique_lock lock(mutex);
-            wake.wait_for(lock, stop, notice.after, [] { return false; });
+            wake.wait_for(lock, stop, told->after, [] { return false; });
             if (!stop.stop_requested())
-                notice.say();
+                told->listener(wait);
         });
     int r;
     do
@@ -51,14 +66,14 @@ int lockWaiting(int fd, const LockWaitNotice& notice) {
 // Holds the folder or file open as `fd`, of status `st`: once more when this thread holds
 // it already (`fd` is then closed and `kept` stays -1), or once no other holder has it
 // (`fd` is then kept, as `kept`). 0, or the errno that stopped it (`fd` closed).
-int hold(int fd, const struct stat& st, int& kept, const LockWaitNotice& notice) {
+int hold(int fd, const struct stat& st, int& kept, const LockWait& wait) {
     auto& held = heldFolders();
     if (auto it = held.find({st.st_dev, st.st_ino}); it != held.end()) {
         ::close(fd);
         ++it->second;
         return 0;
     }
-    if (const int e = lockWaiting(fd, notice)) {
+    if (const int e = lockWaiting(fd, wait)) {
         ::close(fd);
         return e;
     }
@@ -79,16 +94,27 @@ void letGo(dev_t device, ino_t inode, int kept) {
 
 } // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+void listenToLockWaits(std::function<void(const LockWait&)> listener,
+                       std::chrono::milliseconds after) {
+    std::shared_ptr<const Listening> told;
+    if (listener)
+        told = std::make_shared<const Listening>(Listening{std::move(listener), after});
+    const std::scoped_lock guard(listeningGuard);
+    listening = std::move(told);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::string written) {
     const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
-    holdOpened(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    holdOpened(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+               {name, std::move(written)});
 }
 
-FolderLock::FolderLock(const OpenFolder& folder, const LockWaitNotice& notice) {
-    holdOpened(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), notice);
+FolderLock::FolderLock(const ReachedName& file, std::string written) {
+    holdOpened(::openat(file.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+               {file.folderPath, std::move(written)});
 }
 
-void FolderLock::holdOpened(int fd, const LockWaitNotice& notice) {
+void FolderLock::holdOpened(int fd, const LockWait& wait) {
     if (fd < 0) {
         error_ = errno;
         return;
@@ -101,7 +127,7 @@ void FolderLock::holdOpened(int fd, const LockWaitNotice& notice) {
     }
     device_ = st.st_dev;
     inode_ = st.st_ino;
-    error_ = hold(fd, st, fd_, notice);
+    error_ = hold(fd, st, fd_, wait);
     held_ = error_ == 0;
 }
 
@@ -110,7 +136,8 @@ FolderLock::~FolderLock() {
         letGo(device_, inode_, fd_);
 }
 
-FileLock::FileLock(const ReachedName& file, const LockWaitNotice& notice) {
+FileLock::FileLock(const ReachedName& file, std::string written) {
+    const LockWait wait{{}, std::move(written)};
     const int folder = file.fd();
     const char* name = file.name.c_str();
     // Opened for reading when it may be: a file system that locks only files open for
@@ -137,7 +164,7 @@ FileLock::FileLock(const ReachedName& file, const LockWaitNotice& notice) {
         }
         device_ = st.st_dev;
         inode_ = st.st_ino;
-        if ((error_ = hold(fd, st, fd_, notice)) == EBADF && !forWriting) {
+        if ((error_ = hold(fd, st, fd_, wait)) == EBADF && !forWriting) {
             forWriting = true;
             continue;
         }

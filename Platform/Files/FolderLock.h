@@ -7,31 +7,39 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <sys/types.h>
 
 namespace zova::files {
 
-class OpenFolder;
 struct ReachedName;
 
-// What the one who takes a lock is told when another holder keeps it waiting: `say` runs
-// once, on a thread of its own, when the wait has lasted `after`; the lock's constructor
-// returns only once it has run to its end. Unset, the wait goes unsaid.
-struct LockWaitNotice {
-    std::chrono::milliseconds after{0};
-    std::function<void()> say;
+// A wait for a lock that another holder has: the folder whose lock it is (empty when it is
+// the file's own) and the file written once it is had, as its writer names it in messages
+// (UTF-8). Nothing of the file has changed while the wait lasts.
+struct LockWait {
+    std::filesystem::path folder;
+    std::string written;
 };
+
+// Tells `listener` of every wait for another holder's lock that lasts `after`, from now on in
+// the whole process: once per wait, on a thread of its own, while the waiter still waits; the
+// lock is had only once the listener has returned. The platform says nothing of its own: a
+// program that can (a host at a terminal) listens. An empty listener ends the listening.
+void listenToLockWaits(std::function<void(const LockWait&)> listener,
+                       std::chrono::milliseconds after);
 
 class FolderLock {
 public:
-    // Waits until no other holder has the folder, then holds it. A thread that holds the
-    // folder already holds it once more (locks nest). A folder that cannot be opened
-    // (missing, unreadable) is not locked: held() says so and error() gives the reason;
-    // a caller that writes in the folder reports it rather than going on unlocked.
-    explicit FolderLock(const std::filesystem::path& folder);
-    // The folder that a walk holds open (see FolderWalk), whatever its path now leads to;
-    // a wait for another holder is told to `notice`.
-    explicit FolderLock(const OpenFolder& folder, const LockWaitNotice& notice = {});
+    // Waits until no other holder has the folder, then holds it, in order to write the file
+    // named `written` there (a wait is told as listenToLockWaits says). A thread that holds
+    // the folder already holds it once more (locks nest). A folder that cannot be opened
+    // (missing, unreadable) is not locked: held() says so and error() gives the reason; a
+    // caller that writes in the folder reports it rather than going on unlocked.
+    FolderLock(const std::filesystem::path& folder, std::string written);
+    // The folder of a file that a walk reached, held open (see FolderWalk), whatever its
+    // path now leads to.
+    FolderLock(const ReachedName& file, std::string written);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -40,7 +48,7 @@ public:
     int error() const { return error_; }
 
 private:
-    void holdOpened(int fd, const LockWaitNotice& notice = {});
+    void holdOpened(int fd, const LockWait& wait);
 
     int fd_ = -1; // set only for the outermost holder of the thread
     dev_t device_ = 0;
@@ -51,14 +59,14 @@ private:
 
 // The lock of one regular file, taken on the file itself: every name of it shares the lock
 // (hard links in other folders too), and a rewrite that writes over the file's own bytes
-// keeps it. It waits and nests as FolderLock does; once held, the name still names the file
-// locked. A name that is no regular file (a link is not followed), or a file that cannot be
-// opened, is not locked: held() says so and error() gives the reason.
+// keeps it. It waits, is told of and nests as FolderLock does; once held, the name still
+// names the file locked. A name that is no regular file (a link is not followed), or a file that
+// cannot be opened, is not locked: held() says so and error() gives the reason.
 class FileLock {
 public:
-    // The file under a name that a walk reached (see FolderWalk), in the folder it holds;
-    // a wait for another holder is told to `notice`.
-    explicit FileLock(const ReachedName& file, const LockWaitNotice& notice = {});
+    // The file under a name that a walk reached (see FolderWalk), in the folder it holds, to
+    // be written as `written`.
+    FileLock(const ReachedName& file, std::string written);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

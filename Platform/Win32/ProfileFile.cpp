@@ -194,7 +194,7 @@ bool writeProfileString(StringView section, StringView key, StringView value, St
     try {
         // Read and rewritten in the folder that the path was walked to once, under its lock.
         const files::ReachedName file = files::reachOrThrow(*path, fileName);
-        const files::FolderLock lock(*file.folder);
+        const files::FolderLock lock(file, toUtf8(fileName));
         auto profile = loadProfileText(file, fromCodePage);
         if (!profile || !profile->set(section, key, value))
             return false;
@@ -205,6 +205,17 @@ bool writeProfileString(StringView section, StringView key, StringView value, St
         return false;
     }
     return true;
+}
+
+std::unique_ptr<files::FolderLock> lockProfileFile(StringView fileName) {
+    const auto path = toNativePath(fileName);
+    if (!path)
+        return nullptr;
+    const files::Walk walk = files::walkTo(*path);
+    if (!walk.reached)
+        return nullptr;
+    auto lock = std::make_unique<files::FolderLock>(*walk.reached, toUtf8(fileName));
+    return lock->held() ? std::move(lock) : nullptr;
 }
 
 } // namespace zova::win32

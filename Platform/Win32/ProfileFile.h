@@ -6,10 +6,12 @@
 #pragma once
 
 #include "../Automation/Strings.h"
+#include "../Files/FolderLock.h"
 #include "../Files/FolderWalk.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -90,5 +92,10 @@ String getProfileString(StringView section, StringView key, StringView defaultVa
 // ProfileText::canHold), the folder is missing or the file cannot be read or written; the
 // file is then as it was.
 bool writeProfileString(StringView section, StringView key, StringView value, StringView fileName);
+// Holds the folder of the file for writes to it that must wait for no other process (they
+// take the lock again, nested): a wait for another holder is told (see FolderLock), and
+// over before the caller writes anything. None when the folder cannot be reached or
+// locked, which the writes then report as they do without it.
+std::unique_ptr<files::FolderLock> lockProfileFile(StringView fileName);
 
 } // namespace zova::win32

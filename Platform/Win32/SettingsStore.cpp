@@ -88,10 +88,10 @@ String getSetting(StringView appName, StringView section, StringView key, String
     return value ? unescapeEntry(*value) : String(defaultValue);
 }
 
-files::FolderLock lockSettingsStore() {
+files::FolderLock lockSettingsStore(StringView appName) {
     std::error_code ec;
     std::filesystem::create_directories(settingsFolder(), ec);
-    return files::FolderLock(settingsFolder());
+    return files::FolderLock(settingsFolder(), applicationFile(appName).string());
 }
 
 void saveSetting(StringView appName, StringView section, StringView key, StringView value) {
@@ -105,7 +105,7 @@ void saveSetting(StringView appName, StringView section, StringView key, StringV
                                                      fromUtf8(file.parent_path().string()));
     // Read and rewritten in the folder that the path was walked to once, under its lock.
     const files::ReachedName reached = files::reachOrThrow(file, fromUtf8(file.string()));
-    const files::FolderLock lock(*reached.folder);
+    const files::FolderLock lock(reached, file.string());
     auto settings = loadProfileText(reached, fromUtf8);
     if (!settings)
         throw AutomationError(err::PathFileAccess, standardErrorText(err::PathFileAccess) + u": " +

@@ -18,9 +18,10 @@ std::filesystem::path settingsFolder();
 // The value kept under the three names, or the default when there is none (an empty name
 // included) or the store cannot be read.
 String getSetting(StringView appName, StringView section, StringView key, StringView defaultValue);
-// Holds the store for a read-modify-write of its values that must not interleave with
-// another process's (saveSetting within it does not wait for the holder itself).
-files::FolderLock lockSettingsStore();
+// Holds the store for a read-modify-write of the application's values that must not
+// interleave with another process's (saveSetting within it does not wait for the holder
+// itself); a wait for another holder names the application's file.
+files::FolderLock lockSettingsStore(StringView appName);
 // Keeps the value under the three names, replacing the application's file in one step
 // under the store's lock, so that values saved by other processes at the same time stay.
 // Throws AutomationError 5 for an empty name, and the file error when the store cannot be

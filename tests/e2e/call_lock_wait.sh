@@ -12,14 +12,7 @@ start_call() {
       --tty >/dev/null 2>err.txt 9<&- &
   call=$!
 }
-# Waits until the call says that it waits, and shows what it said.
-said_waiting() {
-  for _ in $(seq 1 300); do
-    grep -q 'waiting for' err.txt && break
-    sleep 0.1
-  done
-  sed "s|$PWD|WORK|" err.txt
-}
+. "$(dirname "$SCRIPT")/lock_wait.bash"
 
 echo "-- the document locked, then released"
 exec 9<doc.js

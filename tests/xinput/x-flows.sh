@@ -191,6 +191,7 @@ flows=(combo-typing combo-list-pick combo-arrow-keys escape-closes destroyed-out
   save-dialog-name-key save-dialog-name-key-in-french
   open-list-constructor open-list-event open-list-operator open-list-label-click
   open-list-colour open-list-end-constructor open-list-end-variable open-list-page-colour
+  open-list-page-chosen
   locked-variable-first-field combo-selection-without-focus
   run-gui-first-field ctrl-tab-script-box ctrl-tab-tabbed-message extension-arrow-keys
   date-utc-year-margin)
@@ -566,6 +567,17 @@ for flow in "${flows[@]}"; do
     type_text msg
     keys alt+o alt+Down Next Return alt+i
     ends 0 'msg.fontcolor("Brown")' ;;
+  open-list-page-chosen) # With a colour chosen, the page keys go a page from it, as in a
+    # list box: Down, Down and Down choose the third colour, two Page Downs go two pages of
+    # eleven on; reopened there, Page Up goes back a page, to the fourteenth.
+    start ZovaJScript.ZoJScript jscStringFontColor '' 0
+    window "String.fontcolor()"
+    type_text msg
+    keys alt+o alt+Down Down Down Down Next Next Return
+    keys alt+Down Prior
+    "$screen_file" "$screen" png "$work/$flow.png"
+    keys Return alt+i
+    ends 0 'msg.fontcolor("Cadetblue")' ;;
   locked-variable-first-field) # A wizard opened on a selected name shows it locked, and
     # the focus goes to the first field after it: what is typed at once is the argument.
     for wizard in "jscDateSetDate|Date.setDate()|d.setDate(7)" \

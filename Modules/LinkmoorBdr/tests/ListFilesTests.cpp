@@ -10,12 +10,14 @@
 #include "Platform/Win32/DriveMap.h"
 #include "Platform/Win32/ProfileFile.h"
 #include "Platform/Win32/SettingsStore.h"
+#include "tests/HeldElsewhere.h"
 #include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace zova::linkmoor {
@@ -283,6 +285,60 @@ TEST_F(ListFiles, AnAnchorFileThatCannotBeWrittenIsLeftAsItWas) {
     AddAnchor(box, u"T:\\dir.txt");
     EXPECT_EQ(box.listCount(), 3);
     EXPECT_TRUE(fs::is_directory(root / "site" / "dir.txt"));
+}
+
+// A list's file, or the count in the settings store, whose folder another process holds:
+// the wait is told, naming the file written, before anything is written (the count and the
+// list are as they were while it lasts), and the list is written once the lock is let go.
+TEST_F(ListFiles, AWaitForAnotherProcesssLockIsToldBeforeAnythingIsWritten) {
+    const fs::path site = root / "site";
+    const fs::path settings = root / "config" / "zova" / "settings";
+    struct Case {
+        const char* name;
+        fs::path held;
+        std::string written;
+        std::function<void()> save;
+        std::function<bool()> done;
+    };
+    const Case cases[]{
+        {"the URL history's folder", site, "T:\\urls.ini", [] { saveUrl(u"http://new/"); },
+         [this] { return count() == u" 3" && file("urls.ini").ends_with("Url3=http://new/\r\n"); }},
+        {"the settings store", settings, (settings / "tavrin.ini").string(),
+         [] { saveUrl(u"http://new/"); },
+         [this] { return count() == u" 3" && file("urls.ini").ends_with("Url3=http://new/\r\n"); }},
+        {"the anchor list's folder", site, "T:\\anchors.txt",
+         [] {
+             forms::ComboBox box;
+             LoadAnchorList(box, u"T:\\anchors.txt");
+             box.setText(u"new");
+             AddAnchor(box, u"T:\\anchors.txt");
+         },
+         [this] { return file("anchors.txt") == "top\r\nnew\r\n"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeCount(u" 2");
+        linkmoorSettings().UrlHistoryCount = 0;
+        putFile("urls.ini", "[Url]\r\nUrl1=a\r\nUrl2=b\r\n");
+        putFile("anchors.txt", "top\r\n");
+        const auto asItWas = [this] {
+            return count() == u" 2" && file("urls.ini") == "[Url]\r\nUrl1=a\r\nUrl2=b\r\n" &&
+                   file("anchors.txt") == "top\r\n";
+        };
+        bool wasAsItWas = false;
+        {
+            zova::testing::HeldElsewhere holder(c.held, [&] { wasAsItWas = asItWas(); });
+            c.save();
+            const auto told = holder.told();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].folder, c.held);
+            EXPECT_EQ(told[0].written, c.written);
+        }
+        EXPECT_TRUE(wasAsItWas);
+        EXPECT_TRUE(c.done());
+        fs::remove(root / "site" / "urls.ini");
+        fs::remove(root / "site" / "anchors.txt");
+    }
 }
 
 } // namespace

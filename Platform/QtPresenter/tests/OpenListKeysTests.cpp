@@ -1,6 +1,7 @@
 // The first key in an open list with nothing chosen: Down chooses the first item, Home the
 // first, End the last, Page Down the item a page down from the top and Page Up the top one,
-// in a combo box's open list as in a list box. The choice reaches the model as a Click.
+// in a combo box's open list as in a list box; with an item chosen, the page keys go a page
+// down or up from it. The choice reaches the model as a Click.
 #include "QtTestSupport.h"
 
 #include "Platform/Forms/Buttons.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+
+#include <string_view>
 
 namespace zova::forms::testing {
 
@@ -68,11 +71,21 @@ struct Opening {
 class OpenListKeys : public QtTest {
 protected:
     // Opens the list of CONTROL on a fresh form (a combo box's drop-down list, or the list
-    // box given the focus by Tab or the mouse) and presses the KEYS there; a combo box's list
-    // takes its item with Enter. Returns the items the Clicks reported.
-    std::vector<int32_t> press(const Opening& opening, std::vector<Qt::Key> keys) {
+    // box given the focus by Tab or the mouse), the item CHOSEN chosen in it first (-1:
+    // none), and presses the KEYS there; a combo box's list takes its item with Enter.
+    // Returns the items the Clicks reported once the list was open.
+    std::vector<int32_t> press(const Opening& opening, std::vector<Qt::Key> keys,
+                               int32_t chosen = -1) {
         auto form = std::make_shared<frmOpenLists>();
+        if (chosen >= 0) {
+            if (std::string_view(opening.control) == "LWord")
+                form->LWord->setListIndex(chosen);
+            else
+                (opening.control == std::string_view("CWord") ? form->CWord : form->CPick)
+                    ->setListIndex(chosen);
+        }
         onShown([&](FormWindow& w) {
+            form->clicks.clear();
             w.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             QWidget* widget = w.widgetOf(opening.control);
@@ -118,6 +131,29 @@ TEST_F(OpenListKeys, TheFirstKeyWithNothingChosenMovesFromTheTop) {
             EXPECT_EQ(press(control, {k.key}),
                       std::vector<int32_t>{k.chosen < 0 ? page : k.chosen});
         }
+    }
+}
+
+TEST_F(OpenListKeys, APageKeyWithAnItemChosenMovesFromIt) {
+    constexpr int32_t chosen = 50;
+    // The item chosen last; -1 when none was.
+    const auto last = [](const std::vector<int32_t>& clicks) {
+        return clicks.empty() ? -1 : clicks.back();
+    };
+    for (const Opening& control : {Opening{"CWord"}, Opening{"CPick"}, Opening{"LWord"},
+                                   Opening{"LWord", Qt::MouseFocusReason}}) {
+        SCOPED_TRACE(std::string(control.control) +
+                     (control.focus == Qt::MouseFocusReason ? " (mouse)" : ""));
+        // A page from the first item, chosen first with Down.
+        const int32_t page = last(press(control, {Qt::Key_Down, Qt::Key_PageDown}));
+        ASSERT_GT(page, 1);
+        ASSERT_LT(chosen + page, itemCount - 1);
+        EXPECT_EQ(press(control, {Qt::Key_PageDown}, chosen), std::vector<int32_t>{chosen + page});
+        EXPECT_EQ(press(control, {Qt::Key_PageUp}, chosen), std::vector<int32_t>{chosen - page});
+        // Chosen in the open list with the arrows, then a page on from there.
+        EXPECT_EQ(last(press(control, {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown}, chosen)),
+                  chosen + 2 + page);
+        EXPECT_EQ(last(press(control, {Qt::Key_Up, Qt::Key_PageUp}, chosen)), chosen - 1 - page);
     }
 }
 

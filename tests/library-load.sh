@@ -81,12 +81,12 @@ cp "$library" acl.so
 chmod 644 acl.so
 setfacl -m u:12345:rw- acl.so
 refused Zova.AclUser "$work/acl.so" \
-  "lies where others may write: $work/acl.so may be written by user 12345 through its access list"
+  "lies where others may write: $work/acl.so may be written by user 12345 through its access list (run 'chmod go-w $work/acl.so' to end that)"
 mkdir acldir
 cp "$library" acldir/ZoTest.so
 setfacl -m "g:$shared:rwx" acldir
 refused Zova.AclGroup "$work/acldir/ZoTest.so" \
-  "lies where others may write: $work/acldir may be written by group $shared through its access list, which others share"
+  "lies where others may write: $work/acldir may be written by group $shared through its access list, which others share (run 'chmod go-w $work/acldir' to end that)"
 # An access list whose mask takes the write away lets nobody write.
 setfacl -m u:12345:rw-,m::r-- acl.so
 entry Zova.Masked "$work/acl.so"
@@ -101,7 +101,7 @@ cp "$library" nobody/lib/ZoTest.so
 chown -R $other:$other nobody
 chmod 664 nobody/lib/ZoTest.so
 "$expect" 1 stderr \
-  "cannot register $work/nobody/lib/ZoTest.so: it lies where others may write: $work/nobody/lib/ZoTest.so may be written by its group $shared, which others share" \
+  "cannot register $work/nobody/lib/ZoTest.so: it lies where others may write: $work/nobody/lib/ZoTest.so may be written by its group $shared, which others share (run 'chmod go-w $work/nobody/lib/ZoTest.so' to end that)" \
   "${as_other[@]}" env XDG_DATA_HOME="$work/nobody/data" "$zova" register "$work/nobody/lib/ZoTest.so"
 own_group=""
 for gid in $(getent group | cut -d: -f3 | sort -n); do
@@ -116,6 +116,13 @@ chgrp "$own_group" nobody/lib/ZoTest.so
 "$expect" 0 stdout "method Add" setpriv --reuid=$other --regid="$own_group" --clear-groups \
   sh -c "XDG_DATA_HOME='$work/nobody/data' '$zova' register '$work/nobody/lib/ZoTest.so' &&
          XDG_DATA_HOME='$work/nobody/data' '$zova' members ZovaTest.ZoTest"
+# That group is never the own of a user who is not in it, whom a user of a directory could
+# share it with as their primary group.
+own_name=$(getent group "$own_group" | cut -d: -f1)
+"$expect" 1 stderr \
+  "cannot register $work/nobody/lib/ZoTest.so: it lies where others may write: $work/nobody/lib/ZoTest.so may be written by its group $own_name, which this user is not in (run 'chmod go-w $work/nobody/lib/ZoTest.so' to end that)" \
+  "${as_other[@]}" env XDG_DATA_HOME="$work/nobody/data" "$zova" register "$work/nobody/lib/ZoTest.so"
+chmod 644 nobody/lib/ZoTest.so
 
 # Registry entries of another user: a shared XDG_DATA_HOME (its classes folder another's),
 # a shared HOME, an entry of another user's in the user's own folder, and one that a group
@@ -149,5 +156,5 @@ members_refused \
 chown "0:$shared" "$classes/zovatest.zotest.class"
 chmod 664 "$classes/zovatest.zotest.class"
 members_refused \
-  "zova: the class registry's $classes/zovatest.zotest.class is left out: it may be written by its group $shared, which others share" env
+  "zova: the class registry's $classes/zovatest.zotest.class is left out: it may be written by its group $shared, which others share (run 'chmod go-w $classes/zovatest.zotest.class' to end that)" env
 echo "every library and entry refused"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `zova register` into a class registry that every reader leaves out (a folder of another
 # user, or one that others may write) writes nothing and fails with the readers' own
-# reason; an entry that keeps, from the entry it replaced, an owner or a mode that readers
-# leave out fails the same way; the user's own link to an entry is written through, as
-# readers read through it. The parts with another user's files need root; without it
-# they are skipped (status 77).
+# reason and the command that ends it; an entry that keeps, from the entry it replaced, an
+# owner that readers leave out fails the same way, and one that others may write is made
+# the user's alone; the folders it makes are the user's alone, whatever the umask; the
+# user's own link to an entry is written through, as readers read through it. The parts
+# with another user's files need root; without it they are skipped (status 77).
 # Usage: register-left-out.sh EXPECT ZOVA TEST_LIBRARY WORK_DIR
 set -eu
 expect=$1 zova=$2 library=$3 work=$4
@@ -28,14 +29,35 @@ refused() { # DATA_HOME REASON: register fails with the reason, and the class is
 # A folder that all may write: nothing is written in it.
 mkdir -p open/zova/classes
 chmod 777 open/zova/classes
-refused "$work/open" "the class registry $work/open/zova/classes is left out: it may be written by all"
+refused "$work/open" "the class registry $work/open/zova/classes is left out: it may be written by all (run 'chmod go-w $work/open/zova/classes' to end that)"
 [ -z "$(ls open/zova/classes)" ] || { echo "an entry was written"; exit 1; }
+# Once the command is run, the folder is the user's again.
+chmod go-w open/zova/classes
+"$expect" 0 stdout "" env XDG_DATA_HOME="$work/open" "$zova" register "$library"
 
-# An entry that all may write, replaced by one that keeps its mode.
+# An entry that all may write, as an earlier register under umask 000 left it: replaced by
+# one that nobody else may write.
 mkdir -p mode/zova/classes
 touch "mode/zova/classes/$entry"
 chmod 666 "mode/zova/classes/$entry"
-refused "$work/mode" "cannot register $library: its classes could not be written into the class registry $work/mode/zova/classes: the class registry's $work/mode/zova/classes/$entry is left out: it may be written by all"
+"$expect" 0 stdout "" env XDG_DATA_HOME="$work/mode" "$zova" register "$library"
+[ "$(stat -c %a "mode/zova/classes/$entry")" = 644 ] || { echo "the entry is not the user's alone"; exit 1; }
+XDG_DATA_HOME=$work/mode "$zova" members ZovaTest.ZoTest >/dev/null
+
+# A registry made under a umask that leaves the folders and the entry open to all, or to
+# the group: the folders made are the user's alone, the entry nobody else's to write, and
+# every reader takes it.
+for mask in 000 002; do
+  (
+    umask "$mask"
+    "$expect" 0 stdout "" env XDG_DATA_HOME="$work/umask$mask/data" "$zova" register "$library"
+    XDG_DATA_HOME=$work/umask$mask/data "$zova" members ZovaTest.ZoTest >/dev/null
+  )
+  for folder in data data/zova data/zova/classes; do
+    [ "$(stat -c %a "umask$mask/$folder")" = 700 ] || { echo "umask $mask: $folder is not private"; exit 1; }
+  done
+  [ "$(stat -c %a "umask$mask/data/zova/classes/$entry")" = 644 ] || { echo "umask $mask: the entry is open"; exit 1; }
+done
 
 # The user's own link to an entry of theirs, which readers read through: the entry is
 # written through it, and register succeeds.

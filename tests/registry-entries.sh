@@ -46,14 +46,14 @@ entry Zova.Writable "$work/writable.so"
 cd "$(dirname "$library")"
 "$expect" 1 stderr "class Zova.Relative refused: the library ./$(basename "$library") is not named by an absolute path" \
   "$zova" members Zova.Relative
-"$expect" 1 stderr "class Zova.Open refused: the library $work/open/lib/ZoTest.so lies where others may write: $work/open may be written by all" \
+"$expect" 1 stderr "class Zova.Open refused: the library $work/open/lib/ZoTest.so lies where others may write: $work/open may be written by all (run 'chmod go-w $work/open' to end that)" \
   "$zova" members Zova.Open
-"$expect" 1 stderr "class Zova.Linked refused: the library $work/mine/ZoTest.so lies where others may write: $work/open may be written by all" \
+"$expect" 1 stderr "class Zova.Linked refused: the library $work/mine/ZoTest.so lies where others may write: $work/open may be written by all (run 'chmod go-w $work/open' to end that)" \
   "$zova" members Zova.Linked
-"$expect" 1 stderr "class Zova.Writable refused: the library $work/writable.so lies where others may write: $work/writable.so may be written by all" \
+"$expect" 1 stderr "class Zova.Writable refused: the library $work/writable.so lies where others may write: $work/writable.so may be written by all (run 'chmod go-w $work/writable.so' to end that)" \
   "$zova" members Zova.Writable
 # Registering one of them is refused as well, before its code runs.
-"$expect" 1 stderr "zova register: cannot register $work/open/lib/ZoTest.so: it lies where others may write: $work/open may be written by all" \
+"$expect" 1 stderr "zova register: cannot register $work/open/lib/ZoTest.so: it lies where others may write: $work/open may be written by all (run 'chmod go-w $work/open' to end that)" \
   "$zova" register "$work/open/lib/ZoTest.so"
 
 # A folder that its group may write, where the group holds other users too (the primary
@@ -68,5 +68,5 @@ group=$(getent group "$(getent passwd 65534 | cut -d: -f4)" | cut -d: -f1)
 chgrp "$group" "$work/grouped"
 chmod 775 "$work/grouped"
 entry Zova.Grouped "$work/grouped/lib/ZoTest.so"
-"$expect" 1 stderr "class Zova.Grouped refused: the library $work/grouped/lib/ZoTest.so lies where others may write: $work/grouped may be written by its group $group, which others share" \
+"$expect" 1 stderr "class Zova.Grouped refused: the library $work/grouped/lib/ZoTest.so lies where others may write: $work/grouped may be written by its group $group, which others share (run 'chmod go-w $work/grouped' to end that)" \
   "$zova" members Zova.Grouped

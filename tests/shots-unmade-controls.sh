@@ -52,7 +52,7 @@ grep -q '^zova shots: [1-9][0-9]* forms drawn in partly$' out.txt || fail "the w
 whole_entry=$(grep -l "^ProgID=$whole_class$" "$classes"/*.class)
 chmod o+w "$whole_entry"
 shots unread \
-  "zova: the class registry's $whole_entry is left out: it may be written by all" \
+  "zova: the class registry's $whole_entry is left out: it may be written by all (run 'chmod go-w $whole_entry' to end that)" \
   "zova shots: the control of the class registry's $whole_entry cannot be made: the entry is not read" \
   "zova shots: $cut_class cannot be made: *"
 grep -qx 'zova shots: 0 forms drawn in unread' out.txt || fail "forms said drawn"

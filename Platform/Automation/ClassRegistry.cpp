@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zova {
@@ -39,9 +40,10 @@ std::string fileNameFor(std::string_view progId) {
 // (or root) and nobody else may write it, as another user's entry would choose the library
 // that runs as this user.
 std::optional<RegisteredClass> readEntry(int folder, const std::string& name) {
-    const auto text =
-        readSmallFileAt(folder, name, classRegistryFolder() / name, "the class registry's",
-                        [](int fd) { return whyOthersMayWrite(fd, "it"); });
+    const auto text = readSmallFileAt(
+        folder, name, classRegistryFolder() / name, "the class registry's", [&name](int fd) {
+            return whyOthersMayWrite(fd, "it", (classRegistryFolder() / name).string());
+        });
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
@@ -87,13 +89,47 @@ void setClassEntryWriter(ClassEntryWriter writer) {
     entryWriter = writer;
 }
 
+namespace {
+
+// Makes each missing folder of `folder`, from the top, open to its owner alone whatever the
+// umask: the registry's entries choose the libraries that run as the user.
+std::error_code makePrivateFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const auto& name : folder) {
+        made /= name;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return {errno, std::system_category()};
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    return ec;
+}
+
+// Makes the entry `file` no one else may write before it is written, as the new entry takes
+// the mode of the one it replaces: a missing entry is made empty with 0644 (less the umask),
+// and one of the user's own that others may write (as an earlier zova left it under a
+// lenient umask) loses the group's and all's write bits. Whether the entry was made.
+bool makeEntryPrivate(const std::filesystem::path& file) {
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    bool made = false;
+    Descriptor entry(::open(file.c_str(), flags));
+    if (entry.get() < 0 && errno == ENOENT) {
+        entry = Descriptor(::open(file.c_str(), flags | O_CREAT | O_EXCL, 0644));
+        made = entry.get() >= 0;
+    }
+    struct stat st {};
+    if (entry.get() >= 0 && ::fstat(entry.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)))
+        (void)::fchmod(entry.get(), st.st_mode & 07755);
+    return made;
+}
+
+} // namespace
+
 std::optional<std::string> whyClassRegistryIsUnwritable() {
     const std::filesystem::path folder = classRegistryFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!ec && !std::filesystem::is_directory(folder, ec) && !ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec)
+    if (const std::error_code ec = makePrivateFolders(folder))
         return "cannot make the class registry " + folder.string() + ": " + ec.message();
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return "cannot write into the class registry " + folder.string() + ": " +
@@ -102,7 +138,7 @@ std::optional<std::string> whyClassRegistryIsUnwritable() {
     const Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (open.get() < 0)
         return "cannot open the class registry " + folder.string() + ": " + std::strerror(errno);
-    if (auto why = whyOthersMayWrite(open.get(), "it"))
+    if (auto why = whyOthersMayWrite(open.get(), "it", folder.string()))
         return "the class registry " + folder.string() + " is left out: " + *why;
     return std::nullopt;
 }
@@ -121,7 +157,14 @@ void writeClassEntry(const RegisteredClass& e) {
         << "\nDescription=" << e.description << "\nThreadingModel=" << e.threadingModel
         << "\nMiscStatus=" << flags << "\n";
     const std::filesystem::path file = classRegistryFolder() / fileNameFor(e.progId);
-    writer(file, out.str());
+    const bool made = makeEntryPrivate(file);
+    try {
+        writer(file, out.str());
+    } catch (...) {
+        if (made)
+            ::unlink(file.c_str());
+        throw;
+    }
     // The entry keeps the owner and mode of the one it replaced, which may be what readers
     // leave out. It is opened as they open it: the user's own link to an entry is written
     // through and read through.
@@ -129,7 +172,7 @@ void writeClassEntry(const RegisteredClass& e) {
     if (written.get() < 0)
         throw AutomationError(err::PathFileAccess, fromUtf8("cannot open " + file.string() + ": " +
                                                             std::strerror(errno)));
-    if (auto why = whyOthersMayWrite(written.get(), "it"))
+    if (auto why = whyOthersMayWrite(written.get(), "it", file.string()))
         throw AutomationError(
             err::PathFileAccess,
             fromUtf8("the class registry's " + file.string() + " is left out: " + *why));
@@ -149,7 +192,7 @@ Descriptor openRegistryFolder() {
     Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (open.get() < 0)
         return open;
-    if (auto why = whyOthersMayWrite(open.get(), "it")) {
+    if (auto why = whyOthersMayWrite(open.get(), "it", folder.string())) {
         sayLeftOut("the class registry", folder, *why);
         return Descriptor();
     }

@@ -28,15 +28,19 @@ std::filesystem::path classRegistryFolder();
 using ClassEntryWriter = void (*)(const std::filesystem::path& file, std::string_view text);
 void setClassEntryWriter(ClassEntryWriter writer);
 
-// Makes the registry's folder where it is missing; why not, naming the folder and ending
-// with the system's reason, when it cannot be made or written into, or with the readers'
-// own reason when they leave it out ("the class registry FOLDER is left out: it belongs to
-// another user", see findClass).
+// Makes the registry's folder, and each folder above it, where it is missing, open to the
+// user alone whatever the umask (0700); why not, naming the folder and ending with the
+// system's reason, when it cannot be made or written into, or with the readers' own reason
+// when they leave it out ("the class registry FOLDER is left out: it belongs to another
+// user", see findClass). A folder that was there keeps its mode.
 std::optional<std::string> whyClassRegistryIsUnwritable();
 
+// Writes the entry so that no one else may write it, whatever the umask: a new entry gets
+// 0644 at the most, and an entry of the user's own that others may write (as one written
+// under a lenient umask) loses the group's and all's write bits before it is replaced.
 // Throws the reason when the entry cannot be written, or when readers leave out what was
-// written ("the class registry's FILE is left out: WHY": it kept the owner and mode of the
-// entry it replaced).
+// written ("the class registry's FILE is left out: WHY": it kept the owner, or the access
+// list, of the entry it replaced).
 void writeClassEntry(const RegisteredClass& entry);
 void removeClassEntry(std::string_view progId);
 // By ProgID (case-insensitive) or by class identifier. Only regular files of at most 64 KiB

@@ -53,12 +53,17 @@ std::string groupName(gid_t gid) {
 // The most room given to one entry of the password database.
 constexpr size_t largestEntryBuffer = size_t(1) << 20;
 
-// Whether the password database, walked whole, shows nobody but this process's user and
-// root with `gid` as their primary group. A walk that does not end as a whole walk ends
-// (an error other than the end, an entry too large), or that does not list this process's
-// user (a database that cannot be listed whole, such as a directory service), shows
-// nothing.
-bool walkShowsNoOtherMember(gid_t gid) {
+// What the password database, walked whole, shows of the users whose primary group is
+// `gid`.
+enum class WalkShows {
+    NoOtherUser, // nobody but this process's user and root
+    OtherUser,   // another user
+    Nothing,     // the walk did not end as a whole walk ends (an error other than the end,
+                 // an entry too large), or did not list this process's user (a database
+                 // that cannot be listed whole, such as a directory service)
+};
+
+WalkShows walkOfPrimaryGroup(gid_t gid) {
     // The walk of the password database is one per process at a time.
     static std::mutex walking;
     std::lock_guard held(walking);
@@ -83,40 +88,87 @@ bool walkShowsNoOtherMember(gid_t gid) {
         others = next->pw_gid == gid && !isUserOrRoot(next->pw_uid);
     }
     ::endpwent();
-    return whole && listsUser && !others;
+    if (others)
+        return WalkShows::OtherUser;
+    return whole && listsUser ? WalkShows::NoOtherUser : WalkShows::Nothing;
 }
 
-// Whether a user other than this process's user and root may be in the group. It is the
-// user's own only where that is shown: the group database knows it and names no member but
-// the user and root, and the walk of the password database shows no other user whose
-// primary group it is (see walkShowsNoOtherMember).
-bool groupHoldsOthers(gid_t gid) {
+// Whether this process is in the group: its effective group or one of its others.
+bool callerIsIn(gid_t gid) {
+    if (gid == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
+    const int got = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Whether the group is this process's user's private group: named as the user, and the
+// user's primary group in the password database.
+bool isUsersPrivateGroup(const struct group& found) {
+    auto buffer = lookupBuffer();
+    struct passwd entry {};
+    struct passwd* user = nullptr;
+    return ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &user) == 0 && user &&
+           user->pw_gid == found.gr_gid && user->pw_name &&
+           std::strcmp(user->pw_name, found.gr_name) == 0;
+}
+
+// Why a user other than this process's user and root may be in the group (what follows its
+// name in a reason), or none: the group is the user's own only where that is shown. The
+// group database names no member but the user and root, the process is in it, and it is
+// the user's private group, or the group database knows it and the walk of the password
+// database shows no other user whose primary group it is (see walkOfPrimaryGroup). The
+// reason says the most that is shown: another user in it before a group the process is not
+// in, and that before what could not be shown.
+std::optional<std::string> whyGroupHoldsOthers(gid_t gid) {
+    const bool in = callerIsIn(gid);
     auto buffer = lookupBuffer();
     struct group entry {};
     struct group* found = nullptr;
-    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return true;
-    for (char** member = found->gr_mem; member && *member; ++member) {
+    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0)
+        found = nullptr;
+    for (char** member = found ? found->gr_mem : nullptr; member && *member; ++member) {
         auto userBuffer = lookupBuffer();
         struct passwd user {};
         struct passwd* known = nullptr;
         if (::getpwnam_r(*member, &user, userBuffer.data(), userBuffer.size(), &known) != 0 ||
             !known || !isUserOrRoot(known->pw_uid))
-            return true;
+            return "which others share";
     }
-    return !walkShowsNoOtherMember(gid);
+    if (in && found && isUsersPrivateGroup(*found))
+        return std::nullopt;
+    const WalkShows walk = walkOfPrimaryGroup(gid);
+    if (walk == WalkShows::OtherUser)
+        return "which others share";
+    if (!in)
+        return "which this user is not in";
+    if (!found)
+        return "which others may share: the group database does not know it";
+    if (walk == WalkShows::NoOtherUser)
+        return std::nullopt;
+    return "which others may share: the users cannot be listed";
 }
 
-std::optional<std::string> whyGroupMayWrite(gid_t gid, const std::string& shown, bool listed) {
-    if (!groupHoldsOthers(gid))
+// What ends the write that others may do: the group's and all's write bits, which, with an
+// access list, are its mask and so bound every named user and group too.
+std::string mend(const std::string& path) {
+    return " (run 'chmod go-w " + path + "' to end that)";
+}
+
+std::optional<std::string> whyGroupMayWrite(gid_t gid, const std::string& shown,
+                                            const std::string& path, bool listed) {
+    const auto why = whyGroupHoldsOthers(gid);
+    if (!why)
         return std::nullopt;
     return shown + " may be written by " + (listed ? "group " : "its group ") + groupName(gid) +
-           (listed ? " through its access list, which others share" : ", which others share");
+           (listed ? " through its access list, " : ", ") + *why + mend(path);
 }
 
 } // namespace
 
-std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
+std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown,
+                                             const std::string& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return shown + " cannot be examined: " + std::strerror(errno);
@@ -125,7 +177,7 @@ std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
     if (S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
         return std::nullopt;
     if (st.st_mode & S_IWOTH)
-        return shown + " may be written by all";
+        return shown + " may be written by all" + mend(path);
     // A descriptor opened only to walk a path (O_PATH) is read through its /proc name. A
     // list that is there but cannot be read may give anybody the file.
     const AccessList list = accessListOf(procName(fd).c_str());
@@ -145,14 +197,14 @@ std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown) {
             groupWrites = writes;
         else if (writes && entry.tag == acl::user && !isUserOrRoot(entry.id))
             return shown + " may be written by user " + std::to_string(entry.id) +
-                   " through its access list";
+                   " through its access list" + mend(path);
     }
     if (groupWrites)
-        if (auto why = whyGroupMayWrite(st.st_gid, shown, false))
+        if (auto why = whyGroupMayWrite(st.st_gid, shown, path, false))
             return why;
     for (const auto& entry : entries)
         if (entry.tag == acl::group && (entry.permissions & mask & acl::write))
-            if (auto why = whyGroupMayWrite(entry.id, shown, true))
+            if (auto why = whyGroupMayWrite(entry.id, shown, path, true))
                 return why;
     return std::nullopt;
 }
@@ -209,7 +261,7 @@ CheckedLibrary checkLibrary(const std::string& path) {
     std::string way = "/";
     if (folder.get() < 0)
         return unopened(path, errno);
-    if (auto why = whyOthersMayWrite(folder.get(), way))
+    if (auto why = whyOthersMayWrite(folder.get(), way, way))
         return untrusted(*why);
     std::vector<std::string> ahead;
     walkLater(ahead, path);
@@ -260,7 +312,7 @@ CheckedLibrary checkLibrary(const std::string& path) {
             }
             if (next.get() < 0)
                 return unopened(path, errno);
-            if (auto why = whyOthersMayWrite(next.get(), here))
+            if (auto why = whyOthersMayWrite(next.get(), here, here))
                 return untrusted(*why);
             folder = std::move(next);
             way = here;
@@ -280,7 +332,7 @@ CheckedLibrary checkLibrary(const std::string& path) {
             return unopened(path, errno);
         if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return refused("is not a regular file");
-        if (auto why = whyOthersMayWrite(file.get(), here))
+        if (auto why = whyOthersMayWrite(file.get(), here, here))
             return untrusted(*why);
         if (auto cut = whyImageIsCutShort(file.get()))
             return refused(*cut);

@@ -16,13 +16,19 @@ namespace zova {
 // "PATH has an access list that cannot be read (WHY)", "PATH may be written by its group
 // NAME, which others share", "PATH may be written by user ID through its access list",
 // "PATH may be written by group NAME through its access list, which others share"; or
-// none. A group is the user's own only where that can be shown: the group database knows
-// it and names no member but the user and root, and the password database, walked whole
-// (the walk ends without an error and lists the user, as one that cannot be listed whole
-// does not), gives it to nobody else as their primary group. A folder with the sticky bit
-// is spared the write rules: nobody may replace what others put in it. Root, who may
-// change any file, is no other user.
-std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown);
+// none. A reason that a write bit gives ends with the command that ends it, naming the
+// file as `path`: " (run 'chmod go-w PATH' to end that)". A group is the user's own only
+// where that can be shown: the group database names no member but the user and root, the
+// process is in the group ("..., which this user is not in"), and it is the user's private
+// group (named as the user, and the user's primary group in the password database), or the
+// group database knows it ("..., which others may share: the group database does not know
+// it") and the password database, walked whole (the walk ends without an error and lists
+// the user, as one that cannot be listed whole does not: "..., which others may share: the
+// users cannot be listed"), gives it to nobody else as their primary group. A folder with
+// the sticky bit is spared the write rules: nobody may replace what others put in it.
+// Root, who may change any file, is no other user.
+std::optional<std::string> whyOthersMayWrite(int fd, const std::string& shown,
+                                             const std::string& path);
 
 // A library's file, open for loading once it passed the checks.
 class CheckedLibrary {

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::remove_all(folder);
+    // The registry makes the folders it lacks the user's alone: the folder above it is the
+    // tests' to share.
+    std::filesystem::create_directories(folder.parent_path());
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
     zova::startPlatform();
     try {

@@ -15,8 +15,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,9 @@ public:
         server_ = ::fork();
         if (server_ == 0) {
             ::close(numbers[0]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
             const std::string fd = std::to_string(numbers[1]);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
             ::_exit(127);
@@ -48,17 +53,24 @@ public:
         ::setenv("DISPLAY", name_.c_str(), 1);
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
+        char runtime[] = "/tmp/zova-bench-XXXXXX";
+        if (::mkdtemp(runtime)) {
+            runtime_ = runtime;
+            ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+        }
     }
     ~OwnDisplay() {
         ::kill(server_, SIGTERM);
         ::waitpid(server_, nullptr, 0);
+        if (!runtime_.empty())
+            std::filesystem::remove_all(runtime_);
     }
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
 
 private:
     pid_t server_ = -1;
-    std::string name_;
+    std::string name_, runtime_;
 };
 
 const OwnDisplay& display() {

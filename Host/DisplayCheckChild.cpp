@@ -98,9 +98,14 @@ ChildAnswer runChild(const std::filesystem::path& program,
     if (child < 0)
         return failed(program.string() + " cannot be run: " + std::strerror(errno));
     if (child == 0) {
-        // Only what may be called between fork and exec in a process that has threads.
-        if (::dup2(writing.get(), 1) >= 0)
-            ::fexecve(checked.fd(), argv.data(), environ);
+        // Only what may be called between fork and exec in a process that has threads. The
+        // program's descriptor is moved above the standard ones first, where a host started
+        // without them got one of their numbers for it.
+        const int file = ::fcntl(checked.fd(), F_DUPFD_CLOEXEC, 3);
+        const bool out =
+            writing.get() == 1 ? ::fcntl(1, F_SETFD, 0) == 0 : ::dup2(writing.get(), 1) == 1;
+        if (file >= 0 && out)
+            ::fexecve(file, argv.data(), environ);
         ::_exit(127);
     }
     writing = Descriptor();

@@ -1,229 +1,104 @@
 #include "DisplayCheck.h"
+#include "DisplayCheckChild.h"
 #include "PlatformPlugins.h"
-#include "SocketDeadline.h"
-#include "WaylandRoundTrip.h"
-#include "XAuthority.h"
-#include "XConnectionSetup.h"
-
-#include "Platform/Automation/Descriptor.h"
+#include "Verbs.h"
 
 #include <cerrno>
 #include <charconv>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace zova::host {
 
 namespace {
 
-using Clock = SocketClock;
-
 constexpr std::chrono::milliseconds timeToAnswer{2000};
+// The most of a library's message that is shown.
+constexpr size_t mostShown = 300;
 
-struct DisplayNumber {
-    int number = 0, screen = 0;
-};
-
-// NUMBER[.SCREEN], whole.
-std::optional<DisplayNumber> displayNumber(std::string_view text) {
-    int number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end == text.data() || number < 0)
-        return std::nullopt;
-    std::string_view rest(end, text.data() + text.size() - end);
-    if (rest.empty())
-        return DisplayNumber{number, 0};
-    int screen = 0;
-    if (rest.front() != '.')
-        return std::nullopt;
-    rest.remove_prefix(1);
-    auto [screenEnd, screenEc] = std::from_chars(rest.data(), rest.data() + rest.size(), screen);
-    if (screenEc != std::errc() || screenEnd == rest.data() ||
-        screenEnd != rest.data() + rest.size() || screen < 0)
-        return std::nullopt;
-    return DisplayNumber{number, screen};
+// The library's message as one line: its ends trimmed, and every byte a terminal could take
+// for a command of its own (or that is not ASCII) shown as '?'.
+std::string shown(std::string_view text) {
+    const auto blank = [](char c) {
+        return c == '\0' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    };
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    if (text.starts_with("error: "))
+        text.remove_prefix(7);
+    std::string line(text.substr(0, mostShown));
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            c = '?';
+    return text.size() > mostShown ? line + "..." : line;
 }
 
-// A connected socket that does not block, or the errno of the connection's failure.
-struct Connection {
-    Descriptor socket;
+std::string systemReason(std::string_view number) {
     int error = 0;
-};
-
-Connection failedConnection(int error) {
-    return {Descriptor(), error};
+    std::from_chars(number.data(), number.data() + number.size(), error);
+    return std::strerror(error);
 }
 
-Descriptor streamSocket(int domain) {
-    return Descriptor(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+std::string withinLimit(std::chrono::milliseconds limit) {
+    const auto ms = limit.count();
+    return ms % 1000 ? std::to_string(ms) + " ms" : std::to_string(ms / 1000) + " s";
 }
 
-// The connection to the local socket. A server whose queue is full is there: it is tried
-// again until `deadline`.
-Connection connectLocal(std::string_view path, bool abstract, Clock::time_point deadline) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const size_t start = abstract ? 1 : 0;
-    if (path.size() + start >= sizeof address.sun_path)
-        return failedConnection(ENAMETOOLONG);
-    std::memcpy(address.sun_path + start, path.data(), path.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
-                                               path.size() + (abstract ? 0 : 1));
-    while (true) {
-        Descriptor s = streamSocket(AF_UNIX);
-        if (s.get() < 0)
-            return failedConnection(errno);
-        if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&address), length) == 0)
-            return {std::move(s), 0};
-        if (errno != EAGAIN)
-            return failedConnection(errno);
-        if (Clock::now() >= deadline)
-            return failedConnection(ETIMEDOUT);
-        ::usleep(20000);
+// What the check's program said about a display (see DisplayCheckProgram.cpp), in words.
+std::string tryDisplay(std::string_view kind, std::string_view name,
+                       std::chrono::milliseconds limit) {
+    const ChildAnswer answer =
+        runChild(displayCheckProgram(), {std::string(kind), std::string(name)}, limit);
+    if (answer.kind == ChildAnswer::Kind::TimedOut)
+        return "does not answer within " + withinLimit(limit);
+    if (answer.kind == ChildAnswer::Kind::Failed)
+        return "cannot be tried: " + answer.why;
+    const size_t end = answer.output.find('\n');
+    const std::string_view line = std::string_view(answer.output).substr(0, end);
+    const std::string said =
+        shown(end == std::string::npos ? std::string_view() : answer.output.substr(end + 1));
+    const size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    const std::string_view value = space == std::string_view::npos ? "" : line.substr(space + 1);
+    if (word == "ok")
+        return {};
+    if (word == "name")
+        return "is not of the form [HOST]:NUMBER[.SCREEN]";
+    if (word == "screen")
+        return "has no screen " + std::string(value);
+    if (word == "connect")
+        return "does not answer" + (!said.empty()  ? ": " + said
+                                    : value != "0" ? ": " + systemReason(value)
+                                                   : std::string());
+    if (word == "closed") {
+        if (!said.empty())
+            return "refuses the connection: " + said;
+        if (value == "0" || value == std::to_string(EPIPE) || value == std::to_string(ECONNRESET))
+            return "closes the connection without answering";
+        return "fails: " + systemReason(value);
     }
-}
-
-// The TCP connection, made before `deadline`.
-Connection connectTcp(const addrinfo& a, Clock::time_point deadline) {
-    Descriptor s = streamSocket(a.ai_family);
-    if (s.get() < 0)
-        return failedConnection(errno);
-    if (::connect(s.get(), a.ai_addr, a.ai_addrlen) != 0) {
-        if (errno != EINPROGRESS)
-            return failedConnection(errno);
-        if (const int error = waitForSocket(s.get(), POLLOUT, deadline))
-            return failedConnection(error);
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (::getsockopt(s.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
-            return failedConnection(errno);
-        if (error)
-            return failedConnection(error);
-    }
-    return {std::move(s), 0};
-}
-
-// The connection to the X display: to its abstract socket first, then its file, as the X
-// client library tries them; or over TCP to each of the host's addresses in turn.
-Connection connectX(const XDisplayAddress& address, Clock::time_point deadline,
-                    std::string& unresolved) {
-    if (address.local) {
-        Connection abstract = connectLocal(address.socket, true, deadline);
-        if (abstract.socket.get() >= 0 ||
-            (abstract.error != ENOENT && abstract.error != ECONNREFUSED))
-            return abstract;
-        return connectLocal(address.socket, false, deadline);
-    }
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(address.port);
-    if (int e = ::getaddrinfo(address.host.c_str(), port.c_str(), &hints, &found); e != 0) {
-        if (e != EAI_SYSTEM)
-            unresolved = ::gai_strerror(e);
-        return failedConnection(errno);
-    }
-    Connection c = failedConnection(ETIMEDOUT);
-    for (const addrinfo* a = found; a && Clock::now() < deadline; a = a->ai_next)
-        if ((c = connectTcp(*a, deadline)).socket.get() >= 0)
-            break;
-    ::freeaddrinfo(found);
-    return c;
+    if (word == "library")
+        return "cannot be opened: " + said;
+    if (word == "error")
+        return "cannot be opened: the X client library's error " + std::string(value);
+    return "cannot be tried: " + displayCheckProgram().string() + " gave no answer";
 }
 
 } // namespace
 
-std::optional<XDisplayAddress> parseXDisplay(std::string_view display) {
-    XDisplayAddress a;
-    if (display.empty())
-        return std::nullopt;
-    if (display.front() == '/') {
-        // The socket's path, which may carry :NUMBER[.SCREEN] after it.
-        a.local = true;
-        a.socket = std::string(display);
-        struct stat st {};
-        const size_t colon = display.rfind(':');
-        if (::stat(a.socket.c_str(), &st) != 0 && colon != std::string_view::npos &&
-            display.find('/', colon) == std::string_view::npos) {
-            if (const auto number = displayNumber(display.substr(colon + 1))) {
-                a.socket.resize(colon);
-                a.number = number->number;
-                a.screen = number->screen;
-            }
-        }
-        return a;
-    }
-    std::string_view protocol;
-    if (const size_t slash = display.rfind('/'); slash != std::string_view::npos) {
-        protocol = display.substr(0, slash);
-        display.remove_prefix(slash + 1);
-    }
-    const size_t colon = display.rfind(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    // HOST::NUMBER is a DECnet display, which nothing here reaches.
-    if (colon > 0 && display[colon - 1] == ':')
-        return std::nullopt;
-    const auto number = displayNumber(display.substr(colon + 1));
-    if (!number)
-        return std::nullopt;
-    std::string_view host = display.substr(0, colon);
-    a.number = number->number;
-    a.screen = number->screen;
-    // A protocol is "unix" or one of TCP's, and TCP's name their host: the client library
-    // reaches nothing else.
-    const bool tcp = protocol == "tcp" || protocol == "inet" || protocol == "inet6";
-    if ((!protocol.empty() && protocol != "unix" && !tcp) || (tcp && host.empty()))
-        return std::nullopt;
-    if (protocol == "unix" || (!tcp && (host.empty() || host == "unix"))) {
-        a.local = true;
-        a.socket = "/tmp/.X11-unix/X" + std::to_string(a.number);
-        return a;
-    }
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-        host = host.substr(1, host.size() - 2);
-    if (a.number > 65535 - 6000)
-        return std::nullopt;
-    a.host = std::string(host);
-    a.port = 6000 + a.number;
-    return a;
+std::filesystem::path displayCheckProgram() {
+    return installedDeliverablesFolder() / "zova-display-check";
 }
 
-std::string reachXDisplay(const XDisplayAddress& address, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    std::string unresolved;
-    const Connection c = connectX(address, deadline, unresolved);
-    if (!unresolved.empty())
-        return "does not answer: " + unresolved;
-    if (c.socket.get() < 0)
-        return notAnswering(c.error, timeout);
-    return setUpXConnection(c.socket.get(), userXAuthorization(c.socket.get(), address.number),
-                            address.screen, deadline, timeout);
+std::string tryXDisplay(std::string_view name, std::chrono::milliseconds limit) {
+    return tryDisplay("x", name, limit);
 }
 
-std::string reachWaylandDisplay(std::string_view name, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    std::string path(name);
-    if (name.front() != '/') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!runtime || !*runtime)
-            return "does not answer: XDG_RUNTIME_DIR is not set";
-        path = std::string(runtime) + "/" + path;
-    }
-    const Connection c = connectLocal(path, false, deadline);
-    if (c.socket.get() < 0)
-        return notAnswering(c.error, timeout);
-    return waylandRoundTrip(c.socket.get(), deadline, timeout);
+std::string tryWaylandDisplay(std::string_view name, std::chrono::milliseconds limit) {
+    return tryDisplay("wayland", name, limit);
 }
 
 std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins) {
@@ -251,10 +126,10 @@ std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPl
     bool xAnswers = false, waylandAnswers = false;
     if (x && *x) {
         const std::string name = x;
-        if (const auto address = parseXDisplay(name); !address)
-            failures.push_back("the display \"" + name +
-                               "\" is not of the form [HOST]:NUMBER[.SCREEN]");
-        else if (std::string why = reachXDisplay(*address, timeToAnswer); !why.empty())
+        if (std::string why = tryXDisplay(name, timeToAnswer);
+            why.starts_with("is not of the form"))
+            failures.push_back("the display \"" + name + "\" " + why);
+        else if (!why.empty())
             failures.push_back("the display " + name + " " + why);
         else if (why = whyNoPlatformPlugin("libqxcb", pluginFolders); !why.empty())
             failures.push_back("the display " + name + " cannot be opened: " + why);
@@ -263,7 +138,7 @@ std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPl
     }
     if (wayland && *wayland) {
         const std::string name = wayland;
-        if (std::string why = reachWaylandDisplay(name, timeToAnswer); !why.empty())
+        if (std::string why = tryWaylandDisplay(name, timeToAnswer); !why.empty())
             failures.push_back("the Wayland display " + name + " " + why);
         else if (why = whyNoPlatformPlugin("libqwayland", pluginFolders); !why.empty())
             failures.push_back("the Wayland display " + name + " cannot be opened: " + why);

@@ -10,11 +10,17 @@
 #                    one)
 #   x-refuses        an X server that takes the connection and refuses the client
 #   x-silent         an X server that takes the connection and never answers
+#   x-cut-short      an X server that sends the first 32 bytes of its acceptance and closes
+#                    the connection
+#   x-stall          an X server that sends the first 32 bytes of its acceptance and no more
 #   wayland-plugin   a Wayland display that answers, without Qt's platform plugin for it
 #   wayland-silent   a Wayland display that takes the connection and never answers
 #   x-cookie         Xvfb with an authorization cookie: the user's cookie opens the windows,
-#                    a wrong one or none is refused with the server's reason, and a screen
-#                    the server has not got is found missing
+#                    from XAUTHORITY or from HOME's .Xauthority where XAUTHORITY is not set;
+#                    a wrong one or none (XAUTHORITY empty, or neither it nor HOME set) is
+#                    refused with the server's reason; a screen the server has not got is
+#                    found missing
+#   x-tcp            Xvfb named :NUMBER that listens on TCP alone: the windows open on it
 set -eu
 expect=$1 zova=$2 work=$3 case=${4:-} fake=${5:-} qt_plugins=${6:-}
 rm -rf "$work"
@@ -75,6 +81,14 @@ x-silent)
   fake_display x silent
   check "the display :$number does not answer within 2 s" DISPLAY=":$number"
   ;;
+x-cut-short)
+  fake_display x cut-short
+  check "the display :$number closes the connection without answering" DISPLAY=":$number"
+  ;;
+x-stall)
+  fake_display x stall
+  check "the display :$number does not answer within 2 s" DISPLAY=":$number"
+  ;;
 wayland-plugin)
   if compgen -G "$qt_plugins/platforms/libqwayland*.so" >/dev/null; then
     echo "Qt's Wayland platform plugin is installed in $qt_plugins/platforms: it cannot be left out"
@@ -88,7 +102,7 @@ wayland-silent)
   fake_display wayland silent "$work/runtime/wayland-1"
   check "the Wayland display wayland-1 does not answer within 2 s" WAYLAND_DISPLAY=wayland-1
   ;;
-x-cookie)
+x-cookie | x-tcp)
   for tool in Xvfb xauth; do
     command -v $tool >/dev/null ||
       { echo "$tool is not installed (scripts/setup.sh installs it)"; exit 1; }
@@ -96,12 +110,22 @@ x-cookie)
   cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
   xauth -q -f server.auth add :0 . "$cookie" 2>/dev/null
   exec 3>display
-  Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp >xvfb.log 2>&1 &
+  listen=(-nolisten tcp)
+  [ "$case" = x-tcp ] && listen=(-listen tcp -nolisten unix -nolisten local)
+  Xvfb -displayfd 3 -auth "$work/server.auth" "${listen[@]}" >xvfb.log 2>&1 &
   trap "kill $! 2>/dev/null" EXIT
   for _ in {1..300}; do [ -s display ] && break; sleep 0.1; done
   [ -s display ] || { echo "Xvfb did not start:"; cat xvfb.log; exit 1; }
   number=$(head -n1 display)
   xauth -q -f user.auth add ":$number" . "$cookie" 2>/dev/null
+  if [ "$case" = x-tcp ]; then
+    echo "== a server on TCP alone"
+    env DISPLAY=":$number" XAUTHORITY="$work/user.auth" \
+      "$expect" 0 stdout "" timeout 60 "$zova" run --gui s.zova || failed=1
+    exit $failed
+  fi
+  mkdir -p home
+  cp user.auth home/.Xauthority
   xauth -q -f wrong.auth add ":$number" . 0123456789abcdef0123456789abcdef 2>/dev/null
   echo "== the user's cookie"
   env DISPLAY=":$number" XAUTHORITY="$work/user.auth" \
@@ -110,6 +134,14 @@ x-cookie)
     DISPLAY=":$number" XAUTHORITY="$work/wrong.auth"
   check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
     DISPLAY=":$number"
+  echo "== the cookie of HOME's .Xauthority"
+  env -u XAUTHORITY HOME="$work/home" DISPLAY=":$number" \
+    "$expect" 0 stdout "" timeout 60 "$zova" run --gui s.zova || failed=1
+  # An empty XAUTHORITY names no file, as neither it nor HOME does: HOME's is not read.
+  check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
+    XAUTHORITY= HOME="$work/home" DISPLAY=":$number"
+  check "the display :$number refuses the connection: Authorization required, but no authorization protocol specified" \
+    -u XAUTHORITY -u HOME DISPLAY=":$number"
   # A screen the server has not got.
   check "the display :$number.1 has no screen 1" DISPLAY=":$number.1" XAUTHORITY="$work/user.auth"
   ;;

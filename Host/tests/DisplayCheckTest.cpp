@@ -1,11 +1,9 @@
-// A display's name read as the X client library reads it, and a display tried as the windows
-// open it: an X server must accept the connection set up with the user's authorization, and
-// Qt's platform plugin for the display must be there; Qt is then given its platform.
+// A display tried as the windows open it: with the X or Wayland client library itself, in a
+// program of its own held to a time limit, with the user's authorization as the X library
+// finds it; Qt's platform plugin for the display must be there; Qt is then given its platform.
 #include "Host/DisplayCheck.h"
+#include "Host/DisplayCheckChild.h"
 #include "Host/PlatformPlugins.h"
-#include "Host/WaylandRoundTrip.h"
-#include "Host/XAuthority.h"
-#include "Host/XConnectionSetup.h"
 #include "Platform/Automation/Descriptor.h"
 #include "TempFolder.h"
 #include "tests/ScopedVariable.h"
@@ -19,6 +17,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -30,59 +29,30 @@ using zova::testing::FakeAnswer;
 using zova::testing::ScopedVariable;
 using namespace std::chrono_literals;
 
-TEST(DisplayCheck, DisplayNamesAreReadAsTheXClientLibraryReadsThem) {
+// The display check's program is given a time and killed after it; what it says, or how it
+// ended, is told apart.
+TEST(DisplayCheckChild, TheProgramIsHeldToItsTimeAndHowItEndedIsSaid) {
     struct Row {
-        const char* name;
-        bool valid;
-        bool local;
-        const char* socketOrHost;
-        int port;
-        int number = 0;
-        int screen = 0;
+        const char* script;
+        ChildAnswer::Kind kind;
+        std::string said;
     } rows[] = {
-        {":0", true, true, "/tmp/.X11-unix/X0", 0},
-        {":12.1", true, true, "/tmp/.X11-unix/X12", 0, 12, 1},
-        {"unix:99", true, true, "/tmp/.X11-unix/X99", 0, 99},
-        {"unix/:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
-        {"unix/far:3", true, true, "/tmp/.X11-unix/X3", 0, 3},
-        {"localhost:10.0", true, false, "localhost", 6010, 10},
-        {"localhost:10.3", true, false, "localhost", 6010, 10, 3},
-        {"127.0.0.1:42", true, false, "127.0.0.1", 6042, 42},
-        {"tcp/far.example:1", true, false, "far.example", 6001, 1},
-        {"tcp/unix:1", true, false, "unix", 6001, 1},
-        {"inet6/[::1]:2", true, false, "::1", 6002, 2},
-        {"[::1]:2", true, false, "::1", 6002, 2},
-        {"::1:2", true, false, "::1", 6002, 2},
-        {"/no/such/socket:3", true, true, "/no/such/socket", 0, 3},
-        {"/no/such/socket:3.2", true, true, "/no/such/socket", 0, 3, 2},
-        {"/no/such/socket", true, true, "/no/such/socket", 0},
-        {"", false},
-        {"garbage", false},
-        {"host:", false},
-        {"host:x", false},
-        {":1.", false},
-        {":1.x", false},
-        {":1.-1", false},
-        {":-1", false},
-        {"node::0", false}, // DECnet
-        {"far:60000", false},
-        {"ipx/far:0", false},
-        {"ipx/unix:0", false},
-        {"tcp/:0", false},
-        {"inet6/:0", false},
+        {"echo answer", ChildAnswer::Kind::Answered, "answer\n"},
+        {"exec sleep 30", ChildAnswer::Kind::TimedOut, ""},
+        {"exit 3", ChildAnswer::Kind::Failed, "/bin/sh ended with status 3"},
+        {"kill -KILL $$", ChildAnswer::Kind::Failed, "/bin/sh was ended by signal 9 (Killed)"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        auto a = parseXDisplay(r.name);
-        ASSERT_EQ(a.has_value(), r.valid);
-        if (!a)
-            continue;
-        EXPECT_EQ(a->local, r.local);
-        EXPECT_EQ(r.local ? a->socket : a->host, r.socketOrHost);
-        EXPECT_EQ(a->port, r.port);
-        EXPECT_EQ(a->number, r.number);
-        EXPECT_EQ(a->screen, r.screen);
+        SCOPED_TRACE(r.script);
+        const auto start = std::chrono::steady_clock::now();
+        const ChildAnswer a = runChild("/bin/sh", {"-c", r.script}, 500ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+        EXPECT_EQ(a.kind, r.kind);
+        EXPECT_EQ(a.kind == ChildAnswer::Kind::Answered ? a.output : a.why, r.said);
     }
+    const ChildAnswer missing = runChild("/no/such/program", {}, 500ms);
+    EXPECT_EQ(missing.kind, ChildAnswer::Kind::Failed);
+    EXPECT_EQ(missing.why, "/no/such/program cannot be run: No such file or directory");
 }
 
 // The authority file's entries: each family (big-endian), address, number, protocol and
@@ -91,6 +61,7 @@ struct AuthEntry {
     std::uint16_t family;
     std::string address, number, name, data;
 };
+constexpr std::uint16_t familyLocal = 256;
 std::string authorityFile(const std::vector<AuthEntry>& entries) {
     std::string bytes;
     const auto card16 = [&](size_t n) {
@@ -107,51 +78,11 @@ std::string authorityFile(const std::vector<AuthEntry>& entries) {
     return bytes;
 }
 
-TEST(XAuthority, TheEntryForTheDisplayIsPickedAsTheClientLibraryPicksIt) {
-    const std::string cookie = "MIT-MAGIC-COOKIE-1", away("\x0a\0\0\x05", 4);
-    const std::string file = authorityFile({
-        {xFamilyLocal, "box", "1", cookie, "one"},
-        {xFamilyLocal, "box", "0", "XDM-AUTHORIZATION-1", "xdm"},
-        {xFamilyLocal, "box", "0", cookie, "zero"},
-        {xFamilyInternet, away, "0", cookie, "away"},
-        {xFamilyWild, "", "7", cookie, "wild"},
-        {xFamilyLocal, "other", "", cookie, "any number"},
-    });
-    struct Row {
-        const char* what;
-        std::uint16_t family;
-        std::string address;
-        const char* number;
-        std::optional<std::string> data;
-    } rows[] = {
-        {"the number", xFamilyLocal, "box", "1", "one"},
-        {"a protocol other than the cookie's is passed over", xFamilyLocal, "box", "0", "zero"},
-        {"an address", xFamilyInternet, away, "0", "away"},
-        {"the same address of another family", xFamilyInternet6, away, "0", std::nullopt},
-        {"the wild family", xFamilyInternet, std::string("\x0a\0\0\x06", 4), "7", "wild"},
-        {"an entry without a number", xFamilyLocal, "other", "3", "any number"},
-        {"no entry", xFamilyLocal, "box", "2", std::nullopt},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        const auto found = findXAuthorization(file, r.family, r.address, r.number);
-        ASSERT_EQ(found.has_value(), r.data.has_value());
-        if (found) {
-            EXPECT_EQ(found->name, cookie);
-            EXPECT_EQ(found->data, *r.data);
-        }
-    }
-    // Bytes that end inside an entry give none from it on.
-    EXPECT_EQ(findXAuthorization(file.substr(0, file.size() - 1), xFamilyLocal, "other", "3"),
-              std::nullopt);
-    EXPECT_EQ(findXAuthorization(file.substr(0, 1), xFamilyLocal, "box", "1"), std::nullopt);
-}
-
-TEST(XConnectionSetup, TheRequestGivesTheByteOrderTheVersionAndTheAuthorization) {
-    EXPECT_EQ(xSetupRequest(std::nullopt), std::string("l\0\13\0\0\0\0\0\0\0\0\0", 12));
-    EXPECT_EQ(xSetupRequest(XAuthorization{"MIT-MAGIC-COOKIE-1", "12345"}),
-              std::string("l\0\13\0\0\0\22\0\5\0\0\0", 12) + "MIT-MAGIC-COOKIE-1" +
-                  std::string(2, '\0') + "12345" + std::string(3, '\0'));
+// A setup request (least significant byte first) with the authorization NAME and DATA.
+std::string setupRequest(const std::string& name, const std::string& data) {
+    const auto padded = [](std::string s) { return s + std::string((4 - s.size() % 4) % 4, '\0'); };
+    return std::string("l\0\13\0\0\0", 6) + static_cast<char>(name.size()) + '\0' +
+           static_cast<char>(data.size()) + std::string(3, '\0') + padded(name) + padded(data);
 }
 
 // Displays of the test's own, tried as the windows open them. Qt's plugin folder (qtPlugins)
@@ -160,9 +91,10 @@ class DisplayCheckWith : public TempFolderTest {
 protected:
     ScopedVariable platform{"QT_QPA_PLATFORM"}, x{"DISPLAY"}, wayland{"WAYLAND_DISPLAY"},
         runtime{"XDG_RUNTIME_DIR"}, pluginPath{"QT_PLUGIN_PATH"},
-        platformPluginPath{"QT_QPA_PLATFORM_PLUGIN_PATH"}, authority{"XAUTHORITY"};
+        platformPluginPath{"QT_QPA_PLATFORM_PLUGIN_PATH"}, authority{"XAUTHORITY"}, home{"HOME"};
     const std::filesystem::path qtPlugins = dir / "qt";
     int listening = -1, connection = -1;
+    Descriptor reserved; // the local X socket of a display reached over TCP, never listened on
     std::string request; // what the display read, once it has answered
     std::thread display, waylandDisplay;
     std::atomic<bool> waylandEnds{false};
@@ -171,6 +103,7 @@ protected:
         pluginPath.set(nullptr);
         platformPluginPath.set(nullptr);
         authority.set((dir / "Xauthority").c_str());
+        home.set(dir.c_str());
         std::filesystem::create_directories(qtPlugins / "platforms");
         for (const char* plugin : {"libqxcb.so", "libqwayland-generic.so"})
             std::ofstream(qtPlugins / "platforms" / plugin) << "plugin";
@@ -180,30 +113,65 @@ protected:
         waylandEnds = true;
         if (waylandDisplay.joinable())
             waylandDisplay.join();
-        for (int fd : {listening, connection})
-            if (fd >= 0)
-                ::close(fd);
+        closeListening();
+        if (connection >= 0)
+            ::close(connection);
+    }
+    void closeListening() {
+        if (listening >= 0)
+            ::close(listening);
+        listening = -1;
     }
     std::optional<std::string> check() { return whyNoDisplayAnswers(qtPlugins); }
-    // A TCP port of this machine that takes connections.
-    int listenTcp() {
+    static bool bindLocal(int fd, const std::string& path, bool abstract) {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const size_t start = abstract ? 1 : 0;
+        std::memcpy(a.sun_path + start, path.data(), std::min(path.size(), sizeof a.sun_path - 2));
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
+                                                   path.size() + (abstract ? 0 : 1));
+        return ::bind(fd, reinterpret_cast<sockaddr*>(&a), length) == 0;
+    }
+    // Listens on TCP port `port` of the loopback address (0: any free one); the port.
+    int listenTcp(int port = 0) {
         listening = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
         socklen_t size = sizeof a;
-        EXPECT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&a), size), 0);
-        EXPECT_EQ(::listen(listening, 4), 0);
+        if (::bind(listening, reinterpret_cast<sockaddr*>(&a), size) != 0 ||
+            ::listen(listening, 4) != 0) {
+            closeListening();
+            return -1;
+        }
         ::getsockname(listening, reinterpret_cast<sockaddr*>(&a), &size);
         return ntohs(a.sin_port);
     }
     void listenLocal(const std::string& path) {
         listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
-        ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_TRUE(bindLocal(listening, path, false));
         ASSERT_EQ(::listen(listening, 4), 0);
+    }
+    // An X display of the test's own named :NUMBER, listening on its abstract socket as a
+    // local X server does, or over TCP alone (its local socket taken and never listened on,
+    // so that nothing else answers there); the number of the first that is free from 3000.
+    int listenX(bool tcpOnly = false) {
+        for (int number = 3000; number < 4000; ++number) {
+            Descriptor local(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            if (!bindLocal(local.get(), "/tmp/.X11-unix/X" + std::to_string(number), true))
+                continue;
+            if (!tcpOnly && ::listen(local.get(), 4) == 0) {
+                listening = local.release();
+                return number;
+            }
+            if (tcpOnly && listenTcp(6000 + number) >= 0) {
+                reserved = std::move(local);
+                return number;
+            }
+        }
+        ADD_FAILURE() << "no display number is free";
+        return -1;
     }
     // The display takes the next connection (within a few seconds) and answers its setup.
     void serve(FakeAnswer answer, std::string reason = "") {
@@ -213,7 +181,7 @@ protected:
                 return;
             connection = ::accept(listening, nullptr, nullptr);
             request = zova::testing::answerXSetup(connection, answer, reason);
-            if (answer == FakeAnswer::Close)
+            if (answer == FakeAnswer::Close || answer == FakeAnswer::CutShort)
                 connection = -1;
         });
     }
@@ -233,10 +201,13 @@ protected:
             }
         });
     }
-    // Waits for the display's answer.
+    // Waits for the display's answer, and ends its connection.
     void answered() {
         if (display.joinable())
             display.join();
+        if (connection >= 0)
+            ::close(connection);
+        connection = -1;
     }
 };
 
@@ -250,118 +221,112 @@ TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
          "refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key"},
         // The reason is shown without what a terminal would take for its own commands.
         {FakeAnswer::Refuse, "no\33[2J\nway\xff", "refuses the connection: no?[2J?way?"},
-        {FakeAnswer::Refuse, "", "refuses the connection: no reason given"},
         {FakeAnswer::Authenticate, "Kerberos wanted", "refuses the connection: Kerberos wanted"},
-        {FakeAnswer::Authenticate, "",
-         "refuses the connection: it asks for further authentication"},
         {FakeAnswer::Silent, "", "does not answer within 300 ms"},
         {FakeAnswer::Close, "", "closes the connection without answering"},
-        {FakeAnswer::NotX, "", "does not answer as an X server"},
+        // An acceptance cut short, or one that stops, leaves the client waiting for the rest.
+        {FakeAnswer::CutShort, "", "closes the connection without answering"},
+        {FakeAnswer::Stall, "", "does not answer within 300 ms"},
+        {FakeAnswer::NotX, "", "does not answer within 300 ms"},
     };
-    listenLocal((dir / "X").string());
-    const auto address = parseXDisplay((dir / "X").string());
-    ASSERT_TRUE(address);
+    const int number = listenX();
+    const std::string name = ":" + std::to_string(number);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.said);
         serve(r.answer, r.reason);
-        EXPECT_EQ(reachXDisplay(*address, 300ms), r.said);
+        EXPECT_EQ(tryXDisplay(name, 300ms), r.said);
         answered();
-        EXPECT_EQ(request, xSetupRequest(std::nullopt));
-        if (connection >= 0)
-            ::close(connection);
-        connection = -1;
+        // The user has no authority file: the client gives no authorization.
+        EXPECT_EQ(request, setupRequest("", ""));
     }
     // The windows open on the screen the name gives, which a server of one screen has not.
     for (const int screen : {0, 1}) {
         SCOPED_TRACE(screen);
-        auto onScreen = *address;
-        onScreen.screen = screen;
         serve(FakeAnswer::Accept);
-        EXPECT_EQ(reachXDisplay(onScreen, 300ms), screen == 0 ? "" : "has no screen 1");
+        EXPECT_EQ(tryXDisplay(name + "." + std::to_string(screen), 2s),
+                  screen == 0 ? "" : "has no screen 1");
         answered();
-        ::close(connection);
-        connection = -1;
     }
 }
 
-// A display of this machine, reached by its socket or over TCP at the loopback address, is
-// named in the authority file by the machine's name and the display's number.
-TEST_F(DisplayCheckWith, TheUsersCookieForTheDisplayIsGiven) {
+TEST_F(DisplayCheckWith, DisplayNamesAreReadByTheXClientLibrary) {
+    wayland.set(nullptr);
+    platform.set(nullptr);
+    for (const char* name : {"garbage", "host:x", ":1.x", "/a/socket/path"}) {
+        SCOPED_TRACE(name);
+        x.set(name);
+        EXPECT_EQ(check(), std::string("the display \"") + name +
+                               "\" is not of the form [HOST]:NUMBER[.SCREEN]");
+    }
+}
+
+// The cookie is the one the X client library finds: in XAUTHORITY's file, or in .Xauthority of
+// HOME where XAUTHORITY is not set; an empty XAUTHORITY, or neither, names no file.
+TEST_F(DisplayCheckWith, TheCookieIsTheOneTheXClientLibraryFinds) {
     std::array<char, 256> host{};
     ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
+    const int number = listenX();
+    const std::string name = ":" + std::to_string(number);
     const std::string cookie("\x01\x02\0\xff"
                              "0123456789ab",
                              16);
+    const auto file = [&](const std::string& data) {
+        return authorityFile(
+            {{familyLocal, host.data(), std::to_string(number + 1), "MIT-MAGIC-COOKIE-1", "no"},
+             {familyLocal, host.data(), std::to_string(number), "MIT-MAGIC-COOKIE-1", data}});
+    };
+    write("Xauthority", file(cookie));
+    write(".Xauthority", file("home cookie 0123"));
+    struct Row {
+        const char* what;
+        std::optional<std::string> xauthority, home;
+        std::string given;
+    } rows[] = {
+        {"XAUTHORITY", (dir / "Xauthority").string(), dir.string(), cookie},
+        {"HOME", std::nullopt, dir.string(), "home cookie 0123"},
+        {"an empty XAUTHORITY", "", dir.string(), ""},
+        {"neither", std::nullopt, std::nullopt, ""},
+    };
+    x.set(name.c_str());
     wayland.set(nullptr);
-    for (const bool tcp : {false, true}) {
-        SCOPED_TRACE(tcp ? "over TCP" : "by its socket");
-        if (listening >= 0)
-            ::close(listening);
-        int number = 5;
-        if (tcp)
-            number = listenTcp() - 6000;
-        else
-            listenLocal((dir / "X").string());
-        const std::string name =
-            (tcp ? "127.0.0.1" : (dir / "X").string()) + ":" + std::to_string(number);
-        write("Xauthority", authorityFile({{xFamilyLocal, host.data(), std::to_string(number + 1),
-                                            "MIT-MAGIC-COOKIE-1", "no"},
-                                           {xFamilyLocal, host.data(), std::to_string(number),
-                                            "MIT-MAGIC-COOKIE-1", cookie}}));
-        x.set(name.c_str());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        authority.set(r.xauthority ? r.xauthority->c_str() : nullptr);
+        home.set(r.home ? r.home->c_str() : nullptr);
         platform.set(nullptr);
         serve(FakeAnswer::Refuse, "Invalid MIT-MAGIC-COOKIE-1 key");
         EXPECT_EQ(check(), "the display " + name +
                                " refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key");
         answered();
-        EXPECT_EQ(request, std::string("l\0\13\0\0\0\22\0\20\0\0\0", 12) + "MIT-MAGIC-COOKIE-1" +
-                               std::string(2, '\0') + cookie);
-        ::close(connection);
-        connection = -1;
+        EXPECT_EQ(request, r.given.empty() ? setupRequest("", "")
+                                           : setupRequest("MIT-MAGIC-COOKIE-1", r.given));
     }
 }
 
-// The client library reads the authority file whole, however many entries it has gathered:
-// one far beyond the small files' 64 KiB is read too, and only one beyond all bounds is not.
-TEST_F(DisplayCheckWith, ALongAuthorityFileIsReadWhole) {
-    std::array<char, 256> host{};
-    ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
-    std::vector<AuthEntry> entries;
-    for (int i = 0; i < 2000; ++i)
-        entries.push_back(
-            {xFamilyLocal, "other" + std::to_string(i), "5", "MIT-MAGIC-COOKIE-1", "no"});
-    entries.push_back({xFamilyLocal, host.data(), "5", "MIT-MAGIC-COOKIE-1", "mine"});
-    const std::string file = authorityFile(entries);
-    ASSERT_GT(file.size(), 64u * 1024);
-    write("Xauthority", file);
-    std::array<int, 2> pair{};
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
-    const Descriptor local(pair[0]), peer(pair[1]);
-    const auto found = userXAuthorization(local.get(), 5);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->data, "mine");
-    std::filesystem::resize_file(dir / "Xauthority", 16 * 1024 * 1024 + 1);
-    EXPECT_EQ(userXAuthorization(local.get(), 5), std::nullopt);
-}
-
+// A server over TCP, named by its address, or by its number alone where it listens on TCP
+// alone (as in many containers): the X client library then reaches port 6000 + NUMBER of this
+// machine.
 TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
-    const int port = listenTcp();
-    ASSERT_GT(port, 6000);
-    const std::string name = "127.0.0.1:" + std::to_string(port - 6000) + ".0";
-    platform.set(nullptr);
-    x.set(name.c_str());
-    wayland.set("wayland-none");
-    runtime.set(dir.c_str());
-    serve(FakeAnswer::Accept);
-    EXPECT_EQ(check(), std::nullopt);
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
-    answered();
-    ::close(listening);
-    listening = -1;
-    platform.set(nullptr);
-    EXPECT_EQ(check(), "the display " + name +
-                           " does not answer: Connection refused, and the Wayland display "
-                           "wayland-none does not answer: No such file or directory");
+    for (const bool byNumber : {false, true}) {
+        SCOPED_TRACE(byNumber ? "by its number" : "by its address");
+        const std::string name = byNumber
+                                     ? ":" + std::to_string(listenX(true))
+                                     : "127.0.0.1:" + std::to_string(listenTcp() - 6000) + ".0";
+        platform.set(nullptr);
+        x.set(name.c_str());
+        wayland.set("wayland-none");
+        runtime.set(dir.c_str());
+        serve(FakeAnswer::Accept);
+        EXPECT_EQ(check(), std::nullopt);
+        EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
+        answered();
+        closeListening();
+        platform.set(nullptr);
+        EXPECT_EQ(check(), "the display " + name +
+                               " does not answer: Connection refused, and the Wayland display "
+                               "wayland-none does not answer: No such file or directory");
+        reserved = Descriptor();
+    }
 }
 
 TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
@@ -377,17 +342,17 @@ TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
         EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "wayland");
         platform.set(nullptr);
     }
-    // A name in no runtime folder reaches nothing.
+    // A name in no runtime folder reaches nothing, in the library's words.
     runtime.set(nullptr);
     wayland.set("wayland-7");
     x.set(nullptr);
-    EXPECT_EQ(check(), "the Wayland display wayland-7 does not answer: XDG_RUNTIME_DIR is not set");
+    EXPECT_EQ(check(), "the Wayland display wayland-7 does not answer: XDG_RUNTIME_DIR is "
+                       "invalid or not set in the environment.");
 }
 
 // The windows' first round trip on a Wayland connection is waited for: a display that takes
-// the connection and never answers it, or answers what is no Wayland event, cannot be opened.
+// the connection and never answers it, or ends it, cannot be opened.
 TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
-    EXPECT_EQ(waylandSyncRequest().size(), 12u);
     const std::string name = (dir / "wayland-7").string();
     listenLocal(name);
     struct Row {
@@ -396,7 +361,9 @@ TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
     } rows[] = {
         {"", "does not answer within 300 ms"},
         {"", "closes the connection without answering", true},
-        {"HTTP/1.1 400 Bad Request\r\n\r\n", "does not answer as a Wayland display"},
+        // The display's error event for object 1 (the display), code 1: "nope".
+        {std::string("\1\0\0\0\0\0\34\0\1\0\0\0\1\0\0\0\5\0\0\0nope\0\0\0\0", 28),
+         "refuses the connection: wl_display@1: error 1: nope"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.said);
@@ -412,12 +379,9 @@ TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
                 ::send(connection, r.answer.data(), r.answer.size(), MSG_NOSIGNAL);
             }
         });
-        EXPECT_EQ(reachWaylandDisplay(name, 300ms), r.said);
+        EXPECT_EQ(tryWaylandDisplay(name, 300ms), r.said);
         answered();
-        EXPECT_EQ(request, waylandSyncRequest());
-        if (connection >= 0)
-            ::close(connection);
-        connection = -1;
+        EXPECT_EQ(request.size(), 12u); // the sync request
     }
 }
 
@@ -459,11 +423,11 @@ TEST_F(DisplayCheckWith, ADisplayWhosePlatformPluginIsMissing) {
     // An X display is judged the same way, and taken in the Wayland display's place where it
     // can be opened.
     const Descriptor waylandSocket(std::exchange(listening, -1));
-    listenLocal((dir / "X").string());
-    x.set((dir / "X").c_str());
+    const std::string name = ":" + std::to_string(listenX());
+    x.set(name.c_str());
     serve(FakeAnswer::Accept);
     EXPECT_EQ(whyNoDisplayAnswers(dir / "none"),
-              "the display " + (dir / "X").string() +
+              "the display " + name +
                   " cannot be opened: Qt's platform plugin for it (libqxcb*.so) is not in " +
                   (dir / "direct").string() + ", " + (dir / "a" / "platforms").string() + ", " +
                   (dir / "b" / "platforms").string() + " or " +

@@ -1,6 +1,8 @@
 // A display of the tests' own: it takes the X connection setup request of a client and
 // answers it as the test wants, with acceptance (by a server of one screen), a refusal and its
-// reason, a demand for further authentication, bytes that are not X, or nothing at all.
+// reason, a demand for further authentication, bytes that are not X, nothing at all, or the
+// first 32 bytes of an acceptance, then closing the connection (CutShort) or nothing more
+// (Stall).
 #pragma once
 
 #include <algorithm>
@@ -16,7 +18,7 @@
 
 namespace zova::testing {
 
-enum class FakeAnswer { Accept, Refuse, Authenticate, Silent, Close, NotX };
+enum class FakeAnswer { Accept, Refuse, Authenticate, Silent, Close, NotX, CutShort, Stall };
 
 namespace fake_display {
 
@@ -42,6 +44,26 @@ inline size_t card16(std::string_view bytes, size_t at) {
            static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
 }
 
+// A whole acceptance, least significant byte first, by a server of one screen: the vendor,
+// one pixmap format and a screen of one depth without visuals.
+inline std::string acceptance() {
+    const auto card16 = [](unsigned n) { return std::string{char(n & 0xff), char(n >> 8)}; };
+    const auto card32 = [&](unsigned n) { return card16(n & 0xffff) + card16(n >> 16); };
+    std::string setup = card32(1) + card32(0x200000) + card32(0x1fffff) + card32(256) + card16(4) +
+                        card16(0xffff) + "\1\1" + std::string("\0\0\40\40\10\377", 6) +
+                        std::string(4, '\0') + "Fake" + std::string("\30\40\40", 3) +
+                        std::string(5, '\0');
+    // The screen: root, colormap, white and black pixels, input masks, 1024 x 768 pixels,
+    // 270 x 203 mm, 1 to 1 maps, the root visual, backing stores, save unders, root depth 24,
+    // one depth (24, no visuals).
+    setup += card32(0x100) + card32(0x20) + card32(0xffffff) + card32(0) + card32(0) +
+             card16(1024) + card16(768) + card16(270) + card16(203) + card16(1) + card16(1) +
+             card32(0x21) + std::string("\0\0\30\1", 4) + std::string("\30\0", 2) + card16(0) +
+             std::string(4, '\0');
+    return std::string("\1\0\13\0\0\0", 6) + card16(static_cast<unsigned>(setup.size() / 4)) +
+           setup;
+}
+
 } // namespace fake_display
 
 // Reads the setup request (least significant byte first) from the connection `fd`, waiting
@@ -58,9 +80,11 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     const auto units = static_cast<char>(padded(reason.size()) / 4);
     switch (answer) {
     case FakeAnswer::Accept:
-        // The header and the fixed fields that follow it, of a server with one screen.
-        reply = std::string("\1\0\13\0\0\0\6\0", 8) + std::string(20, '\0') + "\1" +
-                std::string(3, '\0');
+        reply = acceptance();
+        break;
+    case FakeAnswer::CutShort:
+    case FakeAnswer::Stall:
+        reply = acceptance().substr(0, 32);
         break;
     case FakeAnswer::Refuse:
         reply = std::string("\0", 1) + static_cast<char>(reason.size()) +
@@ -81,6 +105,8 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     if (answer == FakeAnswer::Refuse || answer == FakeAnswer::Authenticate)
         reply += std::string(reason) + std::string(padded(reason.size()) - reason.size(), '\0');
     ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (answer == FakeAnswer::CutShort)
+        ::close(fd);
     return request;
 }
 

@@ -1,0 +1,29 @@
+// The display check's own program (zova-display-check), run as a child of the host for a
+// limited time: the client libraries it calls may wait on a display for ever, and only a
+// process of their own can be ended when they do.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zova::host {
+
+struct ChildAnswer {
+    enum class Kind {
+        Answered, // the program ended by itself with status 0: `output` is its standard output
+        TimedOut, // it was still running when the time ran out, and was killed
+        Failed,   // `why`: it could not be run, or it ended otherwise
+    };
+    Kind kind = Kind::Failed;
+    std::string output, why;
+};
+
+// Runs `program` with `arguments` (the environment is the host's) through the file that was
+// checked as a library is (see LibraryTrust.h), and waits at most `limit` for it to end. At
+// most 64 KiB of its standard output is kept; its standard error is the host's.
+ChildAnswer runChild(const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments, std::chrono::milliseconds limit);
+
+} // namespace zova::host

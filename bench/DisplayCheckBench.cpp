@@ -1,0 +1,124 @@
+// What the display check adds to the time to the first window: the check of an X display
+// (its program started, the X client library loaded and connected, the connection set up),
+// side by side with a bare Qt application that opens its first window on the same display and
+// waits until the window is shown, each in a process of its own as a zova call starts. The
+// display is an Xvfb of the benchmark's own, started with it.
+#include "Host/DisplayCheck.h"
+#include "Host/PlatformPlugins.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// An Xvfb of the benchmark's own, on the first free display number, killed at the end.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int numbers[2];
+        if (::pipe(numbers) != 0)
+            std::abort();
+        server_ = ::fork();
+        if (server_ == 0) {
+            ::close(numbers[0]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            const std::string fd = std::to_string(numbers[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
+            ::_exit(127);
+        }
+        ::close(numbers[1]);
+        char text[16] = {};
+        const ssize_t got = ::read(numbers[0], text, sizeof text - 1);
+        ::close(numbers[0]);
+        if (got <= 0) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            std::exit(1);
+        }
+        name_ = ":" + std::to_string(std::atoi(text));
+        ::setenv("DISPLAY", name_.c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("QT_QPA_PLATFORM");
+        char runtime[] = "/tmp/zova-bench-XXXXXX";
+        if (::mkdtemp(runtime)) {
+            runtime_ = runtime;
+            ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+        }
+    }
+    ~OwnDisplay() {
+        ::kill(server_, SIGTERM);
+        ::waitpid(server_, nullptr, 0);
+        if (!runtime_.empty())
+            std::filesystem::remove_all(runtime_);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+private:
+    pid_t server_ = -1;
+    std::string name_, runtime_;
+};
+
+const OwnDisplay& display() {
+    static const OwnDisplay own;
+    return own;
+}
+
+void BM_DisplayCheck(benchmark::State& state) {
+    display();
+    for (auto _ : state) {
+        ::unsetenv("QT_QPA_PLATFORM");
+        if (auto why = zova::host::whyNoDisplayAnswers(zova::host::builtInQtPlugins())) {
+            state.SkipWithError(why->c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DisplayCheck)->Unit(benchmark::kMillisecond);
+
+// A process that starts Qt on the display, shows a window and ends once it is shown.
+void BM_FirstWindow(benchmark::State& state) {
+    display();
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int argc = 1;
+            char name[] = "first-window";
+            char* argv[] = {name, nullptr};
+            QApplication application(argc, argv);
+            QWidget window;
+            window.resize(320, 200);
+            window.show();
+            while (!window.windowHandle()->isExposed())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+    }
+    ::unsetenv("QT_QPA_PLATFORM");
+}
+BENCHMARK(BM_FirstWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

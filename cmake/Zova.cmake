@@ -73,6 +73,8 @@ function(zova_unit_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   zova_googletest_test(${name} $<TARGET_FILE:${name}>)
+  # The program's own test runs every case it has but those that need root.
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZOVA_GTEST_RUNS_ALL_BUT=")
 endfunction()
 
 # The test NAME of a GoogleTest program: COMMAND... runs through cmake/run-unit-tests.sh,
@@ -91,8 +93,9 @@ endfunction()
 # only root may give): each runs as a CTest test of its own, NAME.CASE, through
 # cmake/run-unit-tests.sh as the executable's own test does, so that CTest reports it
 # skipped where the case skips without root, and failed where the run fails, even after
-# the case passed; the executable's own test leaves them out. May be called more than once
-# for an executable: its test leaves out all the cases named.
+# the case passed; the executable's own test leaves them out, and fails if it ran any fewer
+# of the others. May be called more than once for an executable: its test leaves out all
+# the cases named.
 function(zova_root_test_cases name)
   if(NOT BUILD_TESTING)
     return()
@@ -101,8 +104,9 @@ function(zova_root_test_cases name)
   get_property(all GLOBAL PROPERTY ZOVA_ROOT_CASES_${name})
   list(JOIN all ":" cases)
   get_property(env TEST ${name} PROPERTY ENVIRONMENT)
-  list(FILTER env EXCLUDE REGEX "^GTEST_FILTER=")
-  set_property(TEST ${name} PROPERTY ENVIRONMENT ${env} "GTEST_FILTER=-${cases}")
+  list(FILTER env EXCLUDE REGEX "^(GTEST_FILTER|ZOVA_GTEST_RUNS_ALL_BUT)=")
+  set_property(TEST ${name} PROPERTY ENVIRONMENT ${env} "GTEST_FILTER=-${cases}"
+                                                 "ZOVA_GTEST_RUNS_ALL_BUT=${cases}")
   foreach(case ${ARGN})
     zova_googletest_test(${name}.${case} $<TARGET_FILE:${name}> --gtest_filter=${case})
   endforeach()

@@ -29,7 +29,8 @@ command -v emacs >/dev/null || need+=(emacs-nox)
 command -v tmux >/dev/null || need+=(tmux)
 # The tests that give a library's file an access list.
 command -v setfacl >/dev/null || need+=(acl)
-# The check that every GoogleTest program's test shows a skipped case reads CTest's list.
+# The unit-test wrapper reads the report of a GoogleTest program's cases, and the checks
+# of the tests' registration read CTest's list.
 command -v jq >/dev/null || need+=(jq)
 [ -d /usr/share/fonts/truetype/dejavu ] || need+=(fonts-dejavu-core)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)

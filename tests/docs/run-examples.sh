@@ -11,10 +11,12 @@
 #   - the worked example of zova call (the page, the command, the terminal and the page
 #     afterwards) and the editors' recipes run as a person would use them, the recipes on
 #     pages where an editor's own count of the caret is not the file's, Vim's also on a
-#     new file, on names its command line would expand, and in a terminal on calls that
+#     new file, on names its command line would expand; both in a terminal on calls that
 #     fail (why must stay on the screen);
 #   - any other block is commands, run one after the other: each must succeed;
 #   - a block listed below with a reason is not run. A block the test does not know fails.
+# A part that cannot run on this machine (an editor or tmux missing) is named, and the test
+# then ends with status 77, skipped, unless something failed.
 # Every command runs in a home of its own, /home/me on the pages, after the README's
 # install into ~/.local; what it reads at a prompt is the For wizard's answers.
 # Given PAGEs (paths in the source folder), it checks those in place of the documents.
@@ -56,10 +58,17 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY ZOVA
 export FILE=page.js OFFSET=120
 answers=$home/for-answers
 
-failures=0
+failures=0 missing=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+# Whether the program $1 is on this machine; if not, names the part $2 that cannot run.
+present() {
+  command -v "$1" >/dev/null && return 0
+  echo "not run: $2: no $1 on this machine"
+  missing=$((missing + 1))
+  return 1
 }
 
 # The code blocks of a page, one file each, in order: indented blocks of Markdown, .EX
@@ -258,10 +267,7 @@ answeringZova() {
 # fails must leave on the screen why.
 runVimRecipe() {
   local block=$1 name page file
-  if ! command -v vim >/dev/null; then
-    echo "not run: the Vim recipe $(basename "$block"): no vim on this machine"
-    return
-  fi
+  present vim "the Vim recipe $(basename "$block")" || return
   name=$(sed -n 's/^nnoremap <Leader>\([a-z]*\).*/\1/p' "$block")
   answeringZova
   vimMapping() {
@@ -287,59 +293,65 @@ runVimRecipe() {
     -c 'normal Ax' -c "execute \"normal \\\\$name\"" -c 'qa!' editor.html </dev/null >"$runs/vim.readonly.out" 2>&1)
   printf "$format" "" | cmp -s - "$home/editor.html" ||
     { fail "the Vim recipe calls zova on a buffer it could not write, which wrote:"; cat -A "$home/editor.html"; }
-  vimFailures "$block" "$name"
+  editorFailures Vim "$(printf '%q -Nu %q -i NONE -n' "$(command -v vim)" "$block")" "\\$name"
 }
 
-# The calls that fail in the Vim terminal test, one a line: Vim's PATH (an empty folder:
-# zova is not found), the registry's XDG_DATA_HOME (empty: the controls are not
-# registered), and a pattern of what the screen must show once the mapping is done.
+# The calls that fail in the editors' terminal test, one a line: the editor's PATH (an
+# empty folder: zova is not found), the registry's XDG_DATA_HOME (empty: the controls are
+# not registered), and patterns of what the screen must show once the recipe is done, in
+# Vim and in Emacs.
 failingCalls=(
-  "$scratch/no-zova|$home/.local/share|zova: (command )?not found"
-  "$scratch/editor/bin|$scratch/unregistered|class ZovaJScript.ZoJScript is not registered"
+  "$scratch/no-zova|$home/.local/share|zova: (command )?not found|No such file or directory, zova"
+  "$scratch/editor/bin|$scratch/unregistered|class ZovaJScript.ZoJScript is not registered|class ZovaJScript.ZoJScript is not registered"
 )
 
-# Vim in a terminal of tmux's (a server of the test's own), the mapping on a call that
-# fails: why it failed must be on the screen, and stay there.
-vimFailures() {
-  local block=$1 name=$2 failure bin data said server=zova-docs-$$ i
-  if ! command -v tmux >/dev/null; then
-    echo "not run: the Vim recipe's failures in a terminal: no tmux on this machine"
-    return
-  fi
+# An editor in a terminal of tmux's (a server of the test's own), its recipe run on a call
+# that fails: why it failed must be on the screen, and stay there. EDITOR is Vim or Emacs,
+# COMMAND starts it on a file (its words quoted for sh), KEYS... run the recipe, as tmux's
+# send-keys takes them.
+editorFailures() {
+  local editor=$1 command=$2 failure bin data said vimSaid emacsSaid server=zova-docs-$$ i
+  shift 2
+  present tmux "the $editor recipe's failures in a terminal" || return
   for failure in "${failingCalls[@]}"; do
-    IFS='|' read -r bin data said <<<"$failure"
+    IFS='|' read -r bin data vimSaid emacsSaid <<<"$failure"
+    said=$vimSaid
+    [ "$editor" = Emacs ] && said=$emacsSaid
     mkdir -p "$bin"
     editorPage "${vimPages[0]}"
-    printf 'cd %q && exec env PATH=%q XDG_DATA_HOME=%q SHELL=/bin/sh LC_ALL=C.UTF-8 %q -Nu %q -i NONE -n editor.html\n' \
-      "$home" "$bin" "$data" "$(command -v vim)" "$block" >"$runs/vim-terminal.sh"
-    tmux -L "$server" -f /dev/null new-session -d -x 200 -y 30 "sh $(printf %q "$runs/vim-terminal.sh")"
+    printf 'cd %q && exec env PATH=%q XDG_DATA_HOME=%q SHELL=/bin/sh LC_ALL=C.UTF-8 %s editor.html\n' \
+      "$home" "$bin" "$data" "$command" >"$runs/editor-terminal.sh"
+    # (A screen as wide as this keeps Emacs's windows one above the other, each as wide as
+    # the screen.)
+    tmux -L "$server" -f /dev/null new-session -d -x 150 -y 40 "sh $(printf %q "$runs/editor-terminal.sh")"
     terminalScreen() { tmux -L "$server" capture-pane -p -J; }
     for ((i = 0; i < 300; i++)); do
       [[ $(terminalScreen) == *'var total'* ]] && break
       sleep 0.1
     done
-    tmux -L "$server" send-keys "\\$name"
+    tmux -L "$server" send-keys "$@"
     for ((i = 0; i < 600; i++)); do
       [[ $(terminalScreen) =~ $said ]] && break
       sleep 0.1
     done
-    # What Vim does after the call (a redraw, reading the file again) is done within a second.
+    # What the editor does after the call (a redraw, reading the file again) is done within
+    # a second.
     sleep 1
-    terminalScreen >"$runs/vim-terminal.screen"
+    terminalScreen >"$runs/editor-terminal.screen"
     tmux -L "$server" kill-server
-    [[ $(cat "$runs/vim-terminal.screen") =~ $said ]] ||
-      { fail "the Vim recipe does not leave on the screen why its call failed: $said"; cat "$runs/vim-terminal.screen"; }
+    [[ $(cat "$runs/editor-terminal.screen") =~ $said ]] || {
+      fail "the $editor recipe does not leave on the screen why its call failed: $said"
+      cat "$runs/editor-terminal.screen"
+    }
   done
 }
 
 # An Emacs function, run by Emacs in batch on each page, narrowed, with point before
-# "var total".
+# "var total"; then, in a terminal, the function (M-x zova-call) on a call that fails must
+# show why.
 runEmacsRecipe() {
   local block=$1 page
-  if ! command -v emacs >/dev/null; then
-    echo "not run: the Emacs recipe $(basename "$block"): no emacs on this machine"
-    return
-  fi
+  present emacs "the Emacs recipe $(basename "$block")" || return
   answeringZova
   for page in "${emacsPages[@]}"; do
     editorPage "$page"
@@ -352,6 +364,11 @@ runEmacsRecipe() {
       </dev/null >"$runs/emacs.out" 2>&1)
     checkEditorPage "the Emacs recipe in $locale on $format" "$runs/editor.buffer"
   done
+  # (In a PATH without a compiler, Emacs's compiling of its own code in the background
+  # would only fill half the screen with its warnings.)
+  editorFailures Emacs "$(printf '%q -nw -Q --eval %q -l %q' "$(command -v emacs)" \
+    '(setq native-comp-async-report-warnings-errors nil)' "$block")" \
+    M-x zova-call Enter ZovaJScript.ZoJScript Enter jscFor Enter
 }
 
 # The install table of docs/zova.md against what the README's install put in ~/.local.
@@ -401,4 +418,8 @@ for page in "${pages[@]}"; do
   [ "$page" = README.md ] && checkInstallTable
 done
 echo "$failures failures"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+if [ "$missing" -gt 0 ]; then
+  echo "$missing parts not run for want of a program: the test shows as skipped"
+  exit 77
+fi

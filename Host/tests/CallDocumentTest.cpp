@@ -649,7 +649,7 @@ TEST_F(CallOnFile, ABackupWithoutTheAccessListLetsInNoOneItKeptOutAndIsSaid) {
     const uint32_t entries[][3] = {
         {0x01, 6, ~0u}, {0x02, 0, anotherUser}, {0x04, 6, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
     for (const auto& [tag, rights, id] : entries)
-        for (const auto [value, length] : {std::pair{tag, 2}, {rights, 2}, {id, 4}})
+        for (const auto& [value, length] : {std::pair{tag, 2}, {rights, 2}, {id, 4}})
             for (int i = 0; i < length; ++i)
                 list.push_back(static_cast<char>(value >> (8 * i)));
     if (::setxattr(doc.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)

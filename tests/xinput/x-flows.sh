@@ -337,13 +337,14 @@ for flow in "${flows[@]}"; do
     grep -qxF "event ZoUrlBdr.NewLinkCreated(\"a.html\", \"\")" "$work/$flow.out" ||
       fail "reported: $(cat "$work/$flow.out")" ;;
   option-arrow-keys) # The file comes from the link wizard: the dialog opens on the file
-    # button, past its locked box. Shift+Tab enters the group on its chosen option (CMD);
-    # Down chooses the next (CGI).
+    # button, past its locked box; the wizard opens on its local page, for the document is
+    # a local file, and Ctrl+Tab brings its external one. Shift+Tab enters the group on its
+    # chosen option (CMD); Down chooses the next (CGI).
     start ZovaSsi.ZoSsi SsiExec '' 0
     window "SSI+ : Exec"
     keys space
     window "Zova Linkmoor Builder"
-    keys alt+u
+    keys ctrl+Tab alt+u
     type_text x.cgi
     keys alt+i
     window "SSI+ : Exec"
@@ -365,19 +366,18 @@ for flow in "${flows[@]}"; do
     type_text a.js
     keys alt+e Right alt+i
     ends 0 '<script language="JavaScript" src="a.js">\n<!-- Hide the script for Html 2.0 browsers\n\n// -->\n</script>' ;;
-  tabbed-first-field) # The link wizard opens with the focus on its first field, the
-    # resource type, where H chooses http://; the host follows, and the link goes back.
-    start ZovaSsi.ZoSsi SsiExec '' 0
-    window "SSI+ : Exec"
-    keys space
+  tabbed-first-field) # The link wizard opens on its external page with the focus on its
+    # first field, the resource type, where H chooses http://; the host follows, and the
+    # link goes back.
+    start ZovaLinkmoorBuilder.ZoUrlBdr CreateExternalLink 'kept' 0 true false
     window "Zova Linkmoor Builder"
     type_text h
     keys alt+h
     type_text ex.org
     keys alt+i
-    window "SSI+ : Exec"
-    keys alt+i
-    ends 0 '<!--#exec cmd="http://ex.org"-->\n' ;;
+    ends 3 'kept'
+    grep -qxF 'event ZoUrlBdr.NewLinkCreated("http://ex.org", "")' "$work/$flow.out" ||
+      fail "reported: $(cat "$work/$flow.out")" ;;
   tabbed-control-keys) # Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp switch
     # the pages, from the folder page to the external one, where the link is typed.
     mkdir -p "$work/site"

@@ -122,6 +122,9 @@ int registerLibraries(const VerbArgs& libraries, bool add) {
             std::cerr << verb << *why << "\n";
             return 1;
         }
+    // The registry's entries, which another process of the user may hold locked.
+    const LockWaitNotice waits(std::cerr, add ? "zova register" : "zova unregister",
+                               add ? "zova register" : "zova unregister");
     int status = 0;
     for (const auto& lib : paths) {
         try {

@@ -172,8 +172,11 @@ function(zova_finish_tests)
   foreach(lib ${libs})
     list(APPEND files $<TARGET_FILE:${lib}>)
   endforeach()
+  # The tests' second user reads this registry too: its folders are made before register,
+  # which would make the ones it lacks open to their owner alone.
   add_test(NAME register-deliverables
-    COMMAND ${CMAKE_COMMAND} -E env ${ZOVA_TEST_ENV} $<TARGET_FILE:zova> register ${files})
+    COMMAND sh -c "mkdir -p \"$0\" && exec \"$@\"" ${ZOVA_XDG}/data/zova/classes
+            ${CMAKE_COMMAND} -E env ${ZOVA_TEST_ENV} $<TARGET_FILE:zova> register ${files})
   set_tests_properties(register-deliverables PROPERTIES FIXTURES_SETUP zova_registry)
 endfunction()
 

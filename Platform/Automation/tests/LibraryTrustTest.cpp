@@ -6,7 +6,6 @@
 #include "Platform/Automation/AccessList.h"
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Descriptor.h"
-#include "Platform/Files/AtomicFile.h"
 #include "tests/ScopedVariable.h"
 #include "tests/ScratchFolder.h"
 
@@ -405,13 +404,31 @@ TEST_F(LibraryTrust, AnAccessListThatCannotBeReadLetsOthersWrite) {
     }
 }
 
+// Writes an entry as the file layer, which lies above this layer, does: a new file put in
+// its place, with the mode of the one it replaces or, new, 0666 less the umask.
+void writeAsTheFileLayer(const fs::path& file, std::string_view text) {
+    struct stat previous {};
+    const bool replaces = ::stat(file.c_str(), &previous) == 0;
+    const fs::path fresh = file.string() + ".new";
+    {
+        const Descriptor made(
+            ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0 : 0666));
+        ASSERT_GE(made.get(), 0) << fresh;
+        ASSERT_EQ(::write(made.get(), text.data(), text.size()), ssize_t(text.size()));
+        if (replaces) {
+            ASSERT_EQ(::fchmod(made.get(), previous.st_mode & 07777), 0);
+        }
+    }
+    ASSERT_EQ(::rename(fresh.c_str(), file.c_str()), 0);
+}
+
 // The class registry that registering makes, on a machine whose password database lists
 // nobody: its folders are the user's alone and its entries no one else may write, whatever
 // the umask, so that its readers take what it wrote.
 class RegistryUnderUmask : public LibraryTrust {
 protected:
     void SetUp() override {
-        setClassEntryWriter(&files::writeFileAtomically);
+        setClassEntryWriter(&writeAsTheFileLayer);
         walk = StandInWalk{};
         knownGroup = StandInGroup{::getegid()};
     }
@@ -436,14 +453,13 @@ TEST_F(RegistryUnderUmask, TheFoldersMadeArePrivateAndTheEntryWrittenByNoOneElse
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
         ::umask(mask);
         EXPECT_EQ(whyClassRegistryIsUnwritable(), std::nullopt);
-        writeClassEntry(entry);
+        EXPECT_NO_THROW(writeClassEntry(entry));
         ::umask(022);
         for (const fs::path& folder : {data, data / "zova", data / "zova" / "classes"})
             EXPECT_EQ(modeOf(folder), 0700u) << folder;
         EXPECT_EQ(modeOf(classRegistryFolder() / "zova.umask.class") & 022, 0u);
         const auto found = findClass("Zova.Umask");
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->library, ZOVA_TEST_LIBRARY);
+        EXPECT_TRUE(found && found->library == ZOVA_TEST_LIBRARY);
     }
 }
 

@@ -50,6 +50,17 @@ TEST(DisplayCheckChild, TheProgramIsHeldToItsTimeAndHowItEndedIsSaid) {
         EXPECT_EQ(a.kind, r.kind);
         EXPECT_EQ(a.kind == ChildAnswer::Kind::Answered ? a.output : a.why, r.said);
     }
+    // A host started with standard input and output closed gets descriptors 0 and 1 for what
+    // it opens: the program's file or its pipe.
+    const int in = ::dup(0), out = ::dup(1);
+    ::close(0);
+    ::close(1);
+    const ChildAnswer withoutOutput = runChild("/bin/sh", {"-c", "echo answer"}, 5s);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::close(in);
+    ::close(out);
+    EXPECT_EQ(withoutOutput.output, "answer\n") << withoutOutput.why;
     const ChildAnswer missing = runChild("/no/such/program", {}, 500ms);
     EXPECT_EQ(missing.kind, ChildAnswer::Kind::Failed);
     EXPECT_EQ(missing.why, "/no/such/program cannot be run: No such file or directory");

@@ -56,10 +56,13 @@ std::string tryDisplay(std::string_view kind, std::string_view name,
         return "does not answer within " + withinLimit(limit);
     if (answer.kind == ChildAnswer::Kind::Failed)
         return "cannot be tried: " + answer.why;
-    const size_t end = answer.output.find('\n');
-    const std::string_view line = std::string_view(answer.output).substr(0, end);
+    // The '.' that says the program started, then the answer's line and the library's words.
+    const std::string_view output =
+        std::string_view(answer.output).substr(answer.output.empty() ? 0 : 1);
+    const size_t end = output.find('\n');
+    const std::string_view line = output.substr(0, end);
     const std::string said =
-        shown(end == std::string::npos ? std::string_view() : answer.output.substr(end + 1));
+        shown(end == std::string_view::npos ? std::string_view() : output.substr(end + 1));
     const size_t space = line.find(' ');
     const std::string_view word = line.substr(0, space);
     const std::string_view value = space == std::string_view::npos ? "" : line.substr(space + 1);

@@ -33,9 +33,12 @@ int millisecondsTo(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Reads the child's output until it closes it or `deadline` passes; false when it passed.
-bool readUntilClosed(int fd, std::string& output, Clock::time_point deadline) {
+// Reads the child's output until it closes it or `deadline` passes (moved to `limit` after its
+// first byte); false when it passed.
+bool readUntilClosed(int fd, std::string& output, Clock::time_point& deadline,
+                     std::chrono::milliseconds limit) {
     std::array<char, 4096> buffer{};
+    bool started = false;
     while (true) {
         pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, millisecondsTo(deadline));
@@ -48,6 +51,9 @@ bool readUntilClosed(int fd, std::string& output, Clock::time_point deadline) {
             continue;
         if (got <= 0)
             return true;
+        if (!started)
+            deadline = Clock::now() + limit;
+        started = true;
         output.append(buffer.data(), std::min(static_cast<size_t>(got),
                                               mostOutput - std::min(mostOutput, output.size())));
     }
@@ -73,8 +79,9 @@ std::optional<int> endedBy(pid_t child, Clock::time_point deadline) {
 } // namespace
 
 ChildAnswer runChild(const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments, std::chrono::milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
+                     const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds startLimit) {
+    auto deadline = Clock::now() + startLimit;
     CheckedLibrary checked = checkLibrary(program.string());
     if (checked.verdict() == CheckedLibrary::Verdict::Refused)
         return failed(program.string() + " " + checked.why());
@@ -110,7 +117,7 @@ ChildAnswer runChild(const std::filesystem::path& program,
     }
     writing = Descriptor();
     std::string output;
-    const bool closed = readUntilClosed(reading.get(), output, deadline);
+    const bool closed = readUntilClosed(reading.get(), output, deadline, limit);
     std::optional<int> status = closed ? endedBy(child, deadline) : std::nullopt;
     if (!status) {
         ::kill(child, SIGKILL);

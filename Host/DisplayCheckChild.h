@@ -21,9 +21,13 @@ struct ChildAnswer {
 };
 
 // Runs `program` with `arguments` (the environment is the host's) through the file that was
-// checked as a library is (see LibraryTrust.h), and waits at most `limit` for it to end. At
-// most 64 KiB of its standard output is kept; its standard error is the host's.
+// checked as a library is (see LibraryTrust.h), and waits for it to end at most `limit` from
+// the first byte it writes, which the program writes once it has started: a machine slow to
+// start a process is not taken for a program that does not end. It is given `startLimit` to
+// write that byte. At most 64 KiB of its standard output is kept; its standard error is the
+// host's.
 ChildAnswer runChild(const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments, std::chrono::milliseconds limit);
+                     const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds startLimit = std::chrono::seconds(20));
 
 } // namespace zova::host

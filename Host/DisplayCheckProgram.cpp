@@ -3,7 +3,8 @@
 // and kills after that, because the library may wait on a display for ever.
 //   zova-display-check x NAME         xcb_connect(NAME), and the screen the name gives
 //   zova-display-check wayland NAME   wl_display_connect(NAME) and a first round trip
-// Standard output is one line, then what the library wrote on standard error meanwhile (an X
+// Standard output is '.' once the program has started (the host's time for the display counts
+// from there), then one line, then what the library wrote on standard error meanwhile (an X
 // server's reason for refusing the client, the Wayland library's message), as it wrote it:
 //   ok              the display can be opened
 //   name            the library cannot read the display's name
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         writeAll(2, "usage: zova-display-check x|wayland NAME\n");
         ::_exit(2);
     }
+    writeAll(1, ".");
     std::string answer, said;
     {
         const StandardErrorKept kept;

@@ -90,23 +90,16 @@ void BM_DisplayCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayCheck)->Unit(benchmark::kMillisecond);
 
-// A process that starts Qt on the display, shows a window and ends once it is shown.
+// A program started afresh (this one, with --first-window) that starts Qt on the display,
+// shows a window and ends once it is shown: Qt's libraries are loaded by each, as by zova.
 void BM_FirstWindow(benchmark::State& state) {
     display();
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     for (auto _ : state) {
         const pid_t child = ::fork();
         if (child == 0) {
-            int argc = 1;
-            char name[] = "first-window";
-            char* argv[] = {name, nullptr};
-            QApplication application(argc, argv);
-            QWidget window;
-            window.resize(320, 200);
-            window.show();
-            while (!window.windowHandle()->isExposed())
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            ::_exit(0);
+            ::execl("/proc/self/exe", "first-window", "--first-window", nullptr);
+            ::_exit(127);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -119,6 +112,23 @@ void BM_FirstWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstWindow)->Unit(benchmark::kMillisecond);
 
+int firstWindow(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(320, 200);
+    window.show();
+    while (!window.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--first-window")
+        return firstWindow(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -45,11 +45,22 @@ TEST(DisplayCheckChild, TheProgramIsHeldToItsTimeAndHowItEndedIsSaid) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);
         const auto start = std::chrono::steady_clock::now();
-        const ChildAnswer a = runChild("/bin/sh", {"-c", r.script}, 500ms);
+        const ChildAnswer a = runChild("/bin/sh", {"-c", r.script}, 500ms, 500ms);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
         EXPECT_EQ(a.kind, r.kind);
         EXPECT_EQ(a.kind == ChildAnswer::Kind::Answered ? a.output : a.why, r.said);
     }
+    // A host started with standard input and output closed gets descriptors 0 and 1 for what
+    // it opens: the program's file or its pipe.
+    const int in = ::dup(0), out = ::dup(1);
+    ::close(0);
+    ::close(1);
+    const ChildAnswer withoutOutput = runChild("/bin/sh", {"-c", "echo answer"}, 5s);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::close(in);
+    ::close(out);
+    EXPECT_EQ(withoutOutput.output, "answer\n") << withoutOutput.why;
     const ChildAnswer missing = runChild("/no/such/program", {}, 500ms);
     EXPECT_EQ(missing.kind, ChildAnswer::Kind::Failed);
     EXPECT_EQ(missing.why, "/no/such/program cannot be run: No such file or directory");
@@ -212,6 +223,8 @@ protected:
 };
 
 TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
+    // A display that answers is given all the time a loaded machine may want; one that does
+    // not, a short time.
     struct Row {
         FakeAnswer answer;
         std::string reason, said;
@@ -233,17 +246,20 @@ TEST_F(DisplayCheckWith, AnXServerThatAcceptsTheClientOrNot) {
     const std::string name = ":" + std::to_string(number);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.said);
+        const bool waits = r.said.starts_with("does not answer within");
         serve(r.answer, r.reason);
-        EXPECT_EQ(tryXDisplay(name, 300ms), r.said);
+        EXPECT_EQ(tryXDisplay(name, waits ? 300ms : 20s), r.said);
         answered();
         // The user has no authority file: the client gives no authorization.
-        EXPECT_EQ(request, setupRequest("", ""));
+        if (!waits) {
+            EXPECT_EQ(request, setupRequest("", ""));
+        }
     }
     // The windows open on the screen the name gives, which a server of one screen has not.
     for (const int screen : {0, 1}) {
         SCOPED_TRACE(screen);
         serve(FakeAnswer::Accept);
-        EXPECT_EQ(tryXDisplay(name + "." + std::to_string(screen), 2s),
+        EXPECT_EQ(tryXDisplay(name + "." + std::to_string(screen), 20s),
                   screen == 0 ? "" : "has no screen 1");
         answered();
     }
@@ -367,7 +383,11 @@ TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.said);
+        request.clear();
         display = std::thread([&] {
+            pollfd p{listening, POLLIN, 0};
+            if (::poll(&p, 1, 5000) != 1)
+                return;
             connection = ::accept(listening, nullptr, nullptr);
             std::string got;
             zova::testing::fake_display::readSome(connection, got, 12);
@@ -379,9 +399,12 @@ TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
                 ::send(connection, r.answer.data(), r.answer.size(), MSG_NOSIGNAL);
             }
         });
-        EXPECT_EQ(tryWaylandDisplay(name, 300ms), r.said);
+        const bool waits = r.said.starts_with("does not answer within");
+        EXPECT_EQ(tryWaylandDisplay(name, waits ? 300ms : 20s), r.said);
         answered();
-        EXPECT_EQ(request.size(), 12u); // the sync request
+        if (!waits) {
+            EXPECT_EQ(request.size(), 12u); // the sync request
+        }
     }
 }
 

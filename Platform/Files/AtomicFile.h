@@ -43,6 +43,11 @@ struct RewriteOptions {
     // Told the names of the extended attributes that the new file could not be given (it
     // is written all the same); unset, they go unsaid.
     std::function<void(const std::vector<std::string>&)> attributesNotKept;
+    // The file's bytes as the caller has them, read under the folder's lock and the file's
+    // own (FolderLock, FileLock), which it holds until the rewrite returns: a file written in
+    // place is then not read again for its backup's copy and its way back. Unset, the
+    // rewrite reads them itself.
+    std::optional<std::string_view> previousBytes;
 };
 
 // The error of a rewrite that stopped, with backupRequired, because the previous version

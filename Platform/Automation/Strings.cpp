@@ -189,6 +189,13 @@ bool equalsNoCase(std::string_view a, StringView b) {
            });
 }
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return toLowerAscii(static_cast<unsigned char>(x)) ==
+                      toLowerAscii(static_cast<unsigned char>(y));
+           });
+}
+
 String toLowerAscii(StringView s) {
     String out(s);
     for (auto& c : out)

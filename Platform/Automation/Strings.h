@@ -35,6 +35,7 @@ constexpr bool isLowSurrogate(char16_t c) {
 // ASCII letters compared without regard to case, as member names and bag keys are.
 bool equalsNoCase(StringView a, StringView b);
 bool equalsNoCase(std::string_view a, StringView b);
+bool equalsNoCase(std::string_view a, std::string_view b);
 char16_t toLowerAscii(char16_t c);
 String toLowerAscii(StringView s);
 String toUpperAscii(StringView s);

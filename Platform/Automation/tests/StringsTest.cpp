@@ -79,6 +79,11 @@ TEST(Strings, NamesCompareWithoutRegardToAsciiCase) {
     EXPECT_TRUE(equalsNoCase("SelText", u"seltext"));
     EXPECT_FALSE(equalsNoCase(u"SelText", u"SelTex"));
     EXPECT_FALSE(equalsNoCase(u"\u00E9", u"\u00C9"));
+    // Two UTF-8 names: ASCII letters fold, the bytes of other characters do not.
+    EXPECT_TRUE(equalsNoCase(std::string_view("PicG\xC3\xA9n\xC3\xA9ral"),
+                             std::string_view("picg\xC3\xA9N\xC3\xA9RAL")));
+    EXPECT_FALSE(equalsNoCase(std::string_view("\xC3\xA9"), std::string_view("\xC3\x89")));
+    EXPECT_FALSE(equalsNoCase(std::string_view("ScriptView"), std::string_view("ScriptVie")));
 }
 
 } // namespace

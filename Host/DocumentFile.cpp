@@ -7,7 +7,6 @@
 #include "Platform/Win32/CodePage.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -28,8 +27,6 @@ constexpr std::string_view utf16LeMark = "\xFF\xFE";
 constexpr std::string_view utf16BeMark = "\xFE\xFF";
 // Room behind the text for what a wizard inserts, in UTF-16 units.
 constexpr size_t insertionRoom = size_t(1) << 16;
-// Texts are converted a piece at a time, so that no second whole copy is made.
-constexpr size_t piece = size_t(1) << 20;
 
 [[noreturn]] void fail(const fs::path& path, const std::string& why) {
     throw DocumentError(path.string() + ": " + why);
@@ -57,74 +54,51 @@ std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& f
     fail(shown, std::strerror(read.error));
 }
 
-// The code page as a table, made once from the platform's own conversion: it maps every
-// byte to one character, so a large document is converted a byte at a time.
-class CodePageTable {
-public:
-    CodePageTable() : toByte_(size_t(1) << 16, -1) {
-        std::string every(256, '\0');
-        for (size_t b = 0; b < every.size(); ++b)
-            every[b] = static_cast<char>(b);
-        String units = win32::fromCodePage(every);
-        if (units.size() != every.size())
-            throw DocumentError("the code page does not map each byte to one character");
-        for (size_t b = 0; b < units.size(); ++b) {
-            toUnit_[b] = units[b];
-            toByte_[units[b]] = static_cast<int16_t>(b);
-        }
-    }
-    void decode(std::string_view bytes, String& out) const {
-        for (char b : bytes)
-            out.push_back(toUnit_[static_cast<unsigned char>(b)]);
-    }
-    // A character the code page lacks goes through the platform's conversion ('?').
-    void encode(StringView text, std::string& out) const {
-        size_t i = 0;
-        while (i < text.size()) {
-            int16_t b = toByte_[text[i]];
-            if (b >= 0) {
-                out.push_back(static_cast<char>(b));
-                ++i;
-                continue;
-            }
-            size_t end = i + 1;
-            while (end < text.size() && toByte_[text[end]] < 0)
-                ++end;
-            out += win32::toCodePage(text.substr(i, end - i));
-            i = end;
-        }
-    }
-
-private:
-    std::array<char16_t, 256> toUnit_{};
-    std::vector<int16_t> toByte_;
-};
-
-const CodePageTable& codePage() {
-    static const CodePageTable table;
-    return table;
-}
-
 bool isUtf16(const DocumentFormat& format) {
     return format.encoding == DocumentEncoding::Utf16Le ||
            format.encoding == DocumentEncoding::Utf16Be;
 }
 
-// The first line end of a text (bytes or UTF-16 units); LF when it has none.
-template <class Unit> LineEnd firstLineEnd(std::basic_string_view<Unit> text) {
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == Unit('\n'))
+// The first line end of a text of `size` units, each read by `unitAt`; LF when it has none.
+template <class UnitAt> LineEnd firstLineEnd(size_t size, const UnitAt& unitAt) {
+    for (size_t at = 0; at < size; ++at) {
+        const char16_t unit = unitAt(at);
+        if (unit == u'\n')
             return LineEnd::Lf;
-        if (text[at] == Unit('\r'))
-            return at + 1 < text.size() && text[at + 1] == Unit('\n') ? LineEnd::CrLf : LineEnd::Cr;
+        if (unit == u'\r')
+            return at + 1 < size && unitAt(at + 1) == u'\n' ? LineEnd::CrLf : LineEnd::Cr;
     }
     return LineEnd::Lf;
 }
-LineEnd firstLineEnd(std::string_view bytes) {
-    return firstLineEnd<char>(bytes);
+
+// The UTF-16 unit at `at` of bytes in that byte order, its mark left out.
+char16_t utf16Unit(std::string_view units, size_t at, bool little) {
+    const auto first = static_cast<unsigned char>(units[2 * at]);
+    const auto second = static_cast<unsigned char>(units[2 * at + 1]);
+    return little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
 }
-LineEnd firstLineEnd(StringView units) {
-    return firstLineEnd<char16_t>(units);
+
+// The length in bytes of the UTF-8 of a text, a lone surrogate counted as U+FFFD.
+size_t utf8LengthOf(StringView text) {
+    size_t bytes = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t run = asciiPrefix(text.substr(i));
+        bytes += run;
+        i += run;
+        if (i == text.size())
+            break;
+        const char16_t c = text[i++];
+        if (c < 0x800) {
+            bytes += 2;
+        } else if (isHighSurrogate(c) && i < text.size() && isLowSurrogate(text[i])) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
 }
 
 // Turns every line end in text[begin, end) into `lineEnd`, for bytes or UTF-16 units.
@@ -182,12 +156,12 @@ std::optional<size_t> utf16LengthOfUtf8(std::string_view bytes) {
     size_t i = 0;
     const size_t n = bytes.size();
     while (i < n) {
+        const size_t run = asciiPrefix(bytes.substr(i));
+        i += run;
+        units += run;
+        if (i == n)
+            break;
         auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            ++i;
-            ++units;
-            continue;
-        }
         size_t len = 0;
         char32_t cp = 0;
         if (c >= 0xC2 && c <= 0xDF) {
@@ -247,10 +221,13 @@ DocumentFormat formatOf(std::string_view bytes) {
     else
         format.encoding = DocumentEncoding::CodePage;
     if (isUtf16(format)) {
-        format.lineEnd = firstLineEnd(decodeDocument(bytes, format));
+        const std::string_view units = bytes.substr(utf16LeMark.size());
+        const bool little = format.encoding == DocumentEncoding::Utf16Le;
+        format.lineEnd = firstLineEnd(
+            units.size() / 2, [units, little](size_t at) { return utf16Unit(units, at, little); });
         return format;
     }
-    format.lineEnd = firstLineEnd(bytes);
+    format.lineEnd = firstLineEnd(bytes.size(), [bytes](size_t at) { return char16_t(bytes[at]); });
     return format;
 }
 
@@ -260,30 +237,20 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
         const bool little = format.encoding == DocumentEncoding::Utf16Le;
         bytes.remove_prefix(utf16LeMark.size());
         text.reserve(bytes.size() / 2 + insertionRoom);
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            const auto first = static_cast<unsigned char>(bytes[i]);
-            const auto second = static_cast<unsigned char>(bytes[i + 1]);
-            text.push_back(little ? char16_t(first | second << 8) : char16_t(first << 8 | second));
-        }
+        text.resize(bytes.size() / 2);
+        for (size_t i = 0; i < text.size(); ++i)
+            text[i] = utf16Unit(bytes, i, little);
         return text;
     }
     if (format.encoding == DocumentEncoding::CodePage) {
         text.reserve(bytes.size() + insertionRoom);
-        codePage().decode(bytes, text);
+        win32::appendFromCodePage(text, bytes);
         return text;
     }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
         bytes.remove_prefix(byteOrderMark.size());
     text.reserve(utf16LengthOfUtf8(bytes).value_or(bytes.size()) + insertionRoom);
-    size_t i = 0;
-    while (i < bytes.size()) {
-        size_t end = std::min(bytes.size(), i + piece);
-        // A piece ends before a character, never inside one.
-        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-            ++end;
-        text += fromUtf8(bytes.substr(i, end - i));
-        i = end;
-    }
+    appendFromUtf8(text, bytes);
     return text;
 }
 
@@ -291,31 +258,27 @@ std::string encodeDocument(StringView text, const DocumentFormat& format) {
     std::string out;
     if (isUtf16(format)) {
         const bool little = format.encoding == DocumentEncoding::Utf16Le;
-        out.reserve(2 * text.size() + 2);
-        out += little ? utf16LeMark : utf16BeMark;
-        for (char16_t unit : text) {
+        out.resize(2 * text.size() + 2);
+        char* o = out.data();
+        for (const char m : little ? utf16LeMark : utf16BeMark)
+            *o++ = m;
+        for (const char16_t unit : text) {
             const auto low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-            out += little ? low : high;
-            out += little ? high : low;
+            *o++ = little ? low : high;
+            *o++ = little ? high : low;
         }
         return out;
     }
-    out.reserve(text.size() + byteOrderMark.size());
     if (format.encoding == DocumentEncoding::CodePage) {
-        codePage().encode(text, out);
+        out.reserve(text.size());
+        win32::appendToCodePage(out, text);
         return out;
     }
-    if (format.encoding == DocumentEncoding::Utf8WithBom)
+    const bool marked = format.encoding == DocumentEncoding::Utf8WithBom;
+    out.reserve(utf8LengthOf(text) + (marked ? byteOrderMark.size() : 0));
+    if (marked)
         out += byteOrderMark;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t n = std::min(piece, text.size() - i);
-        // A surrogate pair stays in one piece.
-        if (i + n < text.size() && isHighSurrogate(text[i + n - 1]))
-            --n;
-        out += toUtf8(text.substr(i, n));
-        i += n;
-    }
+    appendToUtf8(out, text);
     return out;
 }
 
@@ -405,22 +368,23 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     if (!fileLock.held())
         fail(path_, "cannot be written: it cannot be locked: " +
                         std::string(std::strerror(fileLock.error())));
-    {
-        // What differs from the file is the inserted text: its line ends become the file's.
-        const std::string previous = readDocumentBytes(path_, file_);
-        if (previous.size() != size_ || std::hash<std::string_view>()(previous) != digest_)
-            fail(path_, "changed on disk while the member ran; it was not written");
-        if (isUtf16(format_)) {
-            String units = decodeDocument(out, format_);
-            if (!insertedLineEnds(units, decodeDocument(previous, format_), format_.lineEnd))
-                return {};
-            out = encodeDocument(units, format_);
-        } else if (!insertedLineEnds(out, previous, format_.lineEnd)) {
+    // Read once under the locks: what the file holds is checked against what was read, then
+    // serves the rewrite (a file written in place takes its backup's copy from it).
+    const std::string previous = readDocumentBytes(path_, file_);
+    if (previous.size() != size_ || std::hash<std::string_view>()(previous) != digest_)
+        fail(path_, "changed on disk while the member ran; it was not written");
+    // What differs from the file is the inserted text: its line ends become the file's.
+    if (isUtf16(format_)) {
+        String units = decodeDocument(out, format_);
+        if (!insertedLineEnds(units, decodeDocument(previous, format_), format_.lineEnd))
             return {};
-        }
+        out = encodeDocument(units, format_);
+    } else if (!insertedLineEnds(out, previous, format_.lineEnd)) {
+        return {};
     }
     Saved saved{true, backupPath()};
     files::RewriteOptions options;
+    options.previousBytes = previous;
     // Beside the file, in the folder held.
     options.backup = saved.backup.filename();
     options.backupRequired = true;

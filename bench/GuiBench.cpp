@@ -1,6 +1,9 @@
 // The windows: opening the script dialog as a window (its catalogue of 828 rows, its
 // hosted controls) and closing it, and a switch of its script language with the window
-// open; the process's peak memory with the dialog open is reported as peak_MB.
+// open; the process's peak memory with the dialog open is reported as peak_MB. Its peer,
+// BM_OpenBareTreeDialog, opens and closes a bare Qt dialog whose tree holds the same rows
+// (texts, icons, nesting and expansion, copied from the script dialog's tree), shown modal
+// the same way.
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
 #include "Platform/Forms/Form.h"
@@ -13,12 +16,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -87,6 +96,89 @@ World& world() {
 void pressCancel(FormWindow& w) {
     static_cast<QPushButton*>(w.widgetOf("cmdCancel"))->click();
 }
+
+// A row of the script dialog's tree, as the bare dialog fills its own.
+struct Row {
+    QString text;
+    QIcon icon;
+    bool expanded = false;
+    std::vector<Row> children;
+};
+
+std::vector<Row> rowsOf(int count, const std::function<QTreeWidgetItem*(int)>& childAt) {
+    std::vector<Row> rows;
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* item = childAt(i);
+        rows.push_back({item->text(0), item->icon(0), item->isExpanded(),
+                        rowsOf(item->childCount(), [item](int k) { return item->child(k); })});
+    }
+    return rows;
+}
+
+// The script dialog's tree as it opens, read once.
+const std::vector<Row>& scriptDialogRows() {
+    static const std::vector<Row> rows = [] {
+        World& w = world();
+        std::vector<Row> read;
+        w.presenter.setOnShown([&](FormWindow& window) {
+            auto* tree = static_cast<QTreeWidget*>(window.widgetOf("ScriptView"));
+            read =
+                rowsOf(tree->topLevelItemCount(), [tree](int i) { return tree->topLevelItem(i); });
+            pressCancel(window);
+        });
+        callMethod(w.obj, u"CreateScript");
+        w.presenter.setOnShown(nullptr);
+        return read;
+    }();
+    return rows;
+}
+
+int addRows(QTreeWidgetItem* parent, QTreeWidget& tree, const std::vector<Row>& rows) {
+    int made = 0;
+    QList<QTreeWidgetItem*> items;
+    for (const Row& row : rows) {
+        auto* item = new QTreeWidgetItem();
+        item->setText(0, row.text);
+        item->setIcon(0, row.icon);
+        items << item;
+    }
+    if (parent)
+        parent->addChildren(items);
+    else
+        tree.addTopLevelItems(items);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = items[static_cast<int>(i)];
+        made += 1 + addRows(item, tree, rows[i].children);
+        item->setExpanded(rows[i].expanded);
+    }
+    return made;
+}
+
+void BM_OpenBareTreeDialog(benchmark::State& state) {
+    world();
+    const std::vector<Row>& rows = scriptDialogRows();
+    int made = 0;
+    for (auto _ : state) {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* tree = new QTreeWidget(&dialog);
+        tree->setHeaderHidden(true);
+        tree->setUniformRowHeights(true);
+        layout->addWidget(tree);
+        auto* cancel = new QPushButton("Cancel", &dialog);
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        made = addRows(nullptr, *tree, rows);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QEventLoop loop;
+        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, cancel, &QPushButton::click);
+        loop.exec();
+    }
+    state.counters["tree_rows"] = made;
+}
+BENCHMARK(BM_OpenBareTreeDialog)->Unit(benchmark::kMillisecond);
 
 void BM_OpenScriptDialog(benchmark::State& state) {
     World& w = world();

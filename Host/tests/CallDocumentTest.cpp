@@ -69,6 +69,65 @@ TEST(DocumentFormat, IsReadFromTheBytes) {
     EXPECT_EQ(utf16LengthOfUtf8("a\xC3\xA9\xF0\x9F\x98\x80"), 4u);
 }
 
+// A document is converted in bulk, runs of ASCII several bytes at a time and in blocks:
+// what stands at an edge of either reads, and is written back, as anywhere else.
+TEST(DocumentFormat, ALongDocumentReadsTheSameAtEveryEdgeOfARun) {
+    using E = DocumentEncoding;
+    struct Row {
+        const char* what;
+        std::string middle; // put at each offset of a long ASCII run
+        E encoding;
+        String text;
+    } rows[] = {
+        {"UTF-8", "\xC3\xA9\r\n", E::Utf8, u"\u00E9\r\n"},
+        {"a pair", "\xF0\x9F\x98\x80", E::Utf8, u"\U0001F600"},
+        {"the code page", "\xE9t\x80\x81\r\n", E::CodePage, u"\u00E9t\u20AC\u0081\r\n"},
+        // Not UTF-8, as before: the file is taken in the code page.
+        {"a lone follower", "\x80", E::CodePage, u"\u20AC"},
+        {"cut short", "\xE2\x82", E::CodePage, u"\u00E2\u201A"},
+        {"overlong", "\xC0\xAF", E::CodePage, u"\u00C0\u00AF"},
+    };
+    for (const auto& r : rows) {
+        for (const size_t at : {0, 7, 8, 9, 4095, 4096, 4097}) {
+            SCOPED_TRACE(::testing::Message() << r.what << " at " << at);
+            const std::string bytes = std::string(at, 'a') + r.middle + "z";
+            const DocumentFormat f = formatOf(bytes);
+            EXPECT_EQ(f.encoding, r.encoding);
+            EXPECT_EQ(f.lineEnd,
+                      r.middle.find('\n') != std::string::npos ? LineEnd::CrLf : LineEnd::Lf);
+            const String text = decodeDocument(bytes, f);
+            EXPECT_EQ(text, String(at, u'a') + r.text + u"z");
+            EXPECT_EQ(encodeDocument(text, f), bytes);
+        }
+    }
+    // A cut-short character at the very end of a long run is no UTF-8 either.
+    EXPECT_EQ(formatOf(std::string(4096, 'a') + "\xC3").encoding, E::CodePage);
+    // UTF-16 of either order, its first line end after a long line, and a file of its mark
+    // alone.
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : String(5000, u'a') + u"\u00E9\r\n")
+            bytes += little ? std::string{char(unit & 0xFF), char(unit >> 8)}
+                            : std::string{char(unit >> 8), char(unit & 0xFF)};
+        const DocumentFormat f = formatOf(bytes);
+        EXPECT_EQ(f.encoding, little ? E::Utf16Le : E::Utf16Be);
+        EXPECT_EQ(f.lineEnd, LineEnd::CrLf);
+        EXPECT_EQ(decodeDocument(bytes, f), String(5000, u'a') + u"\u00E9\r\n");
+        EXPECT_EQ(encodeDocument(decodeDocument(bytes, f), f), bytes);
+        const std::string mark = bytes.substr(0, 2);
+        EXPECT_EQ(decodeDocument(mark, formatOf(mark)), u"");
+        EXPECT_EQ(encodeDocument(u"", formatOf(mark)), mark);
+    }
+    // An empty file, and one of a byte-order mark alone.
+    EXPECT_EQ(encodeDocument(decodeDocument("", formatOf("")), formatOf("")), "");
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(formatOf(bom).encoding, E::Utf8WithBom);
+    EXPECT_EQ(encodeDocument(decodeDocument(bom, formatOf(bom)), formatOf(bom)), bom);
+    // A character the code page lacks is written '?', one for a pair.
+    EXPECT_EQ(encodeDocument(String(4095, u'a') + u"\U0001F600\u4E2D", {E::CodePage}),
+              std::string(4095, 'a') + "??");
+}
+
 TEST(DocumentFormat, InsertedLineEndsFollowTheFile) {
     struct Row {
         std::string bytes;

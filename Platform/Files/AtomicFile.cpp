@@ -511,9 +511,13 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
         throw fileError(lock.error(), String(shown) + u" (it could not be locked)");
     if (lock.device() != old.st_dev || lock.inode() != old.st_ino)
         throwFileError(EAGAIN, shown);
-    FileBytes previous = readRegularFile(file);
-    if (previous.result != ReadResult::Read)
-        throwFileError(previous.error ? previous.error : EIO, shown);
+    FileBytes read;
+    if (!options.previousBytes) {
+        read = readRegularFile(file);
+        if (read.result != ReadResult::Read)
+            throwFileError(read.error ? read.error : EIO, shown);
+    }
+    const std::string_view previous = options.previousBytes.value_or(read.bytes);
     Backup made;
     std::optional<OwnFile> copy;
     int e = 0;
@@ -524,7 +528,7 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
             else if (backupIsTheFile(file, old, *backup))
                 e = EINVAL;
             else
-                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous.bytes, *backup,
+                copy.emplace(backup->fd(), copyForBackup(oldPath, old, previous, *backup,
                                                          options.backupListNotKept));
         } catch (const Failure& f) {
             e = f.error;
@@ -546,11 +550,10 @@ BackupOutcome rewriteInPlace(const ReachedName& file, const std::string& oldPath
         const int fd = ::openat(file.fd(), file.name.c_str(),
                                 O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat now {};
-        e = fd < 0                   ? errno
-            : ::fstat(fd, &now) != 0 ? errno
-            : now.st_dev != old.st_dev || now.st_ino != old.st_ino
-                ? EAGAIN
-                : writeOver(fd, bytes, previous.bytes);
+        e = fd < 0                                                 ? errno
+            : ::fstat(fd, &now) != 0                               ? errno
+            : now.st_dev != old.st_dev || now.st_ino != old.st_ino ? EAGAIN
+                                                                   : writeOver(fd, bytes, previous);
         if (fd >= 0)
             ::close(fd);
         if (e > 0)

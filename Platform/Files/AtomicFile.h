@@ -48,6 +48,11 @@ struct RewriteOptions {
     // the file's access list (this process cannot give it the file's owner or group): one
     // that opens it to no one whom the list kept out. Unset, it goes unsaid.
     std::function<void(mode_t)> backupListNotKept;
+    // The file's bytes as the caller has them, read under the folder's lock and the file's
+    // own (FolderLock, FileLock), which it holds until the rewrite returns: a file written in
+    // place is then not read again for its backup's copy and its way back. Unset, the
+    // rewrite reads them itself.
+    std::optional<std::string_view> previousBytes;
 };
 
 // The error of a rewrite that stopped, with backupRequired, because the previous version

@@ -14,9 +14,10 @@ namespace zova::forms {
 
 namespace {
 
-// Control names are UTF-8 ("PicGénéral"); they compare without regard to ASCII case.
+// Control names are UTF-8 ("PicGénéral"); they compare without regard to ASCII case,
+// byte by byte: a byte of a character beyond ASCII is never an ASCII letter.
 bool sameName(std::string_view a, std::string_view b) {
-    return equalsNoCase(fromUtf8(a), fromUtf8(b));
+    return equalsNoCase(a, b);
 }
 
 // The forms shown modally on this thread, innermost last.

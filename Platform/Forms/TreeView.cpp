@@ -145,7 +145,11 @@ void TreeView::placeSorted(std::vector<Node*>& siblings, Node* node) {
 ImageList* TreeView::imageList() const {
     if (imageListName_.empty() || !form())
         return nullptr;
-    return dynamic_cast<ImageList*>(form()->findControl(imageListName_, -1));
+    // A form makes its controls with itself and keeps them as long: the list found once is
+    // the one for every node added.
+    if (!images_)
+        images_ = dynamic_cast<ImageList*>(form()->findControl(imageListName_, -1));
+    return images_;
 }
 
 Node& TreeView::add(const Variant& relative, const Variant& relationship, const Variant& key,
@@ -159,8 +163,9 @@ Node& TreeView::add(const Variant& relative, const Variant& relationship, const 
     if (how < tvwFirst || how > tvwChild)
         throw AutomationError(err::InvalidCall);
     nodes_.checkNewKey(key);
-    checkPictureReference(imageList(), image);
-    checkPictureReference(imageList(), selectedImage);
+    const ImageList* images = imageList();
+    checkPictureReference(images, image);
+    checkPictureReference(images, selectedImage);
 
     auto node = std::make_shared<Node>(*this);
     node->text_ = text.isMissing() ? String() : text.toString();
@@ -208,8 +213,9 @@ void TreeView::forget(Node* node) {
 Node& TreeView::addChild(Node& parent, MemberKey key, String text, const Variant& image,
                          const Variant& selectedImage) {
     nodes_.checkNewKey(key);
-    checkPictureReference(imageList(), image);
-    checkPictureReference(imageList(), selectedImage);
+    const ImageList* images = imageList();
+    checkPictureReference(images, image);
+    checkPictureReference(images, selectedImage);
     auto node = std::make_shared<Node>(*this);
     node->text_ = std::move(text);
     node->image_ = image;
@@ -273,9 +279,10 @@ const PropertyHolder* TreeView::child(StringView name, const Variant& index) con
 }
 
 void TreeView::design(StringView setting, const Variant& value) {
-    if (is(setting, "ImageList"))
+    if (is(setting, "ImageList")) {
         imageListName_ = toUtf8(value.toString());
-    else if (is(setting, "PathSeparator"))
+        images_ = nullptr;
+    } else if (is(setting, "PathSeparator"))
         pathSeparator_ = value.toString();
     else
         FormControl::design(setting, value);

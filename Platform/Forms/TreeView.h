@@ -147,6 +147,8 @@ private:
     Node* dropHighlight_ = nullptr;
     String pathSeparator_ = u"\\";
     std::string imageListName_;
+    // The form's control that imageListName_ names, once found.
+    mutable ImageList* images_ = nullptr;
 };
 
 } // namespace zova::forms

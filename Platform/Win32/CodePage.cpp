@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iconv.h>
 #include <memory>
+#include <vector>
 
 namespace zova::win32 {
 
@@ -54,8 +55,9 @@ struct Converter {
 // The five undefined bytes stand for the control characters of the same value.
 struct Tables {
     std::array<char16_t, 256> character{};
-    // The bytes above 0x7F by their character, sorted by character.
-    std::array<std::pair<char16_t, unsigned char>, 128> byteOf{};
+    // The byte of each character of the Basic Multilingual Plane (the lowest, should two
+    // bytes give one character); -1 for a character the code page has not.
+    std::vector<int16_t> byteOf = std::vector<int16_t>(size_t(1) << 16, int16_t(-1));
 
     Tables() {
         Converter conv(utf16, codePage);
@@ -71,10 +73,9 @@ struct Tables {
                 raw.size() == sizeof(char16_t))
                 std::memcpy(&character[b], raw.data(), sizeof(char16_t));
             ::iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
-            if (b >= 0x80)
-                byteOf[b - 0x80] = {character[b], static_cast<unsigned char>(b)};
+            if (byteOf[character[b]] < 0)
+                byteOf[character[b]] = static_cast<int16_t>(b);
         }
-        std::sort(byteOf.begin(), byteOf.end());
     }
 };
 
@@ -83,37 +84,59 @@ const Tables& tables() {
     return t;
 }
 
+// What is made room for at once: written while it is still in the cache.
+constexpr size_t block = 4096;
+
 } // namespace
 
-std::string toCodePage(StringView text) {
+void appendToCodePage(std::string& out, StringView text) {
     const Tables& t = tables();
+    size_t i = 0;
+    while (i < text.size()) {
+        // A block of units gives at most one byte each (a pair gives one '?').
+        const size_t end = std::min(text.size(), i + block);
+        const size_t at = out.size();
+        out.resize(at + (end - i));
+        char* o = out.data() + at;
+        for (; i < end; ++i) {
+            const char16_t c = text[i];
+            if (const int16_t b = t.byteOf[c]; b >= 0) {
+                *o++ = static_cast<char>(b);
+                continue;
+            }
+            // Not in the code page, a lone surrogate, or a pair: one '?' each.
+            if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+                ++i;
+            *o++ = '?';
+        }
+        out.resize(static_cast<size_t>(o - out.data()));
+    }
+}
+
+void appendFromCodePage(String& out, std::string_view bytes) {
+    const Tables& t = tables();
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t take = std::min(bytes.size() - i, block);
+        const size_t at = out.size();
+        out.resize(at + take);
+        char16_t* o = out.data() + at;
+        for (size_t k = 0; k < take; ++k)
+            o[k] = t.character[static_cast<unsigned char>(bytes[i + k])];
+        i += take;
+    }
+}
+
+std::string toCodePage(StringView text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c < 0x80 && t.character[c] == c) {
-            out.push_back(static_cast<char>(c));
-            continue;
-        }
-        auto at = std::lower_bound(t.byteOf.begin(), t.byteOf.end(),
-                                   std::pair<char16_t, unsigned char>{c, 0});
-        if (at != t.byteOf.end() && at->first == c) {
-            out.push_back(static_cast<char>(at->second));
-            continue;
-        }
-        // Not in the code page, a lone surrogate, or a pair: one '?' each.
-        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-            ++i;
-        out.push_back('?');
-    }
+    appendToCodePage(out, text);
     return out;
 }
 
 String fromCodePage(std::string_view bytes) {
-    const Tables& t = tables();
-    String out(bytes.size(), u'\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        out[i] = t.character[static_cast<unsigned char>(bytes[i])];
+    String out;
+    out.reserve(bytes.size());
+    appendFromCodePage(out, bytes);
     return out;
 }
 

@@ -18,6 +18,10 @@ std::string toCodePage(StringView text);
 // 0x8F, 0x90, 0x9D) become the control characters of the same value, so that nothing read
 // is lost and writing it back gives the same bytes.
 String fromCodePage(std::string_view bytes);
+// The same conversions appended to `out`, a byte or a unit at a time through a table: a
+// caller that converts a large text a piece at a time keeps one copy of it.
+void appendToCodePage(std::string& out, StringView text);
+void appendFromCodePage(String& out, std::string_view bytes);
 
 // `bytes` in the character set `from`, as iconv names it, converted to `to`; none when they
 // are no text in `from` (a byte it has no character for, a sequence broken off), or when

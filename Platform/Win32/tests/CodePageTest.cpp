@@ -48,6 +48,25 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     }
 }
 
+// Long texts are converted a block at a time: a character at either side of a block's
+// edge, and a surrogate pair across it, convert as anywhere else.
+TEST(CodePage, ACharacterAtABlocksEdgeConvertsAsAnywhereElse) {
+    for (const size_t at : {0, 4094, 4095, 4096, 4097, 8191, 8192}) {
+        SCOPED_TRACE(at);
+        const std::string bytes = std::string(at, 'a') + "\xE9\x80\x81" + std::string(3, 'b');
+        const String text = String(at, u'a') + u"\u00E9\u20AC\u0081" + String(3, u'b');
+        EXPECT_EQ(fromCodePage(bytes), text);
+        EXPECT_EQ(toCodePage(text), bytes);
+        EXPECT_EQ(toCodePage(String(at, u'a') + u"\U0001F600" + u"b"), std::string(at, 'a') + "?b");
+    }
+    String into = u"x";
+    appendFromCodePage(into, "\xE9");
+    EXPECT_EQ(into, u"x\u00E9");
+    std::string back = "y";
+    appendToCodePage(back, into);
+    EXPECT_EQ(back, "yx\xE9");
+}
+
 TEST(CodePage, EveryByteReadsAndWritesBackUnchanged) {
     std::string all;
     for (int b = 0; b < 256; ++b)

@@ -109,14 +109,27 @@ x-cookie | x-tcp)
   done
   cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
   xauth -q -f server.auth add :0 . "$cookie" 2>/dev/null
-  exec 3>display
-  listen=(-nolisten tcp)
-  [ "$case" = x-tcp ] && listen=(-listen tcp -nolisten unix -nolisten local)
-  Xvfb -displayfd 3 -auth "$work/server.auth" "${listen[@]}" >xvfb.log 2>&1 &
-  trap "kill $! 2>/dev/null" EXIT
-  for _ in {1..300}; do [ -s display ] && break; sleep 0.1; done
-  [ -s display ] || { echo "Xvfb did not start:"; cat xvfb.log; exit 1; }
-  number=$(head -n1 display)
+  if [ "$case" = x-tcp ]; then
+    # The server on TCP alone takes a number whose local socket the fake display holds
+    # without listening, so that no other server of the tests answers there: the client
+    # library then goes on to TCP.
+    fake_display x reserve
+    fake=$!
+    Xvfb ":$number" -auth "$work/server.auth" -listen tcp -nolisten unix -nolisten local \
+      >xvfb.log 2>&1 &
+    trap "kill $fake $! 2>/dev/null" EXIT
+    for _ in {1..300}; do
+      (: </dev/tcp/127.0.0.1/$((6000 + number))) 2>/dev/null && break
+      sleep 0.1
+    done
+  else
+    exec 3>display
+    Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp >xvfb.log 2>&1 &
+    trap "kill $! 2>/dev/null" EXIT
+    for _ in {1..300}; do [ -s display ] && break; sleep 0.1; done
+    [ -s display ] || { echo "Xvfb did not start:"; cat xvfb.log; exit 1; }
+    number=$(head -n1 display)
+  fi
   xauth -q -f user.auth add ":$number" . "$cookie" 2>/dev/null
   if [ "$case" = x-tcp ]; then
     echo "== a server on TCP alone"

@@ -36,16 +36,19 @@ TEST(DisplayCheckChild, TheProgramIsHeldToItsTimeAndHowItEndedIsSaid) {
         const char* script;
         ChildAnswer::Kind kind;
         std::string said;
+        std::chrono::milliseconds startLimit = 500ms;
     } rows[] = {
         {"echo answer", ChildAnswer::Kind::Answered, "answer\n"},
         {"exec sleep 30", ChildAnswer::Kind::TimedOut, ""},
         {"exit 3", ChildAnswer::Kind::Failed, "/bin/sh ended with status 3"},
         {"kill -KILL $$", ChildAnswer::Kind::Failed, "/bin/sh was ended by signal 9 (Killed)"},
+        // Its time counts from its first byte: a slow start is not taken for a hang.
+        {"sleep 1; echo answer", ChildAnswer::Kind::Answered, "answer\n", 5s},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.script);
         const auto start = std::chrono::steady_clock::now();
-        const ChildAnswer a = runChild("/bin/sh", {"-c", r.script}, 500ms, 500ms);
+        const ChildAnswer a = runChild("/bin/sh", {"-c", r.script}, 500ms, r.startLimit);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
         EXPECT_EQ(a.kind, r.kind);
         EXPECT_EQ(a.kind == ChildAnswer::Kind::Answered ? a.output : a.why, r.said);

@@ -1,12 +1,13 @@
 // A display that takes every connection to its socket and answers as it is told:
-//   FakeDisplay x accept|silent|cut-short|stall|tcp|refuse REASON
+//   FakeDisplay x accept|silent|cut-short|stall|tcp|reserve|refuse REASON
 //   FakeDisplay wayland answer|silent SOCKET
 // An X display answers the connection setup (silent: never; cut-short: with the first 32
 // bytes of an acceptance, closing the connection then; stall: with those bytes, then
 // nothing), on the abstract socket of the first free display number from 1000, as a local X
 // server listens; tcp accepts the client on TCP port 6000 + NUMBER of the loopback address
 // alone, as a server that listens on no local socket (the abstract socket is taken, but not
-// listened on, so that no other display of the tests takes the number). It says
+// listened on, so that no other display of the tests takes the number); reserve only takes
+// the abstract socket of a number, for a server of the test's own on TCP alone. It says
 // "ready NUMBER" once it listens. A Wayland display takes the connections to SOCKET and answers the
 // client's first round trip (silent: reads nothing, as a display that never speaks); it
 // says "ready". Either ends when it is killed, or after two
@@ -63,12 +64,12 @@ int main(int argc, char** argv) {
     const std::string kind = argc > 1 ? argv[1] : "", mode = argc > 2 ? argv[2] : "";
     const bool x = kind == "x" &&
                    (mode == "accept" || mode == "silent" || mode == "refuse" ||
-                    mode == "cut-short" || mode == "stall" || mode == "tcp") &&
+                    mode == "cut-short" || mode == "stall" || mode == "tcp" || mode == "reserve") &&
                    (mode == "refuse") == (argc == 4);
     if (!x && !(kind == "wayland" && (mode == "answer" || mode == "silent") && argc == 4)) {
-        std::fprintf(stderr,
-                     "usage: FakeDisplay x accept|silent|cut-short|stall|tcp|refuse REASON\n"
-                     "       FakeDisplay wayland answer|silent SOCKET\n");
+        std::fprintf(
+            stderr, "usage: FakeDisplay x accept|silent|cut-short|stall|tcp|reserve|refuse REASON\n"
+                    "       FakeDisplay wayland answer|silent SOCKET\n");
         return 2;
     }
     int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
             }
             ::close(local);
         }
+    } else if (x && mode == "reserve") {
+        while (number < 2000 &&
+               !bindTo(listening, "/tmp/.X11-unix/X" + std::to_string(number), true))
+            ++number;
     } else if (x) {
         while (number < 2000 &&
                !listenOn(listening, "/tmp/.X11-unix/X" + std::to_string(number), true))
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
                               : mode == "stall"                 ? FakeAnswer::Stall
                                                                 : FakeAnswer::Silent;
     std::vector<int> held;
+    while (mode == "reserve")
+        ::pause();
     while (true) {
         const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)

@@ -132,19 +132,33 @@ template <class Text> void matchEnds(Text& bytes, size_t begin, size_t end, Line
         bytes.replace(begin, end - begin, middle);
 }
 
+// How many units `a` and `b` have in common from their start, or, with `fromEnd`, from
+// their end. Whole blocks are compared first (a large document differs from its old text
+// only where a wizard inserted), then the block that differs unit by unit.
+template <class Unit>
+size_t commonRun(std::basic_string_view<Unit> a, std::basic_string_view<Unit> b, bool fromEnd) {
+    constexpr size_t block = 4096;
+    const size_t n = std::min(a.size(), b.size());
+    auto at = [&](std::basic_string_view<Unit> s, size_t from, size_t count) {
+        return fromEnd ? s.substr(s.size() - from - count, count) : s.substr(from, count);
+    };
+    size_t same = 0;
+    while (same + block <= n && at(a, same, block) == at(b, same, block))
+        same += block;
+    while (same < n &&
+           (fromEnd ? a[a.size() - 1 - same] == b[b.size() - 1 - same] : a[same] == b[same]))
+        ++same;
+    return same;
+}
+
 // Makes the line ends of what `out` inserts into `previous` the file's; false when `out`
 // is then the same as `previous`.
 template <class Text> bool insertedLineEnds(Text& out, const Text& previous, LineEnd lineEnd) {
-    const size_t prefix = static_cast<size_t>(
-        std::mismatch(out.begin(), out.end(), previous.begin(), previous.end()).first -
-        out.begin());
+    using View = std::basic_string_view<typename Text::value_type>;
+    const size_t prefix = commonRun(View(out), View(previous), false);
     if (prefix == out.size() && prefix == previous.size())
         return false;
-    const size_t room = std::min(out.size(), previous.size()) - prefix;
-    const size_t suffix = static_cast<size_t>(
-        std::mismatch(out.rbegin(), out.rbegin() + static_cast<ptrdiff_t>(room), previous.rbegin())
-            .first -
-        out.rbegin());
+    const size_t suffix = commonRun(View(out).substr(prefix), View(previous).substr(prefix), true);
     matchEnds(out, prefix, out.size() - suffix, lineEnd);
     return out != previous;
 }

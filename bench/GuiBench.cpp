@@ -3,7 +3,9 @@
 // open; the process's peak memory with the dialog open is reported as peak_MB. Its peer,
 // BM_OpenBareTreeDialog, opens and closes a bare Qt dialog whose tree holds the same rows
 // (texts, icons, nesting and expansion, copied from the script dialog's tree), shown modal
-// the same way.
+// the same way, beside the same widgets as the script dialog's form: the same Qt classes
+// (each of our widgets as the Qt Widgets class it is made from), in the same places, with the
+// same texts and the same nesting, made directly with Qt Widgets.
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
 #include "Platform/Forms/Form.h"
@@ -15,13 +17,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <cstdlib>
 #include <filesystem>
@@ -115,22 +129,93 @@ std::vector<Row> rowsOf(int count, const std::function<QTreeWidgetItem*(int)>& c
     return rows;
 }
 
-// The script dialog's tree as it opens, read once.
-const std::vector<Row>& scriptDialogRows() {
-    static const std::vector<Row> rows = [] {
+// A widget of the script dialog as the bare dialog makes its own: the Qt Widgets class it
+// is made from, where it lies, what it shows and the widgets in it.
+struct Piece {
+    QString kind;
+    QRect geometry;
+    QString text;
+    QStringList items;
+    bool visible = true;
+    std::vector<Piece> children;
+};
+
+// The Qt Widgets classes the bare dialog makes, the most derived first.
+const char* const pieceKinds[] = {"QTreeWidget",  "QListWidget", "QPlainTextEdit", "QTextEdit",
+                                  "QComboBox",    "QSpinBox",    "QLineEdit",      "QCheckBox",
+                                  "QRadioButton", "QPushButton", "QGroupBox",      "QTabWidget",
+                                  "QTabBar",      "QLabel",      "QFrame",         "QWidget"};
+
+QString pieceKind(const QObject& o) {
+    for (const char* kind : pieceKinds)
+        if (o.inherits(kind))
+            return kind;
+    return {};
+}
+
+// The widgets a widget holds, those a Qt widget makes for itself (a scroll area's viewport
+// and bars, a combo box's list) left to the bare widget to make again.
+std::vector<Piece> piecesOf(const QWidget& parent) {
+    std::vector<Piece> pieces;
+    const QString parentKind = pieceKind(parent);
+    if (parentKind != "QWidget" && parentKind != "QFrame" && parentKind != "QGroupBox" &&
+        parentKind != "QDialog" && !parent.inherits("QDialog"))
+        return pieces;
+    for (QObject* o : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || pieceKind(*w).isEmpty())
+            continue;
+        Piece piece{pieceKind(*w), w->geometry(), {}, {}, w->isVisibleTo(&parent), piecesOf(*w)};
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            piece.text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            piece.text = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            piece.text = e->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            piece.text = g->title();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            piece.text = p->toPlainText();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            piece.text = t->toPlainText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                piece.items << c->itemText(i);
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                piece.items << tabs->tabText(i);
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                piece.items << list->item(i)->text();
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+// The script dialog as it opens, read once: its tree's rows and its other widgets.
+struct ScriptDialogShape {
+    std::vector<Row> rows;
+    std::vector<Piece> pieces;
+    QSize size;
+};
+
+const ScriptDialogShape& scriptDialogShape() {
+    static const ScriptDialogShape shape = [] {
         World& w = world();
-        std::vector<Row> read;
+        ScriptDialogShape read;
         w.presenter.setOnShown([&](FormWindow& window) {
             auto* tree = static_cast<QTreeWidget*>(window.widgetOf("ScriptView"));
-            read =
+            read.rows =
                 rowsOf(tree->topLevelItemCount(), [tree](int i) { return tree->topLevelItem(i); });
+            read.pieces = piecesOf(window);
+            read.size = window.size();
             pressCancel(window);
         });
         callMethod(w.obj, u"CreateScript");
         w.presenter.setOnShown(nullptr);
         return read;
     }();
-    return rows;
+    return shape;
 }
 
 int addRows(QTreeWidgetItem* parent, QTreeWidget& tree, const std::vector<Row>& rows) {
@@ -154,21 +239,88 @@ int addRows(QTreeWidgetItem* parent, QTreeWidget& tree, const std::vector<Row>& 
     return made;
 }
 
+size_t countPieces(const std::vector<Piece>& pieces) {
+    size_t n = pieces.size();
+    for (const Piece& piece : pieces)
+        n += countPieces(piece.children);
+    return n;
+}
+
+// Makes the pieces in `parent` with Qt Widgets; the cancel button is the one whose text
+// says so, the tree the one that takes the rows.
+int makePieces(QWidget& parent, const std::vector<Piece>& pieces, const std::vector<Row>& rows,
+               QPushButton*& cancel) {
+    int made = 0;
+    for (const Piece& piece : pieces) {
+        QWidget* w = nullptr;
+        if (piece.kind == "QTreeWidget") {
+            auto* tree = new QTreeWidget(&parent);
+            tree->setHeaderHidden(true);
+            tree->setUniformRowHeights(true);
+            made += addRows(nullptr, *tree, rows);
+            w = tree;
+        } else if (piece.kind == "QListWidget") {
+            auto* list = new QListWidget(&parent);
+            list->addItems(piece.items);
+            w = list;
+        } else if (piece.kind == "QPlainTextEdit") {
+            w = new QPlainTextEdit(piece.text, &parent);
+        } else if (piece.kind == "QTextEdit") {
+            w = new QTextEdit(piece.text, &parent);
+        } else if (piece.kind == "QComboBox") {
+            auto* combo = new QComboBox(&parent);
+            combo->addItems(piece.items);
+            w = combo;
+        } else if (piece.kind == "QSpinBox") {
+            w = new QSpinBox(&parent);
+        } else if (piece.kind == "QLineEdit") {
+            w = new QLineEdit(piece.text, &parent);
+        } else if (piece.kind == "QCheckBox") {
+            w = new QCheckBox(piece.text, &parent);
+        } else if (piece.kind == "QRadioButton") {
+            w = new QRadioButton(piece.text, &parent);
+        } else if (piece.kind == "QPushButton") {
+            auto* button = new QPushButton(piece.text, &parent);
+            if (piece.text.contains("Cancel"))
+                cancel = button;
+            w = button;
+        } else if (piece.kind == "QGroupBox") {
+            w = new QGroupBox(piece.text, &parent);
+        } else if (piece.kind == "QTabWidget") {
+            w = new QTabWidget(&parent);
+        } else if (piece.kind == "QTabBar") {
+            auto* tabs = new QTabBar(&parent);
+            for (const QString& tab : piece.items)
+                tabs->addTab(tab);
+            w = tabs;
+        } else if (piece.kind == "QLabel") {
+            w = new QLabel(piece.text, &parent);
+        } else if (piece.kind == "QFrame") {
+            w = new QFrame(&parent);
+        } else {
+            w = new QWidget(&parent);
+        }
+        w->setGeometry(piece.geometry);
+        w->setVisible(piece.visible);
+        made += makePieces(*w, piece.children, rows, cancel);
+    }
+    return made;
+}
+
 void BM_OpenBareTreeDialog(benchmark::State& state) {
     world();
-    const std::vector<Row>& rows = scriptDialogRows();
+    const ScriptDialogShape& shape = scriptDialogShape();
     int made = 0;
     for (auto _ : state) {
         QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* tree = new QTreeWidget(&dialog);
-        tree->setHeaderHidden(true);
-        tree->setUniformRowHeights(true);
-        layout->addWidget(tree);
-        auto* cancel = new QPushButton("Cancel", &dialog);
-        layout->addWidget(cancel);
+        dialog.resize(shape.size);
+        QPushButton* cancel = nullptr;
+        made = makePieces(dialog, shape.pieces, shape.rows, cancel);
+        if (!cancel) {
+            state.SkipWithError("the script dialog has no Cancel button");
+            return;
+        }
         QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-        made = addRows(nullptr, *tree, rows);
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         QEventLoop loop;
@@ -177,6 +329,7 @@ void BM_OpenBareTreeDialog(benchmark::State& state) {
         loop.exec();
     }
     state.counters["tree_rows"] = made;
+    state.counters["widgets"] = static_cast<double>(countPieces(shape.pieces));
 }
 BENCHMARK(BM_OpenBareTreeDialog)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,24 @@
 // The program's allocation function: a block of several megabytes (a whole document, its
 // text in UTF-16, its undo copy) is asked to be backed by huge pages where the kernel gives
 // them on request, so that filling it takes a page fault per 2 MiB rather than per 4 KiB.
-// The block is still the C library's own, returned to it by the usual deallocation.
+// Every block is the C library's, taken with malloc and given back with free. A build with
+// the address sanitizer keeps the sanitizer's own allocation functions.
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOVA_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOVA_OWN_ALLOCATOR 1
+#endif
+
+#ifndef ZOVA_OWN_ALLOCATOR
 
 namespace {
 
@@ -41,3 +53,41 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return ::operator new(size);
 }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return ::operator new(size, std::nothrow);
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+
+#endif

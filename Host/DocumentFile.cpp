@@ -7,6 +7,7 @@
 #include "Platform/Win32/CodePage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -57,6 +58,30 @@ std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& f
 bool isUtf16(const DocumentFormat& format) {
     return format.encoding == DocumentEncoding::Utf16Le ||
            format.encoding == DocumentEncoding::Utf16Be;
+}
+
+// A digest of the file's bytes, to tell whether the file changed between its read and its
+// rewrite: four independent lanes of 64-bit multiply-rotate rounds over 32 bytes at a
+// time, so that a large document is digested at the speed its memory is read.
+uint64_t digestOf(std::string_view bytes) {
+    constexpr uint64_t p1 = 0x9E3779B185EBCA87u, p2 = 0xC2B2AE3D27D4EB4Fu;
+    auto round = [](uint64_t lane, uint64_t word) { return std::rotl(lane + word * p2, 31) * p1; };
+    uint64_t lanes[4] = {p1 + p2, p2, 0, 0 - p1};
+    size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32)
+        for (size_t k = 0; k < 4; ++k) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at + 8 * k, sizeof word);
+            lanes[k] = round(lanes[k], word);
+        }
+    uint64_t digest = bytes.size();
+    for (const uint64_t lane : lanes)
+        digest = (digest ^ round(0, lane)) * p1 + p2;
+    for (; at < bytes.size(); ++at)
+        digest = std::rotl((digest ^ static_cast<unsigned char>(bytes[at])) * p1, 11);
+    digest ^= digest >> 33;
+    digest *= p2;
+    return digest ^ (digest >> 29);
 }
 
 // The first line end of a text of `size` units, each read by `unitAt`; LF when it has none.
@@ -344,7 +369,7 @@ DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
     if (const std::string why = unkeptEncoding(bytes); !why.empty())
         fail(path_, why);
     size_ = bytes.size();
-    digest_ = std::hash<std::string_view>()(bytes);
+    digest_ = digestOf(bytes);
     format_ = formatOf(bytes);
     text_ = decodeDocument(bytes, format_);
     if (text_.size() > static_cast<size_t>(INT32_MAX))
@@ -385,7 +410,7 @@ DocumentFile::Saved DocumentFile::write(std::string out) const {
     // Read once under the locks: what the file holds is checked against what was read, then
     // serves the rewrite (a file written in place takes its backup's copy from it).
     const std::string previous = readDocumentBytes(path_, file_);
-    if (previous.size() != size_ || std::hash<std::string_view>()(previous) != digest_)
+    if (previous.size() != size_ || digestOf(previous) != digest_)
         fail(path_, "changed on disk while the member ran; it was not written");
     // What differs from the file is the inserted text: its line ends become the file's.
     if (isUtf16(format_)) {

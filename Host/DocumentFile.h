@@ -125,7 +125,7 @@ private:
     String text_;
     // What identifies the content that was read.
     uint64_t size_ = 0;
-    size_t digest_ = 0;
+    uint64_t digest_ = 0;
 };
 
 } // namespace zova::host

@@ -118,6 +118,28 @@ private:
             forget(item->child(i));
     }
 
+    // The picture a node shows now: its selected image when it is selected and has one.
+    static const Variant& shownPicture(const Node& node) {
+        return node.selected() && !node.selectedImage().isEmpty() ? node.selectedImage()
+                                                                  : node.image();
+    }
+
+    // Gives the item the node's text and picture where they differ from what it shows. The
+    // picture's key is kept with the item, so that an unchanged picture is not drawn again.
+    void showNode(QTreeWidgetItem& item, const Node& node) const {
+        const StringView text = node.text();
+        if (QStringView(item.text(0)) !=
+            QStringView(text.data(), static_cast<qsizetype>(text.size())))
+            item.setText(0, qs(text));
+        const Variant& picture = shownPicture(node);
+        const String key = picture.isEmpty() ? String() : picture.toString();
+        if (QStringView(item.data(0, Qt::UserRole + 1).toString()) !=
+            QStringView(key.data(), static_cast<qsizetype>(key.size()))) {
+            item.setData(0, Qt::UserRole + 1, qs(key));
+            item.setIcon(0, pictureIcon(images_, picture));
+        }
+    }
+
     void syncLevel(QTreeWidgetItem* parent, const std::vector<Node*>& nodes) {
         bool same = childCount(parent) == static_cast<int>(nodes.size());
         for (int i = 0; same && i < childCount(parent); ++i)
@@ -132,10 +154,12 @@ private:
             for (auto* item : gone)
                 forget(item);
             qDeleteAll(gone);
+            // Each new item shows its node before it joins the tree, which then draws it once.
             QList<QTreeWidgetItem*> made;
             for (Node* node : nodes) {
                 auto* item = new QTreeWidgetItem();
                 item->setData(0, Qt::UserRole, reinterpret_cast<quintptr>(node));
+                showNode(*item, *node);
                 items_[node] = item;
                 made << item;
             }
@@ -147,17 +171,7 @@ private:
         for (int i = 0; i < childCount(parent); ++i) {
             QTreeWidgetItem* item = childAt(parent, i);
             Node* node = nodes[static_cast<size_t>(i)];
-            QString text = qs(node->text());
-            if (item->text(0) != text)
-                item->setText(0, text);
-            const Variant& picture = node->selected() && !node->selectedImage().isEmpty()
-                                         ? node->selectedImage()
-                                         : node->image();
-            String key = picture.isEmpty() ? String() : picture.toString();
-            if (item->data(0, Qt::UserRole + 1).toString() != qs(key)) {
-                item->setData(0, Qt::UserRole + 1, qs(key));
-                item->setIcon(0, pictureIcon(images_, picture));
-            }
+            showNode(*item, *node);
             syncLevel(item, node->children());
             if (item->isExpanded() != node->expanded())
                 item->setExpanded(node->expanded());

@@ -1,11 +1,12 @@
 // The windows: opening the script dialog as a window (its catalogue of 828 rows, its
-// hosted controls) and closing it, and a switch of its script language with the window
-// open; the process's peak memory with the dialog open is reported as peak_MB. Its peer,
-// BM_OpenBareTreeDialog, opens and closes a bare Qt dialog whose tree holds the same rows
-// (texts, icons, nesting and expansion, copied from the script dialog's tree), shown modal
-// the same way, beside the same widgets as the script dialog's form: the same Qt classes
+// hosted controls) until it has been drawn, and closing it, and a switch of its script
+// language with the window open; the process's peak memory with the dialog open is reported as
+// peak_MB. Its peer, BM_OpenBareTreeDialog, opens and closes a bare Qt dialog whose tree holds the
+// same rows (texts, icons, nesting and expansion, copied from the script dialog's tree), shown
+// modal the same way, beside the same widgets as the script dialog's form: the same Qt classes
 // (each of our widgets as the Qt Widgets class it is made from), in the same places, with the
-// same texts and the same nesting, made directly with Qt Widgets.
+// same texts, fonts, scroll bars and nesting, made directly with Qt Widgets. Each dialog is closed
+// once it has been drawn, as a person sees it open.
 #include "Platform/Automation/ClassRegistry.h"
 #include "Platform/Automation/Dispatch.h"
 #include "Platform/Forms/Form.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -111,6 +116,33 @@ void pressCancel(FormWindow& w) {
     static_cast<QPushButton*>(w.widgetOf("cmdCancel"))->click();
 }
 
+// Calls `then` with a modal window once it has been drawn for the first time: just after
+// the drawing that sent its first paint event, which draws the window whole.
+class AfterFirstDrawing : public QObject {
+public:
+    explicit AfterFirstDrawing(std::function<void(QWidget&)> then) : then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+    ~AfterFirstDrawing() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        if (window->isModal() && !drawn_.contains(window)) {
+            drawn_.insert(window);
+            QTimer::singleShot(0, window, [this, window] { then_(*window); });
+        }
+        return false;
+    }
+
+    void forget(QWidget* window) { drawn_.remove(window); }
+
+private:
+    std::function<void(QWidget&)> then_;
+    QSet<QWidget*> drawn_;
+};
+
 // A row of the script dialog's tree, as the bare dialog fills its own.
 struct Row {
     QString text;
@@ -138,6 +170,12 @@ struct Piece {
     QStringList items;
     bool visible = true;
     std::vector<Piece> children;
+    // How it looks beyond its text: a font of its own, an editable combo box, a scroll
+    // area's bars.
+    std::optional<QFont> font;
+    bool editable = false;
+    Qt::ScrollBarPolicy horizontalBar = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy verticalBar = Qt::ScrollBarAsNeeded;
 };
 
 // The Qt Widgets classes the bare dialog makes, the most derived first.
@@ -178,9 +216,17 @@ std::vector<Piece> piecesOf(const QWidget& parent) {
             piece.text = p->toPlainText();
         else if (auto* t = qobject_cast<QTextEdit*>(w))
             piece.text = t->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(w))
+        if (w->testAttribute(Qt::WA_SetFont))
+            piece.font = w->font();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            piece.horizontalBar = area->horizontalScrollBarPolicy();
+            piece.verticalBar = area->verticalScrollBarPolicy();
+        }
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            piece.editable = c->isEditable();
             for (int i = 0; i < c->count(); ++i)
                 piece.items << c->itemText(i);
+        }
         if (auto* tabs = qobject_cast<QTabBar*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 piece.items << tabs->tabText(i);
@@ -269,6 +315,7 @@ int makePieces(QWidget& parent, const std::vector<Piece>& pieces, const std::vec
             w = new QTextEdit(piece.text, &parent);
         } else if (piece.kind == "QComboBox") {
             auto* combo = new QComboBox(&parent);
+            combo->setEditable(piece.editable);
             combo->addItems(piece.items);
             w = combo;
         } else if (piece.kind == "QSpinBox") {
@@ -300,6 +347,12 @@ int makePieces(QWidget& parent, const std::vector<Piece>& pieces, const std::vec
         } else {
             w = new QWidget(&parent);
         }
+        if (piece.font)
+            w->setFont(*piece.font);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            area->setHorizontalScrollBarPolicy(piece.horizontalBar);
+            area->setVerticalScrollBarPolicy(piece.verticalBar);
+        }
         w->setGeometry(piece.geometry);
         w->setVisible(piece.visible);
         made += makePieces(*w, piece.children, rows, cancel);
@@ -311,10 +364,12 @@ void BM_OpenBareTreeDialog(benchmark::State& state) {
     world();
     const ScriptDialogShape& shape = scriptDialogShape();
     int made = 0;
+    QPushButton* cancel = nullptr;
+    AfterFirstDrawing drawn([&](QWidget&) { cancel->click(); });
     for (auto _ : state) {
         QDialog dialog;
         dialog.resize(shape.size);
-        QPushButton* cancel = nullptr;
+        cancel = nullptr;
         made = makePieces(dialog, shape.pieces, shape.rows, cancel);
         if (!cancel) {
             state.SkipWithError("the script dialog has no Cancel button");
@@ -325,8 +380,8 @@ void BM_OpenBareTreeDialog(benchmark::State& state) {
         dialog.show();
         QEventLoop loop;
         QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(0, cancel, &QPushButton::click);
         loop.exec();
+        drawn.forget(&dialog);
     }
     state.counters["tree_rows"] = made;
     state.counters["widgets"] = static_cast<double>(countPieces(shape.pieces));
@@ -336,16 +391,17 @@ BENCHMARK(BM_OpenBareTreeDialog)->Unit(benchmark::kMillisecond);
 void BM_OpenScriptDialog(benchmark::State& state) {
     World& w = world();
     int rows = 0;
-    w.presenter.setOnShown([&](FormWindow& window) {
+    AfterFirstDrawing drawn([&](QWidget& top) {
+        auto& window = dynamic_cast<FormWindow&>(top);
         auto* tree = static_cast<QTreeWidget*>(window.widgetOf("ScriptView"));
         rows = 0;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             ++rows;
         pressCancel(window);
+        drawn.forget(&top);
     });
     for (auto _ : state)
         callMethod(w.obj, u"CreateScript");
-    w.presenter.setOnShown(nullptr);
     state.counters["tree_rows"] = rows;
     state.counters["peak_MB"] = peakMegabytes();
 }

@@ -32,10 +32,16 @@ const PropertyHolder* orNothing(const Node* node) {
 
 // --- Node
 
+void Node::setText(String text) {
+    text_ = std::move(text);
+    tree_->changed();
+}
+
 void Node::setExpanded(bool on) {
     if (expanded_ == on)
         return;
     expanded_ = on;
+    tree_->changed();
     if (children_.empty())
         return;
     if (on && tree_->onExpand)
@@ -46,6 +52,7 @@ void Node::setExpanded(bool on) {
 
 void Node::setSorted(bool on) {
     sorted_ = on;
+    tree_->changed();
     if (on)
         std::stable_sort(children_.begin(), children_.end(), textBefore);
 }
@@ -55,6 +62,7 @@ bool Node::selected() const {
 }
 
 void Node::setSelected(bool on) {
+    tree_->changed();
     if (on)
         tree_->selected_ = this;
     else if (selected())
@@ -173,6 +181,7 @@ Node& TreeView::add(const Variant& relative, const Variant& relationship, const 
     node->selectedImage_ = selectedImage.isMissing() ? Variant() : selectedImage;
     Node* raw = node.get();
     nodes_.insert(nodes_.count() + 1, std::move(node), key);
+    changed();
 
     std::vector<Node*>* siblings = &roots_;
     auto at = roots_.end();
@@ -197,6 +206,7 @@ Node& TreeView::add(const Variant& relative, const Variant& relationship, const 
 }
 
 void TreeView::forget(Node* node) {
+    changed();
     std::vector<Node*> pending{node};
     while (!pending.empty()) {
         Node* n = pending.back();
@@ -223,6 +233,7 @@ Node& TreeView::addChild(Node& parent, MemberKey key, String text, const Variant
     node->parent_ = &parent;
     Node* raw = node.get();
     nodes_.insert(nodes_.count() + 1, std::move(node), std::move(key));
+    changed();
     if (parent.sorted_)
         placeSorted(parent.children_, raw);
     else
@@ -239,6 +250,7 @@ void TreeView::remove(const Variant& indexOrKey) {
 }
 
 void TreeView::clear() {
+    changed();
     roots_.clear();
     selected_ = nullptr;
     dropHighlight_ = nullptr;
@@ -332,6 +344,7 @@ void TreeView::clickNode(Node& clicked) {
     if (node->index() == 0)
         return;
     selected_ = node.get();
+    changed();
     if (onNodeClick)
         onNodeClick(*node);
     if (onClick)

@@ -23,7 +23,7 @@ public:
     explicit Node(TreeView& tree) : tree_(&tree) {}
 
     const String& text() const { return text_; }
-    void setText(String text) { text_ = std::move(text); }
+    void setText(String text);
     const String& tag() const { return tag_; }
     void setTag(String tag) { tag_ = std::move(tag); }
     const Variant& image() const { return image_; }
@@ -97,13 +97,20 @@ public:
     const std::vector<Node*>& roots() const { return roots_; }
 
     Node* selectedItem() const { return selected_; }
-    void setSelectedItem(Node* node) { selected_ = node; }
+    void setSelectedItem(Node* node) {
+        selected_ = node;
+        changed();
+    }
     Node* dropHighlight() const { return dropHighlight_; }
     void setDropHighlight(Node* node) { dropHighlight_ = node; }
     const String& pathSeparator() const { return pathSeparator_; }
     void setPathSeparator(String separator) { pathSeparator_ = std::move(separator); }
     // The image list named by the design's "ImageList"; none when it names none.
     ImageList* imageList() const;
+
+    // Goes up with every change of what a view of the tree shows: nodes added, removed or
+    // moved, their texts and expansion, and the selection.
+    uint64_t revision() const { return revision_; }
 
     // The node shown at a point (twips from the top left of the tree), if any: nodes show
     // one a row across the whole width, those beneath a collapsed node not at all.
@@ -138,6 +145,7 @@ private:
     std::vector<Node*>& siblingsOf(const Node* node);
     void placeSorted(std::vector<Node*>& siblings, Node* node);
     void forget(Node* node);
+    void changed() { ++revision_; }
     void visibleRows(const std::vector<Node*>& level, std::vector<Node*>& out) const;
     Node& nodeAtPath(const std::vector<String>& path) const;
 
@@ -149,6 +157,7 @@ private:
     std::string imageListName_;
     // The form's control that imageListName_ names, once found.
     mutable ImageList* images_ = nullptr;
+    uint64_t revision_ = 0;
 };
 
 } // namespace zova::forms

@@ -1,5 +1,6 @@
 // The tree view: the model's nodes level by level (a level is built again only when its
-// nodes changed), their pictures, expansion and the selected node. A click on a node, a
+// nodes changed, and the tree is walked only when the model says something changed), their
+// pictures, expansion and the selected node. A click on a node, a
 // double-click, and opening or closing a node are the author's.
 #include "ControlView.h"
 #include "Looks.h"
@@ -66,8 +67,15 @@ public:
     QWidget* widget() const override { return widget_; }
 
     void sync() override {
-        images_ = tree_.imageList();
-        syncLevel(nullptr, tree_.roots());
+        const ImageList* images = tree_.imageList();
+        if (images != images_ || tree_.revision() != shownRevision_ || !shown_) {
+            if (images != images_)
+                icons_.clear();
+            images_ = images;
+            syncLevel(nullptr, tree_.roots());
+            shownRevision_ = tree_.revision();
+            shown_ = true;
+        }
         Node* selected = tree_.selectedItem();
         QTreeWidgetItem* current = selected ? itemOf(selected) : nullptr;
         if (!selected)
@@ -136,14 +144,24 @@ private:
         if (QStringView(item.data(0, Qt::UserRole + 1).toString()) !=
             QStringView(key.data(), static_cast<qsizetype>(key.size()))) {
             item.setData(0, Qt::UserRole + 1, qs(key));
-            item.setIcon(0, pictureIcon(images_, picture));
+            item.setIcon(0, iconOf(key, picture));
         }
+    }
+
+    // The picture's icon, looked up in the image list once for each key it shows.
+    QIcon iconOf(const String& key, const Variant& picture) const {
+        auto it = icons_.find(key);
+        if (it == icons_.end())
+            it = icons_.emplace(key, pictureIcon(images_, picture)).first;
+        return it->second;
     }
 
     void syncLevel(QTreeWidgetItem* parent, const std::vector<Node*>& nodes) {
         bool same = childCount(parent) == static_cast<int>(nodes.size());
         for (int i = 0; same && i < childCount(parent); ++i)
             same = nodeOf(childAt(parent, i)) == nodes[static_cast<size_t>(i)];
+        // Items made now show their nodes already.
+        const bool fresh = !same;
         if (!same) {
             QList<QTreeWidgetItem*> gone =
                 parent ? parent->takeChildren() : QList<QTreeWidgetItem*>();
@@ -171,7 +189,8 @@ private:
         for (int i = 0; i < childCount(parent); ++i) {
             QTreeWidgetItem* item = childAt(parent, i);
             Node* node = nodes[static_cast<size_t>(i)];
-            showNode(*item, *node);
+            if (!fresh)
+                showNode(*item, *node);
             syncLevel(item, node->children());
             if (item->isExpanded() != node->expanded())
                 item->setExpanded(node->expanded());
@@ -193,6 +212,9 @@ private:
     QuietFocusView<QTreeWidget>* widget_;
     EnterKey enter_;
     const ImageList* images_ = nullptr;
+    mutable std::unordered_map<String, QIcon> icons_;
+    uint64_t shownRevision_ = 0;
+    bool shown_ = false;
     std::unordered_map<const Node*, QTreeWidgetItem*> items_;
 };
 

@@ -6,6 +6,7 @@
 #include "Platform/Forms/Buttons.h"
 #include "Platform/Forms/ComboBox.h"
 #include "Platform/Forms/Form.h"
+#include "Platform/Forms/ImageList.h"
 #include "Platform/Forms/ListBox.h"
 #include "Platform/Forms/ListView.h"
 #include "Platform/Forms/ScriptedPresenter.h"
@@ -14,6 +15,7 @@
 #include "Platform/Forms/TextBox.h"
 #include "Platform/Forms/TreeView.h"
 #include "Platform/Forms/UpDown.h"
+#include "Platform/QtPresenter/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +81,18 @@ const FormDesign& design() {
                  {{u"Value", true}},
                  1},
                 {make<CheckBox>, "CCheck", "", {5760, 960, 2000, 255}, u"&Check"},
-                {make<TreeView>, "Tree", "", {120, 1920, 2800, 1800}},
+                {make<ImageList>,
+                 "Pics",
+                 "",
+                 {},
+                 u"",
+                 {{u"ListImage", u"Closed"}, {u"ListImage", u"Open"}}},
+                {make<TreeView>,
+                 "Tree",
+                 "",
+                 {120, 1920, 2800, 1800},
+                 u"",
+                 {{u"ImageList", u"Pics"}}},
                 {make<ListView>,
                  "Files",
                  "",
@@ -389,6 +402,83 @@ TEST_F(WindowActions, TheKeyboardMovesTheFocusInTabIndexOrderAndSelectsABoxsText
     });
     form->showModal();
     EXPECT_EQ(form->log.back(), "cmdOk_Click");
+}
+
+// Each change the program makes to a tree shows in its widget at the next sync, one after
+// another in the same window.
+TEST_F(WindowActions, EveryChangeTheProgramMakesToATreeShows) {
+    auto form = std::make_shared<frmWindowActions>();
+    onShown([&](FormWindow& w) {
+        auto* tree = widget<QTreeWidget>(w, "Tree");
+        TreeView& model = *form->Tree;
+        auto key = [](const char16_t* k) { return Variant(String(k)); };
+        auto texts = [](QTreeWidgetItem* parent, QTreeWidget* t) {
+            QStringList out;
+            const int n = parent ? parent->childCount() : t->topLevelItemCount();
+            for (int i = 0; i < n; ++i)
+                out << (parent ? parent->child(i) : t->topLevelItem(i))->text(0);
+            return out.join(",");
+        };
+        auto shows = [](QTreeWidgetItem* item, const char16_t* picture) {
+            return item->icon(0).pixmap(16).toImage() == namedPicture(picture).pixmap(16).toImage();
+        };
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+            std::function<bool()> shown;
+        };
+        const std::vector<Change> changes = {
+            {"a node's text", [&] { model.node(key(u"w")).setText(u"frame"); },
+             [&] { return texts(tree->topLevelItem(0), tree) == "frame"; }},
+            {"a root added",
+             [&] {
+                 model.add(Variant::missing(), Variant::missing(), key(u"z"),
+                           Variant(String(u"zeta")), key(u"Closed"), key(u"Open"));
+             },
+             [&] {
+                 return texts(nullptr, tree) == "Objects,zeta" &&
+                        shows(tree->topLevelItem(1), u"Closed");
+             }},
+            {"a child added",
+             [&] { model.add(key(u"r"), Variant(tvwChild), key(u"a"), Variant(String(u"alpha"))); },
+             [&] { return texts(tree->topLevelItem(0), tree) == "frame,alpha"; }},
+            {"a child added by a walk",
+             [&] {
+                 model.addChild(model.node(key(u"r")), MemberKey(String(u"b")), u"beta", Variant(),
+                                Variant());
+             },
+             [&] { return texts(tree->topLevelItem(0), tree) == "frame,alpha,beta"; }},
+            {"the children sorted", [&] { model.node(key(u"r")).setSorted(true); },
+             [&] { return texts(tree->topLevelItem(0), tree) == "alpha,beta,frame"; }},
+            {"a node expanded", [&] { model.node(key(u"r")).setExpanded(true); },
+             [&] { return tree->topLevelItem(0)->isExpanded(); }},
+            {"a node collapsed", [&] { model.node(key(u"r")).setExpanded(false); },
+             [&] { return !tree->topLevelItem(0)->isExpanded(); }},
+            // A selected node shows its selected picture.
+            {"a node selected", [&] { model.node(key(u"z")).setSelected(true); },
+             [&] {
+                 return tree->currentItem() == tree->topLevelItem(1) &&
+                        shows(tree->topLevelItem(1), u"Open");
+             }},
+            {"the selected item set", [&] { model.setSelectedItem(&model.node(key(u"r"))); },
+             [&] {
+                 return tree->currentItem() == tree->topLevelItem(0) &&
+                        shows(tree->topLevelItem(1), u"Closed");
+             }},
+            {"a node removed", [&] { model.remove(key(u"a")); },
+             [&] { return texts(tree->topLevelItem(0), tree) == "beta,frame"; }},
+            {"every node removed", [&] { model.clear(); },
+             [&] { return tree->topLevelItemCount() == 0; }},
+        };
+        for (const Change& change : changes) {
+            change.make();
+            presenter.syncAll();
+            EXPECT_TRUE(change.shown()) << change.what;
+        }
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    form->refuseClose = false;
+    form->showModal();
 }
 
 // `zova run --gui`: the windows show what the script does, and the person takes over where

@@ -19,10 +19,6 @@ namespace zova::forms {
 
 namespace {
 
-Node* nodeOf(const QTreeWidgetItem* item) {
-    return item ? reinterpret_cast<Node*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
 class TreeViewView : public ControlView {
 public:
     TreeViewView(FormWindow& w, TreeView& tree, QWidget* parent)
@@ -68,13 +64,13 @@ public:
 
     void sync() override {
         const ImageList* images = tree_.imageList();
-        if (images != images_ || tree_.revision() != shownRevision_ || !shown_) {
+        if (images != images_ || tree_.revision() != shownRevision_ || !walked_) {
             if (images != images_)
                 icons_.clear();
             images_ = images;
             syncLevel(nullptr, tree_.roots());
             shownRevision_ = tree_.revision();
-            shown_ = true;
+            walked_ = true;
         }
         Node* selected = tree_.selectedItem();
         QTreeWidgetItem* current = selected ? itemOf(selected) : nullptr;
@@ -113,6 +109,11 @@ private:
         return it == items_.end() ? nullptr : it->second;
     }
 
+    Node* nodeOf(const QTreeWidgetItem* item) const {
+        auto it = shown_.find(item);
+        return it == shown_.end() ? nullptr : it->second.node;
+    }
+
     int childCount(QTreeWidgetItem* parent) const {
         return parent ? parent->childCount() : widget_->topLevelItemCount();
     }
@@ -122,6 +123,7 @@ private:
 
     void forget(QTreeWidgetItem* item) {
         items_.erase(nodeOf(item));
+        shown_.erase(item);
         for (int i = 0; i < item->childCount(); ++i)
             forget(item->child(i));
     }
@@ -134,18 +136,30 @@ private:
 
     // Gives the item the node's text and picture where they differ from what it shows. The
     // picture's key is kept with the item, so that an unchanged picture is not drawn again.
-    void showNode(QTreeWidgetItem& item, const Node& node) const {
+    void showNode(QTreeWidgetItem& item, const Node& node) {
         const StringView text = node.text();
         if (QStringView(item.text(0)) !=
             QStringView(text.data(), static_cast<qsizetype>(text.size())))
             item.setText(0, qs(text));
         const Variant& picture = shownPicture(node);
-        const String key = picture.isEmpty() ? String() : picture.toString();
-        if (QStringView(item.data(0, Qt::UserRole + 1).toString()) !=
-            QStringView(key.data(), static_cast<qsizetype>(key.size()))) {
-            item.setData(0, Qt::UserRole + 1, qs(key));
+        String key = picture.isEmpty() ? String() : picture.toString();
+        String& shownKey = shown_[&item].picture;
+        if (shownKey != key) {
             item.setIcon(0, iconOf(key, picture));
+            shownKey = std::move(key);
         }
+    }
+
+    // A new item that shows the node.
+    QTreeWidgetItem* makeItem(Node& node) {
+        auto* item = new QTreeWidgetItem(QStringList(qs(node.text())));
+        const Variant& picture = shownPicture(node);
+        String key = picture.isEmpty() ? String() : picture.toString();
+        if (!key.empty())
+            item->setIcon(0, iconOf(key, picture));
+        shown_[item] = {&node, std::move(key)};
+        items_[&node] = item;
+        return item;
     }
 
     // The picture's icon, looked up in the image list once for each key it shows.
@@ -174,13 +188,9 @@ private:
             qDeleteAll(gone);
             // Each new item shows its node before it joins the tree, which then draws it once.
             QList<QTreeWidgetItem*> made;
-            for (Node* node : nodes) {
-                auto* item = new QTreeWidgetItem();
-                item->setData(0, Qt::UserRole, reinterpret_cast<quintptr>(node));
-                showNode(*item, *node);
-                items_[node] = item;
-                made << item;
-            }
+            made.reserve(static_cast<qsizetype>(nodes.size()));
+            for (Node* node : nodes)
+                made << makeItem(*node);
             if (parent)
                 parent->addChildren(made);
             else
@@ -214,8 +224,14 @@ private:
     const ImageList* images_ = nullptr;
     mutable std::unordered_map<String, QIcon> icons_;
     uint64_t shownRevision_ = 0;
-    bool shown_ = false;
+    bool walked_ = false;
     std::unordered_map<const Node*, QTreeWidgetItem*> items_;
+    // What each item shows: its node and the key of its picture.
+    struct Shown {
+        Node* node = nullptr;
+        String picture;
+    };
+    std::unordered_map<const QTreeWidgetItem*, Shown> shown_;
 };
 
 } // namespace

@@ -288,7 +288,9 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
     }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
         bytes.remove_prefix(byteOrderMark.size());
-    text.reserve(utf16LengthOfUtf8(bytes).value_or(bytes.size()) + insertionRoom);
+    // UTF-8 takes no fewer bytes than UTF-16 units: room for that many costs no second pass
+    // over the bytes, and the room past the text is never touched.
+    text.reserve(bytes.size() + insertionRoom);
     appendFromUtf8(text, bytes);
     return text;
 }

@@ -33,10 +33,11 @@ constexpr size_t insertionRoom = size_t(1) << 16;
     throw DocumentError(path.string() + ": " + why);
 }
 
-// The file as the platform's reader finds it in the folder held; an error names the file
-// and the reason.
-std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& file) {
-    files::FileBytes read = files::readRegularFile(file);
+// The file as the platform's reader finds it in the folder held, its storage with `room`
+// more bytes behind the bytes; an error names the file and the reason.
+std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& file,
+                              size_t room = 0) {
+    files::FileBytes read = files::readRegularFile(file, room);
     struct stat st {};
     switch (read.result) {
     case files::ReadResult::Read:
@@ -288,7 +289,9 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
     }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
         bytes.remove_prefix(byteOrderMark.size());
-    text.reserve(utf16LengthOfUtf8(bytes).value_or(bytes.size()) + insertionRoom);
+    // UTF-8 takes no fewer bytes than UTF-16 units: room for that many costs no second pass
+    // over the bytes, and the room past the text is never touched.
+    text.reserve(bytes.size() + insertionRoom);
     appendFromUtf8(text, bytes);
     return text;
 }
@@ -365,7 +368,12 @@ DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
     if (::fstatat(file_.fd(), file_.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
         fail(path_, "is too large to edit (more than 2 GiB)");
-    std::string bytes = readDocumentBytes(path_, file_);
+    // Room behind the bytes for as many UTF-16 units as there are bytes, and one: given back
+    // once the bytes are decoded, theirs is the block that the program's allocation
+    // functions keep and hand to the next block of the text's size (the undo copy that a
+    // wizard takes of the text), whose first half is then in memory already.
+    const size_t room = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 2 : 0;
+    std::string bytes = readDocumentBytes(path_, file_, room);
     if (const std::string why = unkeptEncoding(bytes); !why.empty())
         fail(path_, why);
     size_ = bytes.size();

@@ -146,15 +146,22 @@ void removeStaleFiles(int folder, std::initializer_list<std::string> names) {
     ::closedir(dir);
 }
 
-// Writes all the bytes at the offset; 0, or the errno of the write that failed.
+// Writes all the bytes at the offset; 0, or the errno of the write that failed. Every
+// writer here flushes the file next: a large write goes in parts, each sent on its way to
+// the disk as soon as it is written, so that the disk works while the rest is copied and
+// the flush waits for less.
 int writeAll(int fd, std::string_view bytes, off_t at) {
+    constexpr size_t part = size_t(8) << 20;
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        const size_t size = std::min(part, bytes.size() - done);
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, size, at + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return errno;
+        // Advice only: the flush that follows is what makes the bytes durable.
+        if (bytes.size() > part)
+            (void)::sync_file_range(fd, at + static_cast<off_t>(done), n, SYNC_FILE_RANGE_WRITE);
         done += static_cast<size_t>(n);
     }
     return 0;

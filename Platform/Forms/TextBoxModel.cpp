@@ -14,7 +14,9 @@ void TextBoxModel::setText(String text) {
 void TextBoxModel::setTextSilently(String text) {
     if (maxLength_ > 0 && text.size() > static_cast<size_t>(maxLength_))
         text.resize(static_cast<size_t>(maxLength_));
-    text_ = std::move(text);
+    // Swapped, not move-assigned: a short text moved in would leave the old text's storage
+    // (a whole document, say) held; here it goes with `text`.
+    text_.swap(text);
     selStart_ = 0;
     selLength_ = 0;
 }

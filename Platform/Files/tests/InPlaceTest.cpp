@@ -185,6 +185,25 @@ TEST_F(InPlace, AFileSystemThatCannotTakeRoomAheadIsWrittenAllTheSame) {
     EXPECT_EQ(bytes(folder / "page.bak"), "the old text of the page\n");
 }
 
+// A file of several parts of a write (8 MiB each), the last one short: its backup, and the
+// file written in place or replaced by a new one, hold every byte.
+TEST_F(InPlace, ALargeFileIsWrittenWholeInPlaceOrAsANewFile) {
+    std::string old(17 << 20, 'o'), text((17 << 20) + 3, 'n');
+    for (size_t at = 0; at < text.size(); at += 4093) {
+        old[at % old.size()] = static_cast<char>('a' + at % 26);
+        text[at] = static_cast<char>('A' + at % 26);
+    }
+    put(folder / "alone.htm", old);
+    put(folder / "page.htm", old);
+    for (const char* name : {"page.htm", "alone.htm"}) {
+        SCOPED_TRACE(name);
+        rewriteFile(folder / name, text, asTheHost(folder / (std::string(name) + ".bak")));
+        EXPECT_EQ(bytes(folder / name), text);
+        EXPECT_EQ(bytes(folder / (std::string(name) + ".bak")), old);
+    }
+    EXPECT_EQ(bytes(folder / "other.htm"), text);
+}
+
 // The names in the folder that the user 65534 can open for reading.
 std::vector<std::string> openedByAnother(const fs::path& folder) {
     int report[2];

@@ -465,6 +465,12 @@ TEST_F(WindowActions, EveryChangeTheProgramMakesToATreeShows) {
                  return tree->currentItem() == tree->topLevelItem(0) &&
                         shows(tree->topLevelItem(1), u"Closed");
              }},
+            // A click selects as the program does.
+            {"a node clicked", [&] { model.clickNode(model.node(key(u"z"))); },
+             [&] {
+                 return tree->currentItem() == tree->topLevelItem(1) &&
+                        shows(tree->topLevelItem(1), u"Open");
+             }},
             {"a node removed", [&] { model.remove(key(u"a")); },
              [&] { return texts(tree->topLevelItem(0), tree) == "beta,frame"; }},
             {"every node removed", [&] { model.clear(); },

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace zova::forms {
 
 namespace {
@@ -64,13 +66,12 @@ public:
 
     void sync() override {
         const ImageList* images = tree_.imageList();
-        if (images != images_ || tree_.revision() != shownRevision_ || !walked_) {
+        if (images != images_ || tree_.revision() != shownRevision_) {
             if (images != images_)
                 icons_.clear();
             images_ = images;
             syncLevel(nullptr, tree_.roots());
             shownRevision_ = tree_.revision();
-            walked_ = true;
         }
         Node* selected = tree_.selectedItem();
         QTreeWidgetItem* current = selected ? itemOf(selected) : nullptr;
@@ -134,15 +135,20 @@ private:
                                                                   : node.image();
     }
 
+    // The key under which a row keeps the picture it shows; empty for none.
+    static String keyOf(const Variant& picture) {
+        return picture.isEmpty() ? String() : picture.toString();
+    }
+
     // Gives the item the node's text and picture where they differ from what it shows. The
-    // picture's key is kept with the item, so that an unchanged picture is not drawn again.
+    // picture's key is kept beside the item, so that an unchanged picture is not drawn again.
     void showNode(QTreeWidgetItem& item, const Node& node) {
         const StringView text = node.text();
         if (QStringView(item.text(0)) !=
             QStringView(text.data(), static_cast<qsizetype>(text.size())))
             item.setText(0, qs(text));
         const Variant& picture = shownPicture(node);
-        String key = picture.isEmpty() ? String() : picture.toString();
+        String key = keyOf(picture);
         String& shownKey = shown_[&item].picture;
         if (shownKey != key) {
             item.setIcon(0, iconOf(key, picture));
@@ -154,7 +160,7 @@ private:
     QTreeWidgetItem* makeItem(Node& node) {
         auto* item = new QTreeWidgetItem(QStringList(qs(node.text())));
         const Variant& picture = shownPicture(node);
-        String key = picture.isEmpty() ? String() : picture.toString();
+        String key = keyOf(picture);
         if (!key.empty())
             item->setIcon(0, iconOf(key, picture));
         shown_[item] = {&node, std::move(key)};
@@ -223,8 +229,8 @@ private:
     EnterKey enter_;
     const ImageList* images_ = nullptr;
     mutable std::unordered_map<String, QIcon> icons_;
-    uint64_t shownRevision_ = 0;
-    bool walked_ = false;
+    // The tree's revision the rows show; none before the first walk.
+    std::optional<uint64_t> shownRevision_;
     std::unordered_map<const Node*, QTreeWidgetItem*> items_;
     // What each item shows: its node and the key of its picture.
     struct Shown {

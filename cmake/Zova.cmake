@@ -1,6 +1,8 @@
 # Helpers shared by the build files of the modules.
 
-set(ZOVA_XDG ${CMAKE_BINARY_DIR}/xdg)
+# The tests' own user folders, apart from build/xdg, where scripts/run-example.sh keeps the
+# example's registry private to its user.
+set(ZOVA_XDG ${CMAKE_BINARY_DIR}/tests-xdg)
 set(ZOVA_TEST_ENV
     "XDG_DATA_HOME=${ZOVA_XDG}/data"
     "XDG_CONFIG_HOME=${ZOVA_XDG}/config"
@@ -172,12 +174,27 @@ function(zova_finish_tests)
   foreach(lib ${libs})
     list(APPEND files $<TARGET_FILE:${lib}>)
   endforeach()
-  # The tests' second user reads this registry too: its folders are made before register,
-  # which would make the ones it lacks open to their owner alone.
+  # The tests' second user reads this registry too: its folders are made before register
+  # (which would make the ones it lacks open to their owner alone), and each is given the
+  # mode the second user needs, whatever an earlier run left.
+  set(folders ${ZOVA_XDG} ${ZOVA_XDG}/data ${ZOVA_XDG}/data/zova ${ZOVA_XDG}/data/zova/classes)
   add_test(NAME register-deliverables
-    COMMAND sh -c "mkdir -p \"$0\" && exec \"$@\"" ${ZOVA_XDG}/data/zova/classes
+    COMMAND sh -c "mkdir -p \"$4\" && chmod 755 \"$1\" \"$2\" \"$3\" \"$4\" && shift 4 && exec \"$@\""
+            register-deliverables ${folders}
             ${CMAKE_COMMAND} -E env ${ZOVA_TEST_ENV} $<TARGET_FILE:zova> register ${files})
-  set_tests_properties(register-deliverables PROPERTIES FIXTURES_SETUP zova_registry)
+  set_tests_properties(register-deliverables PROPERTIES FIXTURES_SETUP zova_registry
+                       FIXTURES_REQUIRED example_registry)
+  # The example's registry (scripts/run-example.sh) registered before the tests' own, as the
+  # README's first command leaves it: the tests' registry stays readable to their second
+  # user, and the example's stays private to its user.
+  add_test(NAME example-registry-first
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/example-registry-first.sh $<TARGET_FILE:zova>
+            ${CMAKE_BINARY_DIR}/xdg)
+  set_tests_properties(example-registry-first PROPERTIES FIXTURES_SETUP example_registry)
+  add_test(NAME example-registry-stays-private
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/example-registry-first.sh $<TARGET_FILE:zova>
+            ${CMAKE_BINARY_DIR}/xdg check)
+  set_tests_properties(example-registry-stays-private PROPERTIES FIXTURES_REQUIRED zova_registry)
 endfunction()
 
 # Stops the configuration at a folder whose tests would run with the caller's locale: its

@@ -41,7 +41,7 @@ check_tree() { # FOLDER [FOLDER-TO-LEAVE-OUT...]: every ELF file below the folde
 }
 
 # The build's own files; the tests' work folders hold what the tests made or copied.
-check_tree "$build" "$build/script-runs" "$build/xdg"
+check_tree "$build" "$build/script-runs" "$build/xdg" "$build/tests-xdg"
 built=$read
 check_tree "$work/prefix"
 [ "$built" -gt 0 ] && [ "$read" -gt "$built" ] || {

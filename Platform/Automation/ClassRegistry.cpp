@@ -218,6 +218,23 @@ std::vector<std::string> entryNames(int folder) {
 
 } // namespace
 
+std::optional<std::string> whyClassRegistryIsUnreadable(std::string_view id) {
+    const std::filesystem::path folder = classRegistryFolder();
+    const Descriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A registry that is not there registers nothing.
+    if (open.get() < 0)
+        return errno == ENOENT ? std::nullopt
+                               : std::optional("the class registry " + folder.string() +
+                                               " cannot be read: " + std::strerror(errno));
+    const std::string name = fileNameFor(id);
+    const Descriptor entry(
+        ::openat(open.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (entry.get() < 0 && errno != ENOENT)
+        return "the class registry's " + (folder / name).string() +
+               " cannot be read: " + std::strerror(errno);
+    return std::nullopt;
+}
+
 std::optional<RegisteredClass> findClass(std::string_view id) {
     const Descriptor folder = openRegistryFolder();
     if (folder.get() < 0)
@@ -273,9 +290,12 @@ const char* keyOf(void* library) {
 
 const ClassInfo& loadClass(std::string_view id) {
     auto entry = findClass(id);
-    if (!entry)
+    if (!entry) {
+        if (auto why = whyClassRegistryIsUnreadable(id))
+            cannotCreate(*why);
         cannotCreate("class " + std::string(id) +
                      " is not registered (run 'zova register' to register the installed controls)");
+    }
     void* lib = openLibrary(*entry);
     auto get = reinterpret_cast<DllGetClassObjectFn>(::dlsym(lib, "DllGetClassObject"));
     if (!get)

@@ -49,6 +49,11 @@ void removeClassEntry(std::string_view progId);
 // to one, a larger file, another user's file) or such a folder is left out, with a line on
 // standard error, once a process.
 std::optional<RegisteredClass> findClass(std::string_view progIdOrClsid);
+// Why the registry cannot say whether `progIdOrClsid` is registered: its folder, or one above
+// it, cannot be opened ("the class registry FOLDER cannot be read: REASON"), or the entry of
+// that name cannot ("the class registry's FILE cannot be read: REASON"), REASON being the
+// system's; none where they can be read, or where the registry or the entry is not there.
+std::optional<std::string> whyClassRegistryIsUnreadable(std::string_view progIdOrClsid);
 
 // The class's information, loading its library; throws 429 with the reason. A library that
 // checkLibrary refuses is never loaded; one built for another zova (its zovaInterfaceKey

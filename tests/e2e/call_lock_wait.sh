@@ -5,11 +5,13 @@
 printf 'var a;\r\n' >doc.js
 cp doc.js before.js
 # Runs a call in the background, SIGINT at its default action as in a terminal's
-# foreground, with the lock's descriptor not inherited; its process in $call.
+# foreground, with the lock's descriptor not inherited, its words in $err; its process in
+# $call.
 start_call() {
+  next_words
   printf 'type CReturn "r;"\nclick cmdOk\n' |
     env --default-signal=INT "$ZOVA" call ZovaJScript.ZoJScript jscReturn --doc doc.js --sel 0 \
-      --tty >/dev/null 2>err.txt 9<&- &
+      --tty >/dev/null 2>"$err" 9<&- &
   call=$!
 }
 . "$(dirname "$SCRIPT")/lock_wait.bash"
@@ -23,7 +25,7 @@ cmp -s doc.js before.js && echo "the document is as it was while the call waits"
 exec 9<&-
 wait "$call"
 echo "exit $?"
-sed "s|$PWD|WORK|" err.txt
+sed "s|$PWD|WORK|" "$err"
 grep -c 'return r;' doc.js
 
 echo "-- its folder locked, and Ctrl-C"

@@ -6,7 +6,8 @@ mkdir w
 printf 'Start\r\n' >w/labels.txt
 cp w/labels.txt before.txt
 # Runs a script that adds the label $1 in the background, SIGINT at its default action as in
-# a terminal's foreground, with the lock's descriptor not inherited; its process in $run.
+# a terminal's foreground, with the lock's descriptor not inherited, its words in $err; its
+# process in $run.
 start_run() {
   cat >labels.zova <<SCRIPT
 drive C "$PWD/w"
@@ -19,7 +20,8 @@ author frmSsiLabel click cmdOk
 call S.SsiLabel
 show D
 SCRIPT
-  env --default-signal=INT "$ZOVA" run labels.zova >out.txt 2>err.txt 9<&- &
+  next_words
+  env --default-signal=INT "$ZOVA" run labels.zova >out.txt 2>"$err" 9<&- &
   run=$!
 }
 . "$(dirname "$SCRIPT")/lock_wait.bash"

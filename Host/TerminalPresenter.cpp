@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -153,7 +152,8 @@ TerminalPresenter::TerminalPresenter(std::istream& in, std::ostream& out, int te
     : in_(in), out_(out), terminal_(terminal), charset_(std::move(charset)),
       utf8_(isUtf8Charset(charset_)) {}
 
-std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, bool unseen) {
+std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, bool unseen,
+                                                  const char* escapes) {
     TerminalGuard guard(terminal_, unseen, prompt);
     while (true) {
         out_ << prompt << std::flush;
@@ -170,8 +170,10 @@ std::optional<std::string> TerminalPresenter::ask(const std::string& prompt, boo
         if (auto typed = typedText(line, charset_))
             return typed;
         out_ << "error: what was typed is no text in the terminal's character set, " << charset_
-             << " (LC_ALL, LC_CTYPE or LANG name it); type the line again (in a text in "
-                "quotes, \\uXXXX writes any character)\n";
+             << " (LC_ALL, LC_CTYPE or LANG name it); type the line again";
+        if (escapes)
+            out_ << " (" << escapes << ")";
+        out_ << "\n";
     }
 }
 
@@ -383,7 +385,8 @@ void TerminalPresenter::doLine(forms::Form& form, const std::string& line) {
 void TerminalPresenter::runModal(forms::Form& form) {
     listControls(form);
     while (form.visible()) {
-        auto line = ask(form.name() + "> ");
+        auto line =
+            ask(form.name() + "> ", false, "in a text in quotes, \\uXXXX writes any character");
         if (!line) {
             forms::closeUnattended(form);
             return;
@@ -436,20 +439,19 @@ std::optional<String> TerminalPresenter::inputBox(StringView title, StringView p
 std::optional<String> TerminalPresenter::askPath(const std::string& prompt, PathKind kind,
                                                  const std::filesystem::path& base) {
     while (true) {
-        auto line = ask(prompt + " (an empty line cancels) ");
+        auto line = ask(prompt + " (an empty line cancels) ", false,
+                        "in a path in double quotes, \\uXXXX writes any character");
         if (!line || line->empty())
             return {};
-        // No Windows path holds a quote: one typed is the shell's habit.
-        if (line->find('"') != std::string::npos) {
-            std::string bare;
-            std::copy_if(line->begin(), line->end(), std::back_inserter(bare),
-                         [](char c) { return c != '"'; });
-            out_ << "a path holds no quotes: type it without them, " << bare << "\n";
+        std::string why;
+        auto typed = terminalPath(*line, why);
+        if (!typed) {
+            out_ << why << "\n";
             continue;
         }
-        auto picked = forms::pickedPath(fromUtf8(*line), base);
+        auto picked = forms::pickedPath(*typed, base);
         if (!picked.drivePath) {
-            out_ << toUtf8(forms::unmappedPathMessage(fromUtf8(*line))) << "\n";
+            out_ << toUtf8(forms::unmappedPathMessage(*typed)) << "\n";
             continue;
         }
         const std::filesystem::path& native = *picked.native;
@@ -484,6 +486,9 @@ std::optional<String> TerminalPresenter::pickFile(const forms::FileRequest& requ
         for (const auto& entry : std::filesystem::directory_iterator(base, ec))
             names.push_back(entry.path().filename().string() + (entry.is_directory(ec) ? "/" : ""));
         std::sort(names.begin(), names.end());
+        for (std::string& name : names)
+            name = name.ends_with('/') ? terminalName(name.substr(0, name.size() - 1), utf8_) + "/"
+                                       : terminalName(name, utf8_);
         out_ << "   in " << toUtf8(request.initDir) << ":";
         for (size_t i = 0; i < names.size() && i < shownItems; ++i)
             out_ << "  " << names[i];

@@ -41,8 +41,9 @@ public:
 private:
     // One line from the person, as UTF-8, with the terminal's echo off when `unseen`; none
     // at the end of the input. A line that is no text in the terminal's character set is
-    // asked again.
-    std::optional<std::string> ask(const std::string& prompt, bool unseen = false);
+    // asked again, with `escapes` saying how the prompt takes any character where it does.
+    std::optional<std::string> ask(const std::string& prompt, bool unseen = false,
+                                   const char* escapes = nullptr);
     void listControls(forms::Form& form);
     void listItems(const forms::FormControl& control);
     // A row of texts numbered from 0, as `pick` takes them.
@@ -54,8 +55,9 @@ private:
     // Runs one line typed at the form's prompt.
     void doLine(forms::Form& form, const std::string& line);
     enum class PathKind { File, ExistingFile, Folder };
-    // A path as the person types it: a Windows path, or a file-system path on a mapped drive
-    // (a relative one from `base`, else from the working folder).
+    // A path as the person types it, as it stands or whole in double quotes (terminalPath): a
+    // Windows path, or a file-system path on a mapped drive (a relative one from `base`, else
+    // from the working folder).
     std::optional<String> askPath(const std::string& prompt, PathKind kind,
                                   const std::filesystem::path& base = {});
 

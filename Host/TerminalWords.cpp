@@ -112,4 +112,27 @@ bool terminalWords(const std::string& line, std::vector<Token>& out, std::string
     return true;
 }
 
+std::optional<String> terminalPath(const std::string& line, std::string& error) {
+    if (line.find('"') == std::string::npos)
+        return fromUtf8(line);
+    std::vector<Token> words;
+    if (terminalWords(line, words, error)) {
+        if (words.size() == 1)
+            return words.front().str;
+        error = line + " is no path";
+    } else if (!error.starts_with("unbalanced quote")) {
+        return std::nullopt;
+    }
+    error += ": type a path as it stands, or whole in double quotes";
+    return std::nullopt;
+}
+
+std::string terminalName(const std::string& name, bool utf8) {
+    const String text = fromUtf8(name);
+    if (toUtf8(text) != name)
+        return name;
+    std::string shown = terminalText(text, utf8);
+    return shown == '"' + name + '"' ? name : shown;
+}
+
 } // namespace zova::host

@@ -10,6 +10,7 @@
 
 #include "Platform/Automation/Variant.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,14 @@ std::string terminalValue(const Variant& v, bool utf8);
 // double quotes one word. False, with the reason in `error`, for an unbalanced quote: a
 // text not closed, or a quote inside a word.
 bool terminalWords(const std::string& line, std::vector<Token>& out, std::string& error);
+
+// The path that a line typed at a file or folder picker names: the line as it stands (a
+// backslash being a backslash: "C:\u0041\page.inc"), or the text of a line that is one text
+// in double quotes, read as above ("\u00E9.txt"). None, with the reason in `error`, for any
+// other line that holds a quote.
+std::optional<String> terminalPath(const std::string& line, std::string& error);
+// A file's name as a picker lists it, to be typed back: as it stands where it can stand so,
+// else as a text in double quotes; a name that is no UTF-8 as it stands.
+std::string terminalName(const std::string& name, bool utf8);
 
 } // namespace zova::host

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a fresh machine (Debian, as root or with sudo).
+# Installs what the build needs on a fresh machine (Debian, as root or with sudo); an
+# ordinary user without sudo is told the missing packages and the command for root.
 set -euo pipefail
 need=()
 command -v cmake >/dev/null || need+=(cmake)
@@ -36,7 +37,15 @@ command -v jq >/dev/null || need+=(jq)
 [ -d /usr/share/fonts/opentype/urw-base35 ] || need+=(fonts-urw-base35)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    # An ordinary user without sudo: only root can install them.
+    if ! command -v sudo >/dev/null; then
+      echo "setup.sh: these packages are missing: ${need[*]}; install them as root:" \
+        "apt-get install ${need[*]}" >&2
+      exit 1
+    fi
+    sudo=sudo
+  fi
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${need[@]}"
 fi

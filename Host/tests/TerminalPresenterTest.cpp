@@ -83,16 +83,76 @@ TEST(TerminalPresenter, AColourIsTakenRedGreenBlueAsAnHtmlAuthorWritesIt) {
 }
 
 TEST(TerminalPresenter, APickerSaysWhatItTakes) {
-    std::istringstream in("red\n#FF0000\n/no/such/folder/here\n\"/\"\n/\n");
+    std::istringstream in("red\n#FF0000\n/no/such/folder/here\n\"/\n\"/\" \"tmp\"\n\"/\"\n");
     std::ostringstream out;
     TerminalPresenter terminal(in, out);
     EXPECT_EQ(terminal.pickColor(0, 0), 255);
     EXPECT_NE(out.str().find("a colour is #RRGGBB or 0xRRGGBB"), std::string::npos);
-    // Z: is the root unless a drive is mapped elsewhere.
+    // Z: is the root unless a drive is mapped elsewhere; a path whole in quotes is taken.
     EXPECT_EQ(terminal.pickFolder(u"Folder", u"", 2), String(u"Z:\\"));
-    EXPECT_NE(out.str().find("/no/such/folder/here is not a folder"), std::string::npos)
-        << out.str();
-    EXPECT_NE(out.str().find("a path holds no quotes: type it without them, /\n"),
+    for (const char* said :
+         {"/no/such/folder/here is not a folder",
+          "unbalanced quote in \"/: type a path as it stands, or whole in double quotes\n",
+          "\"/\" \"tmp\" is no path: type a path as it stands, or whole in double quotes\n"})
+        EXPECT_NE(out.str().find(said), std::string::npos) << said << "\n" << out.str();
+}
+
+class TerminalPicker : public TempFolderTest {
+protected:
+    void SetUp() override {
+        write("\xC3\xA9.txt", "x");
+        std::filesystem::create_directories(dir / "\xC3\xA9");
+        std::filesystem::create_directories(dir / "u0041");
+        write("u0041/page.inc", "x");
+        win32::mapDrive(u'W', dir);
+    }
+    void TearDown() override { win32::resetDriveMap(); }
+};
+
+TEST_F(TerminalPicker, ANameBeyondTheTerminalsCharactersIsListedAndTakenInQuotesWithEscapes) {
+    // Without a locale a name beyond ASCII cannot be typed as it is: the picker lists it in
+    // quotes with \uXXXX, and takes it so, as the refusal of the name as it is says. A
+    // drive path typed as it stands keeps its backslashes, before four hexadecimal digits
+    // too; in quotes such a backslash is \u005C, as the terminal shows it.
+    const std::string ascii = "ANSI_X3.4-1968";
+    const struct {
+        std::string charset, lines;
+        const char16_t* picked;
+        std::string shown;
+    } rows[] = {
+        {ascii, "\xC3\xA9.txt\n\"\\u00E9.txt\"\n", u"W:\\\u00E9.txt",
+         "error: what was typed is no text in the terminal's character set, ANSI_X3.4-1968 "
+         "(LC_ALL, LC_CTYPE or LANG name it); type the line again (in a path in double quotes, "
+         "\\uXXXX writes any character)\nfile: "},
+        {ascii, "\"W:\\\\u00e9.txt\"\n", u"W:\\\u00E9.txt",
+         "in W:\\:  u0041/  \"\\u00E9.txt\"  \"\\u00E9\"/\n"},
+        {ascii, "W:\\u0041\\page.inc\n", u"W:\\u0041\\page.inc", ""},
+        {ascii, "u0041\\page.inc\n", u"W:\\u0041\\page.inc", ""},
+        {ascii, "\"W:\\u005Cu0041\\page.inc\"\n", u"W:\\u0041\\page.inc", ""},
+        {"UTF-8", "\xC3\xA9.txt\n", u"W:\\\u00E9.txt",
+         "in W:\\:  u0041/  \xC3\xA9.txt  \xC3\xA9/\n"},
+    };
+    for (const auto& r : rows) {
+        std::istringstream in(r.lines);
+        std::ostringstream out;
+        TerminalPresenter terminal(in, out, -1, r.charset);
+        EXPECT_EQ(terminal.pickFile({.initDir = u"W:\\", .flags = 0x1000}),
+                  std::optional<String>(r.picked))
+            << r.lines << out.str();
+        EXPECT_NE(out.str().find(r.shown), std::string::npos) << r.lines << out.str();
+    }
+    std::istringstream in("\"W:\\\\u00E9\"\n");
+    std::ostringstream out;
+    TerminalPresenter terminal(in, out, -1, ascii);
+    EXPECT_EQ(terminal.pickFolder(u"", u"", 2), std::optional<String>(u"W:\\\u00E9")) << out.str();
+}
+
+TEST(TerminalPresenter, AnInputBoxRefusingALineOffersNoQuotesItWouldNotRead) {
+    std::istringstream in("caf\xC3\xA9\ncafe\n");
+    std::ostringstream out;
+    TerminalPresenter terminal(in, out, -1, "ANSI_X3.4-1968");
+    EXPECT_EQ(terminal.inputBox(u"Name", u"Name?", u""), std::optional<String>(u"cafe"));
+    EXPECT_NE(out.str().find("(LC_ALL, LC_CTYPE or LANG name it); type the line again\n"),
               std::string::npos)
         << out.str();
 }

@@ -11,8 +11,9 @@
 #   - the worked example of zova call (the page, the command, the terminal and the page
 #     afterwards) and the editors' recipes run as a person would use them, the recipes on
 #     pages where an editor's own count of the caret is not the file's, Vim's also on a
-#     new file, on names its command line would expand; both in a terminal on calls that
-#     fail (why must stay on the screen);
+#     new file, on names its command line would expand, Emacs's also on a display where
+#     zova cannot open windows (why must be shown); both in a terminal on calls that fail
+#     (why must stay on the screen);
 #   - any other block is commands, run one after the other: each must succeed;
 #   - a block listed below with a reason is not run. A block the test does not know fails.
 # A part that cannot run on this machine (an editor or tmux missing) is named, and the test
@@ -364,11 +365,40 @@ runEmacsRecipe() {
       </dev/null >"$runs/emacs.out" 2>&1)
     checkEditorPage "the Emacs recipe in $locale on $format" "$runs/editor.buffer"
   done
+  emacsWithoutWindows "$block"
   # (In a PATH without a compiler, Emacs's compiling of its own code in the background
   # would only fill half the screen with its warnings.)
   editorFailures Emacs "$(printf '%q -nw -Q --eval %q -l %q' "$(command -v emacs)" \
     '(setq native-comp-async-report-warnings-errors nil)' "$block")" \
     M-x zova-call Enter ZovaJScript.ZoJScript Enter jscFor Enter
+}
+
+# The Emacs function where zova cannot open windows on the display (one that no server
+# holds): zova asks at the terminal, where call-process gives it no input, and the dialog is
+# cancelled. The echo area and the buffer *zova*, shown, must say why no window came; the
+# page stays as it was.
+emacsWithoutWindows() {
+  local block=$1 display=99 why
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+  done
+  why="zova: no windows (the display unix:$display "
+  editorPage "${emacsPages[0]}"
+  rm -f "$runs/emacs.shown"
+  (cd "$home" && DISPLAY=unix:$display LC_ALL=$locale timeout 60 emacs --batch -Q -l "$block" \
+    --eval "(progn (find-file \"editor.html\") (search-forward \"var total\")
+              (goto-char (match-beginning 0))
+              (zova-call \"ZovaJScript.ZoJScript\" \"jscFor\")
+              (let ((shown (get-buffer-window \"*zova*\")))
+                (when shown (with-current-buffer (window-buffer shown)
+                              (write-region nil nil \"$runs/emacs.shown\")))))" \
+    </dev/null >"$runs/emacs.no-windows.out" 2>&1)
+  grep -qF "zova call: the document was left as it was: $why" "$runs/emacs.no-windows.out" ||
+    { fail "the Emacs recipe without windows does not say why in the echo area"; cat "$runs/emacs.no-windows.out"; }
+  [ -f "$runs/emacs.shown" ] && [[ $(head -1 "$runs/emacs.shown") == "$why"* ]] ||
+    { fail "the Emacs recipe without windows does not show why in the buffer *zova*"; cat "$runs/emacs.shown"; }
+  printf "$format" "" | cmp -s - "$home/editor.html" ||
+    { fail "the Emacs recipe without windows wrote:"; cat -A "$home/editor.html"; }
 }
 
 # The install table of docs/zova.md against what the README's install put in ~/.local.

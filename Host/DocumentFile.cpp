@@ -33,11 +33,10 @@ constexpr size_t insertionRoom = size_t(1) << 16;
     throw DocumentError(path.string() + ": " + why);
 }
 
-// The file as the platform's reader finds it in the folder held, its storage with `room`
-// more bytes behind the bytes; an error names the file and the reason.
-std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& file,
-                              size_t room = 0) {
-    files::FileBytes read = files::readRegularFile(file, room);
+// The file as the platform's reader finds it in the folder held; an error names the file
+// and the reason.
+std::string readDocumentBytes(const fs::path& shown, const files::ReachedName& file) {
+    files::FileBytes read = files::readRegularFile(file);
     struct stat st {};
     switch (read.result) {
     case files::ReadResult::Read:
@@ -368,12 +367,7 @@ DocumentFile::DocumentFile(fs::path path) : path_(std::move(path)) {
     if (::fstatat(file_.fd(), file_.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > INT32_MAX)
         fail(path_, "is too large to edit (more than 2 GiB)");
-    // Room behind the bytes for as many UTF-16 units as there are bytes, and one: given back
-    // once the bytes are decoded, theirs is the block that the program's allocation
-    // functions keep and hand to the next block of the text's size (the undo copy that a
-    // wizard takes of the text), whose first half is then in memory already.
-    const size_t room = S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 2 : 0;
-    std::string bytes = readDocumentBytes(path_, file_, room);
+    std::string bytes = readDocumentBytes(path_, file_);
     if (const std::string why = unkeptEncoding(bytes); !why.empty())
         fail(path_, why);
     size_ = bytes.size();

@@ -1,16 +1,11 @@
 // The program's allocation function: a block of several megabytes (a whole document, its
 // text in UTF-16, its undo copy) is asked to be backed by huge pages where the kernel gives
 // them on request, so that filling it takes a page fault per 2 MiB rather than per 4 KiB.
-// The large block given back last is kept, its pages still in memory, for the next large
-// block that fits in it (the encoded document in the UTF-16 text's place, say): a fresh
-// block costs the kernel a page cleared for each page filled. A larger request lets the
-// kept block go before it takes its own, so that no more than one large block is ever held
-// idle. Every block is the C library's, taken with malloc and given back with free. A build
-// with the address sanitizer keeps the sanitizer's own allocation functions.
-#include <atomic>
+// Every block is the C library's, taken with malloc and given back with free, at once: none
+// is kept aside for a later one. Linked into the zova program alone. A build with the address
+// sanitizer keeps the sanitizer's own allocation functions.
 #include <cstdint>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -40,31 +35,9 @@ void adviseHugePages(void* block, std::size_t size) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
-// The large block given back last, or null.
-std::atomic<void*> keptBlock{nullptr};
-
-// The kept block when `size` fits in it; else null, the kept block let go.
-void* keptBlockFor(std::size_t size) {
-    void* kept = keptBlock.exchange(nullptr);
-    if (kept && ::malloc_usable_size(kept) >= size)
-        return kept;
-    std::free(kept);
-    return nullptr;
-}
-
-// Keeps a large block in place of the one kept before, which is freed like any other.
-void giveBack(void* block) noexcept {
-    if (block && ::malloc_usable_size(block) >= largeBlock)
-        block = keptBlock.exchange(block);
-    std::free(block);
-}
-
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (size >= largeBlock)
-        if (void* kept = keptBlockFor(size))
-            return kept;
     for (;;) {
         if (void* block = std::malloc(size == 0 ? 1 : size)) {
             if (size >= largeBlock)
@@ -95,27 +68,27 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 }
 
 void operator delete(void* block) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 void operator delete[](void* block) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 void operator delete(void* block, std::size_t) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 void operator delete[](void* block, std::size_t) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 void operator delete(void* block, const std::nothrow_t&) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    giveBack(block);
+    std::free(block);
 }
 
 #endif

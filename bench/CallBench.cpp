@@ -7,12 +7,22 @@
 // copies the same document first, and `per_cp` is the call's time over cp's.
 // BM_CpOfTheDocument times that cp alone, the peer of the call side by side. Each time is
 // the child's, from its start to its end.
+// BM_ScriptDialogOpen opens the script dialog on a 64 MiB document in windows, on a display
+// of the benchmark's own (Xvfb), and reads the memory resident in the zova process once the
+// dialog has the keyboard and its memory has settled (`resident_MiB`, and over the size of
+// the file `resident_per_size`), then cancels it with Escape (xdotool) as a person does;
+// `peak_MiB` is the cancelled call's peak. It runs zova (large_blocks:1) and beside it
+// zova-libc-alloc (large_blocks:0), the same program built without its own allocation
+// functions (Host/LargeBlocks.cpp), whose blocks are the C library's alone (see
+// CMakeLists.txt here).
 #include "tests/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -20,6 +30,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,14 +38,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A class registry of its own, with the JavaScript wizards in it.
+// A class registry of its own, with every deliverable built in it (the JavaScript wizards,
+// the script pad).
 const fs::path& workFolder() {
     static const zova::testing::ScratchFolder scratch("callbench");
     static const fs::path folder = [] {
         const fs::path& f = scratch;
         ::setenv("XDG_DATA_HOME", (f / "data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (f / "config").c_str(), 1);
-        std::string reg = std::string(ZOVA_EXE) + " register " + ZOJSC_LIB + " >/dev/null";
+        std::string reg = std::string(ZOVA_EXE) + " register >/dev/null";
         if (std::system(reg.c_str()) != 0)
             std::abort();
         return f;
@@ -50,14 +62,17 @@ struct ChildRun {
     double seconds = 0;
 };
 
-ChildRun runChild(const std::vector<const char*>& argv) {
+// Starts a child on `argv`, its standard streams on /dev/null, with `env` (NAME=VALUE each)
+// added to its environment.
+pid_t startChild(const std::vector<const char*>& argv, const std::vector<std::string>& env = {}) {
     std::vector<char*> args;
     for (const char* a : argv)
         args.push_back(const_cast<char*>(a));
     args.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
         int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);
@@ -65,12 +80,22 @@ ChildRun runChild(const std::vector<const char*>& argv) {
         ::execvp(args[0], args.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// Waits for the child started at `start` to end.
+ChildRun endOfChild(pid_t pid, std::chrono::steady_clock::time_point start) {
     ChildRun run;
     rusage usage{};
     ::wait4(pid, &run.status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peak = usage.ru_maxrss * 1024L;
     return run;
+}
+
+ChildRun runChild(const std::vector<const char*>& argv) {
+    const auto start = std::chrono::steady_clock::now();
+    return endOfChild(startChild(argv), start);
 }
 
 // One `zova call` inserting into the document.
@@ -181,6 +206,150 @@ void BM_CpOfTheDocument(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
 }
 
+// A display of the benchmark's own (Xvfb on a free number), ended with the process; its
+// name (":N"), or empty when no server could be started.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        const std::string fd = std::to_string(fds[1]);
+        server_ = startChild(
+            {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        ::close(fds[1]);
+        char c = 0;
+        std::string number;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(fds[0]);
+        if (!number.empty())
+            name_ = ":" + number;
+    }
+    ~OwnDisplay() {
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            ::waitpid(server_, nullptr, 0);
+        }
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t server_ = -1;
+    std::string name_;
+};
+
+const std::string& displayName() {
+    static const OwnDisplay display;
+    return display.name();
+}
+
+// What xdotool prints for `arguments` on our display.
+std::string xdotool(const std::string& arguments) {
+    const std::string command =
+        "DISPLAY=" + displayName() + " xdotool " + arguments + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p))
+            out += buffer;
+        ::pclose(p);
+    }
+    return out;
+}
+
+// The memory resident in process `pid` (VmRSS), in bytes.
+long residentOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6)) * 1024L;
+    return 0;
+}
+
+// Whether the child has ended (it is left to be waited for).
+bool hasEnded(pid_t child) {
+    siginfo_t ended{};
+    return ::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           ended.si_pid != 0;
+}
+
+// Polls `done` until it is true, for at most two minutes; false when it never is or the
+// child ends first.
+template <typename Done> bool whileRunning(pid_t child, Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        if (hasEnded(child))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The memory resident in `pid` once two readings a quarter of a second apart differ by less
+// than 1 MiB (at most 20 readings).
+long settledResident(pid_t pid) {
+    long before = residentOf(pid);
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const long now = residentOf(pid);
+        if (std::labs(now - before) < (1L << 20))
+            return now;
+        before = now;
+    }
+    return before;
+}
+
+void BM_ScriptDialogOpen(benchmark::State& state) {
+    const char* zova = state.range(0) != 0 ? ZOVA_EXE : ZOVA_LIBC_ALLOC_EXE;
+    if (displayName().empty()) {
+        state.SkipWithError("no Xvfb (scripts/setup.sh installs it)");
+        return;
+    }
+    if (xdotool("version").empty()) {
+        state.SkipWithError("no xdotool (scripts/setup.sh installs it)");
+        return;
+    }
+    const fs::path doc = workFolder() / "dialog.html";
+    const std::vector<std::string> env = {"DISPLAY=" + displayName(), "QT_QPA_PLATFORM=xcb"};
+    long resident = 0, peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeDocument(doc, inPlaceSize, false);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = startChild({zova, "call", "ZovaScript.ZoScrPad", "CreateScript", "--doc",
+                                      doc.c_str(), "--sel", "100", "--gui"},
+                                     env);
+        // Open once it has the keyboard; cancelled by Escape, after which the call ends.
+        const bool open = whileRunning(
+            pid, [] { return xdotool("getwindowfocus getwindowname") == "Zova Codelle Pad\n"; });
+        if (open) {
+            resident = std::max(resident, settledResident(pid));
+            xdotool("key Escape");
+            whileRunning(pid, [] { return false; });
+        }
+        if (!hasEnded(pid))
+            ::kill(pid, SIGTERM);
+        const ChildRun run = endOfChild(pid, start);
+        peak = std::max(peak, run.peak);
+        if (!open || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 3) {
+            state.SkipWithError(open ? "the cancelled call did not end as unchanged"
+                                     : "the script dialog did not open");
+            return;
+        }
+    }
+    state.counters["resident_MiB"] = static_cast<double>(resident) / (1 << 20);
+    state.counters["resident_per_size"] =
+        static_cast<double>(resident) / static_cast<double>(inPlaceSize);
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+}
+
 BENCHMARK(BM_CpOfTheDocument)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 BENCHMARK(BM_CallWritesInPlace)
@@ -190,6 +359,13 @@ BENCHMARK(BM_CallWritesInPlace)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+
+BENCHMARK(BM_ScriptDialogOpen)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("large_blocks")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK(BM_CallPeakMemory)
     ->ArgsProduct({{0, 1 << 20, 8 << 20, 64 << 20}, {0, 1}})

@@ -41,7 +41,7 @@ namespace {
 
 // Reads the regular file `name` of the folder open as `dir` (AT_FDCWD: a path); `noFollow`
 // (AT_SYMLINK_NOFOLLOW) takes a symbolic link there as no regular file.
-FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow, size_t room = 0) {
+FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow) {
     FileBytes out;
     struct stat st {};
     if (::fstatat(dir, name.c_str(), &st, noFollow) != 0) {
@@ -72,7 +72,7 @@ FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow, size_t 
         return {ReadResult::NotRegular, {}, 0};
     }
     out.result = ReadResult::Read;
-    out.bytes.reserve(static_cast<size_t>(st.st_size) + room);
+    out.bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -96,8 +96,8 @@ FileBytes readRegularFile(const fs::path& file) {
     return readRegularFileAt(AT_FDCWD, file, 0);
 }
 
-FileBytes readRegularFile(const ReachedName& file, size_t room) {
-    return readRegularFileAt(file.fd(), file.name, AT_SYMLINK_NOFOLLOW, room);
+FileBytes readRegularFile(const ReachedName& file) {
+    return readRegularFileAt(file.fd(), file.name, AT_SYMLINK_NOFOLLOW);
 }
 
 } // namespace zova::files

@@ -46,8 +46,7 @@ struct FileBytes {
 // opened for reading, and the open never waits for a writer, so nothing hangs.
 FileBytes readRegularFile(const std::filesystem::path& file);
 // The same for a name that a walk reached, read through its folder's descriptor; a symbolic
-// link under the name is no regular file. The bytes' storage has `room` more bytes behind
-// them, never touched.
-FileBytes readRegularFile(const ReachedName& file, size_t room = 0);
+// link under the name is no regular file.
+FileBytes readRegularFile(const ReachedName& file);
 
 } // namespace zova::files

@@ -1,13 +1,17 @@
-// The program's allocation functions (LargeBlocks.cpp, linked into this test as into zova):
-// a large block given back serves the next large block, and no block is ever handed out
-// while it is still in use.
+// The program's allocation functions (LargeBlocks.cpp, linked into this test as into zova): a
+// block of 4 MiB or more is advised to use huge pages, and a block given back leaves the
+// process's memory at once.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <malloc.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -25,57 +29,66 @@ constexpr bool ownAllocator = true;
 constexpr bool ownAllocator = true;
 #endif
 
-// Where a block lies, kept as a number: the block may be given back meanwhile.
-std::uintptr_t placeOf(const std::unique_ptr<char[]>& b) {
-    return reinterpret_cast<std::uintptr_t>(b.get());
-}
-
 std::unique_ptr<char[]> block(std::size_t size) {
     std::unique_ptr<char[]> b(new char[size]);
-    // Every byte written: a block handed out twice, or too small, would show here.
     std::memset(b.get(), 0x5A, size);
     return b;
 }
 
-TEST(LargeBlocks, ABlockGivenBackServesTheNextLargeBlockThatFitsInIt) {
-    if (!ownAllocator)
-        GTEST_SKIP() << "the address sanitizer's allocation functions are in use";
-    auto first = block(64 * MiB);
-    const std::uintptr_t at = placeOf(first);
-    first.reset();
-    auto smaller = block(48 * MiB);
-    EXPECT_EQ(placeOf(smaller), at);
-    EXPECT_GE(::malloc_usable_size(smaller.get()), 48 * MiB);
+// The process's resident memory in bytes.
+long long resident() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, residentPages = 0;
+    statm >> pages >> residentPages;
+    return residentPages * ::sysconf(_SC_PAGESIZE);
 }
 
-TEST(LargeBlocks, ALargerBlockThanTheOneKeptIsAFreshOneOfItsSize) {
-    if (!ownAllocator)
-        GTEST_SKIP() << "the address sanitizer's allocation functions are in use";
-    block(8 * MiB).reset();
-    auto larger = block(80 * MiB);
-    EXPECT_GE(::malloc_usable_size(larger.get()), 80 * MiB);
-    // Small blocks are the C library's alone, whatever is kept.
-    block(4 * MiB).reset();
-    auto small = block(64);
-    EXPECT_NE(small.get(), nullptr);
+// Whether every mapping that holds a byte of [begin, end) is advised to use huge pages (its
+// VmFlags name "hg").
+bool advisedHugePages(std::uintptr_t begin, std::uintptr_t end) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false, covered = false;
+    while (std::getline(smaps, line)) {
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        if (std::istringstream range(line);
+            range >> std::hex >> from >> dash >> to && dash == '-' && line.find(':') > 8) {
+            inside = from < end && begin < to;
+            covered = covered || inside;
+        } else if (inside && line.rfind("VmFlags:", 0) == 0 &&
+                   line.find(" hg") == std::string::npos)
+            return false;
+    }
+    return covered;
 }
 
-TEST(LargeBlocks, OnlyOneBlockIsKeptAndNeverOneStillInUse) {
+// The pages wholly inside a block, where advice can reach.
+bool blockAdvised(const char* b, std::size_t size) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(b) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(b) + size) & ~(page - 1);
+    return advisedHugePages(begin, end);
+}
+
+TEST(LargeBlocks, ABlockOfFourMebibytesOrMoreIsAdvisedToUseHugePages) {
     if (!ownAllocator)
         GTEST_SKIP() << "the address sanitizer's allocation functions are in use";
-    auto a = block(16 * MiB);
-    auto b = block(16 * MiB);
-    const std::uintptr_t second = placeOf(b);
-    a.reset();
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+        GTEST_SKIP() << "the kernel has no transparent huge pages";
+    for (const std::size_t size : {4 * MiB, 64 * MiB}) {
+        auto b = block(size);
+        EXPECT_TRUE(blockAdvised(b.get(), size)) << size / MiB << " MiB";
+    }
+}
+
+TEST(LargeBlocks, ALargeBlockGivenBackLeavesTheProcessMemory) {
+    if (!ownAllocator)
+        GTEST_SKIP() << "the address sanitizer's allocation functions are in use";
+    auto b = block(64 * MiB);
+    const long long held = resident();
     b.reset();
-    auto c = block(16 * MiB);
-    auto d = block(16 * MiB);
-    EXPECT_EQ(placeOf(c), second);
-    EXPECT_NE(c.get(), d.get());
-    EXPECT_TRUE(d.get() + 16 * MiB <= c.get() || c.get() + 16 * MiB <= d.get());
-    std::memset(d.get(), 0x11, 16 * MiB);
-    EXPECT_EQ(c[0], 0x5A);
-    EXPECT_EQ(c[16 * MiB - 1], 0x5A);
+    EXPECT_GE(held - resident(), static_cast<long long>(60 * MiB));
 }
 
 } // namespace

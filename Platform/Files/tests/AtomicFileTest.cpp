@@ -187,13 +187,6 @@ TEST_F(AtomicFileTest, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
     const FileBytes read = readRegularFile(folder / "a.txt");
     EXPECT_EQ(read.result, ReadResult::Read);
     EXPECT_EQ(read.bytes, "bytes");
-    // Room asked behind the bytes is storage only.
-    const Walk walk = walkTo(folder / "a.txt");
-    ASSERT_TRUE(walk.reached);
-    const FileBytes roomy = readRegularFile(*walk.reached, 1000);
-    EXPECT_EQ(roomy.result, ReadResult::Read);
-    EXPECT_EQ(roomy.bytes, "bytes");
-    EXPECT_GE(roomy.bytes.capacity(), size_t(1005));
 }
 
 // The value of an extended attribute, empty when there is none.

@@ -1,6 +1,8 @@
 // The display check's own program (zova-display-check), run as a child of the host for a
-// limited time: the client libraries it calls may wait on a display for ever, and only a
-// process of their own can be ended when they do.
+// limited time: Qt and the client libraries it calls may wait on a display for ever, and only
+// a process of their own can be ended when they do. The child ends with the host, whatever
+// ends it (a signal included): the system kills it when the host's thread that started it
+// ends.
 #pragma once
 
 #include <chrono>
@@ -17,7 +19,9 @@ struct ChildAnswer {
         Failed,   // `why`: it could not be run, or it ended otherwise
     };
     Kind kind = Kind::Failed;
-    std::string output, why;
+    // What it wrote on standard output, however it ended.
+    std::string output;
+    std::string why;
 };
 
 // Runs `program` with `arguments` (the environment is the host's) through the file that was

@@ -103,7 +103,14 @@ ChildAnswer runChild(const std::filesystem::path& program,
         return failed(program.string() + " cannot be run: " + std::strerror(errno));
     Descriptor reading(pipe[0]), writing(pipe[1]);
     const pid_t host = ::getpid();
+    // No handler of the host's runs in the child before it is the program: signals wait
+    // across the fork, and the child gives each handled one its default action first.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
     const pid_t child = ::fork();
+    if (child != 0)
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (child < 0)
         return failed(program.string() + " cannot be run: " + std::strerror(errno));
     if (child == 0) {
@@ -112,6 +119,16 @@ ChildAnswer runChild(const std::filesystem::path& program,
         // that started it ends, and not started where the host ended before that was asked.
         // Its descriptor is moved above the standard ones first, where a host started
         // without them got one of their numbers for it.
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction found {};
+            if (::sigaction(signal, nullptr, &found) == 0 &&
+                ((found.sa_flags & SA_SIGINFO) || found.sa_handler != SIG_IGN)) {
+                found.sa_flags = 0;
+                found.sa_handler = SIG_DFL;
+                ::sigaction(signal, &found, nullptr);
+            }
+        }
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
         if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != host)
             ::_exit(127);
         const int file = ::fcntl(checked.fd(), F_DUPFD_CLOEXEC, 3);

@@ -145,7 +145,18 @@ std::string whyNotOpened(bool x, const std::string& name) {
 
 } // namespace
 
-std::optional<std::string> whyNoDisplayAnswers() {
+std::optional<std::string> whyNoDisplayAnswers(const std::function<void()>& meanwhile) {
+    // `meanwhile` once, however the answer comes.
+    bool called = false;
+    const auto callMeanwhile = [&] {
+        if (!called && meanwhile)
+            meanwhile();
+        called = true;
+    };
+    const struct AtAnswer {
+        const decltype(callMeanwhile)& call;
+        ~AtAnswer() { call(); }
+    } atAnswer{callMeanwhile};
     const bool chosen = !variable("QT_QPA_PLATFORM").empty();
     const std::string x = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
     const size_t displays = (x.empty() ? 0 : 1) + (wayland.empty() ? 0 : 1);
@@ -167,7 +178,8 @@ std::optional<std::string> whyNoDisplayAnswers() {
     if (given)
         ::setenv("QT_QPA_PLATFORM", given, 1);
     // Qt's platform started as the windows will start it, in the check's program.
-    const ChildAnswer qt = runChild(displayCheckProgram(), {"qt"}, timeToAnswer);
+    const ChildAnswer qt = runChild(displayCheckProgram(), {"qt"}, timeToAnswer,
+                                    std::chrono::seconds(20), callMeanwhile);
     // The '.' that says the program started, then what Qt said.
     const std::string_view said = std::string_view(qt.output).substr(qt.output.empty() ? 0 : 1);
     if (qt.kind == ChildAnswer::Kind::Answered && (said == "ok\n" || said.ends_with("\nok\n")))

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ std::string tryWaylandDisplay(std::string_view name, std::chrono::milliseconds l
 // given the display that is set in it: X (DISPLAY) or Wayland (WAYLAND_DISPLAY), and where both
 // are set and only one opens with its client library, that one. Else why the windows cannot
 // open: the displays that are set and cannot be opened, each with its reason; where they can
-// (or none is set), Qt's own words.
-std::optional<std::string> whyNoDisplayAnswers();
+// (or none is set), Qt's own words. `meanwhile` is called once, while Qt starts (or before the
+// answer, where Qt is not started).
+std::optional<std::string> whyNoDisplayAnswers(const std::function<void()>& meanwhile = {});
 
 } // namespace zova::host

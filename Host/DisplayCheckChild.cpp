@@ -81,7 +81,7 @@ std::optional<int> endedBy(pid_t child, Clock::time_point deadline) {
 
 ChildAnswer runChild(const std::filesystem::path& program,
                      const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
-                     std::chrono::milliseconds startLimit) {
+                     std::chrono::milliseconds startLimit, const std::function<void()>& meanwhile) {
     auto deadline = Clock::now() + startLimit;
     CheckedLibrary checked = checkLibrary(program.string());
     if (checked.verdict() == CheckedLibrary::Verdict::Refused)
@@ -139,6 +139,8 @@ ChildAnswer runChild(const std::filesystem::path& program,
         ::_exit(127);
     }
     writing = Descriptor();
+    if (meanwhile)
+        meanwhile();
     std::string output;
     const bool closed = readUntilClosed(reading.get(), output, deadline, limit);
     std::optional<int> status = closed ? endedBy(child, deadline) : std::nullopt;

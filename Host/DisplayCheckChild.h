@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct ChildAnswer {
 // the first byte it writes, which the program writes once it has started: a machine slow to
 // start a process is not taken for a program that does not end. It is given `startLimit` to
 // write that byte. At most 64 KiB of its standard output is kept; its standard error is the
-// host's.
+// host's. `meanwhile`, where given, is called once the program is started, before its output
+// is read (what the program writes meanwhile waits in the pipe, and its time counts from when
+// it is read).
 ChildAnswer runChild(const std::filesystem::path& program,
                      const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
-                     std::chrono::milliseconds startLimit = std::chrono::seconds(20));
+                     std::chrono::milliseconds startLimit = std::chrono::seconds(20),
+                     const std::function<void()>& meanwhile = {});
 
 } // namespace zova::host

@@ -53,11 +53,19 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
     // The runtime folder first: the check starts Qt as the windows will, in the same
     // environment (where there is no folder, Qt would make one of its own for the check).
     provideRuntimeFolder();
-    const auto noDisplay = offscreen ? std::nullopt : whyNoDisplayAnswers();
+    // The library is loaded while the check's Qt starts (loading it starts no window), so that
+    // the two take the time of the longer.
     std::string error = checked.why();
-    void* library = checked.verdict() == CheckedLibrary::Verdict::Checked
-                        ? loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error)
-                        : nullptr;
+    void* library = nullptr;
+    const auto load = [&] {
+        if (checked.verdict() == CheckedLibrary::Verdict::Checked)
+            library = loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error);
+    };
+    std::optional<std::string> noDisplay;
+    if (offscreen)
+        load();
+    else
+        noDisplay = whyNoDisplayAnswers(load);
     if (!library) {
         why = "the windows' library cannot be loaded (" + error + ")";
         return nullptr;

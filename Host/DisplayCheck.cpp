@@ -1,6 +1,5 @@
 #include "DisplayCheck.h"
 #include "DisplayCheckChild.h"
-#include "PlatformPlugins.h"
 #include "Verbs.h"
 
 #include <cerrno>
@@ -34,6 +33,24 @@ std::string shown(std::string_view text) {
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
             c = '?';
     return text.size() > mostShown ? line + "..." : line;
+}
+
+// What a program said over several lines, as one line: each line trimmed, the empty ones left
+// out, the rest joined by "; " and shown as shown() shows it.
+std::string saidInOneLine(std::string_view text) {
+    std::string joined;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (!line.empty())
+            joined.append(joined.empty() ? "" : "; ").append(line);
+    }
+    return shown(joined);
 }
 
 std::string systemReason(std::string_view number) {
@@ -104,66 +121,96 @@ std::string tryWaylandDisplay(std::string_view name, std::chrono::milliseconds l
     return tryDisplay("wayland", name, limit);
 }
 
-std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins) {
-    // The platforms that QT_QPA_PLATFORM names, each NAME[:ARGUMENTS], tried in turn.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool chosen = platform && *platform;
-    bool wantX = !chosen, wantWayland = !chosen;
-    if (chosen) {
-        for (const std::string_view entry : qtListEntries(platform, ';')) {
-            const std::string_view name = entry.substr(0, entry.find(':'));
-            if (name.empty())
-                continue;
-            if (name == "xcb")
-                wantX = true;
-            else if (name.starts_with("wayland"))
-                wantWayland = true;
-            else
-                return std::nullopt; // a platform that opens without a display of these
-        }
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The display `name` of DISPLAY (the X one) or of WAYLAND_DISPLAY, opened with its client
+// library: empty when it opens, else why not, naming the display.
+std::string whyNotOpened(bool x, const std::string& name) {
+    if (x) {
+        const std::string why = tryXDisplay(name, timeToAnswer);
+        if (why.empty())
+            return why;
+        if (why.starts_with("is not of the form"))
+            return "the display \"" + name + "\" " + why;
+        return "the display " + name + " " + why;
     }
-    const char* x = wantX ? std::getenv("DISPLAY") : nullptr;
-    const char* wayland = wantWayland ? std::getenv("WAYLAND_DISPLAY") : nullptr;
-    const auto pluginFolders = platformPluginFolders(qtPlugins);
-    std::vector<std::string> failures;
-    bool xAnswers = false, waylandAnswers = false;
-    if (x && *x) {
-        const std::string name = x;
-        if (std::string why = tryXDisplay(name, timeToAnswer);
-            why.starts_with("is not of the form"))
-            failures.push_back("the display \"" + name + "\" " + why);
-        else if (!why.empty())
-            failures.push_back("the display " + name + " " + why);
-        else if (why = whyNoPlatformPlugin("libqxcb", pluginFolders); !why.empty())
-            failures.push_back("the display " + name + " cannot be opened: " + why);
-        else
-            xAnswers = true;
+    const std::string why = tryWaylandDisplay(name, timeToAnswer);
+    return why.empty() ? why : "the Wayland display " + name + " " + why;
+}
+
+} // namespace
+
+std::optional<std::string> whyNoDisplayAnswers(const std::function<void()>& meanwhile) {
+    // `meanwhile` once, however the answer comes.
+    bool called = false;
+    const auto callMeanwhile = [&] {
+        if (!called && meanwhile)
+            meanwhile();
+        called = true;
+    };
+    const struct AtAnswer {
+        const decltype(callMeanwhile)& call;
+        ~AtAnswer() { call(); }
+    } atAnswer{callMeanwhile};
+    const bool chosen = !variable("QT_QPA_PLATFORM").empty();
+    const std::string x = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
+    const size_t displays = (x.empty() ? 0 : 1) + (wayland.empty() ? 0 : 1);
+    // Where the person chose no platform, Qt is given the display that is set, or where both
+    // are, the one that opens with its client library if only one does (both are tried: cheap
+    // beside Qt's start). Where neither opens, nothing would.
+    bool tried = false;
+    const char* given = nullptr;
+    if (!chosen && displays == 2) {
+        const std::string xWhy = whyNotOpened(true, x), waylandWhy = whyNotOpened(false, wayland);
+        if (!xWhy.empty() && !waylandWhy.empty())
+            return xWhy + ", and " + waylandWhy;
+        if (xWhy.empty() != waylandWhy.empty())
+            given = xWhy.empty() ? "xcb" : "wayland";
+        tried = true;
+    } else if (!chosen && displays == 1) {
+        given = x.empty() ? "wayland" : "xcb";
     }
-    if (wayland && *wayland) {
-        const std::string name = wayland;
-        if (std::string why = tryWaylandDisplay(name, timeToAnswer); !why.empty())
-            failures.push_back("the Wayland display " + name + " " + why);
-        else if (why = whyNoPlatformPlugin("libqwayland", pluginFolders); !why.empty())
-            failures.push_back("the Wayland display " + name + " cannot be opened: " + why);
-        else
-            waylandAnswers = true;
-    }
-    if (xAnswers || waylandAnswers) {
-        // Qt is told of the one that answered; where both did, it chooses as it would.
-        if (!chosen && xAnswers != waylandAnswers)
-            ::setenv("QT_QPA_PLATFORM", xAnswers ? "xcb" : "wayland", 1);
+    if (given)
+        ::setenv("QT_QPA_PLATFORM", given, 1);
+    // Qt's platform started as the windows will start it, in the check's program.
+    const ChildAnswer qt = runChild(displayCheckProgram(), {"qt"}, timeToAnswer,
+                                    std::chrono::seconds(20), callMeanwhile);
+    // The '.' that says the program started, then what Qt said.
+    const std::string_view said = std::string_view(qt.output).substr(qt.output.empty() ? 0 : 1);
+    if (qt.kind == ChildAnswer::Kind::Answered && (said == "ok\n" || said.ends_with("\nok\n")))
         return std::nullopt;
+    if (given)
+        ::unsetenv("QT_QPA_PLATFORM");
+    if (qt.kind == ChildAnswer::Kind::TimedOut) {
+        const std::string waitedFor = !given ? "Qt's platform"
+                                      : std::string_view(given) == "xcb"
+                                          ? "the display " + x
+                                          : "the Wayland display " + wayland;
+        return waitedFor + " does not answer within " + withinLimit(timeToAnswer);
     }
-    if (failures.empty())
-        return std::string("no display (") +
-               (wantX && wantWayland ? "DISPLAY or WAYLAND_DISPLAY"
-                : wantX              ? "DISPLAY"
-                                     : "WAYLAND_DISPLAY") +
-               ") is set";
-    std::string why = failures.front();
-    for (size_t i = 1; i < failures.size(); ++i)
-        why += ", and " + failures[i];
-    return why;
+    if (qt.kind == ChildAnswer::Kind::Failed && qt.output.empty())
+        return "the windows cannot be tried: " + qt.why;
+    // Qt could not start: the displays that are set, opened with their client libraries, say
+    // why in their servers' words where none of them can be opened; else Qt's own words tell.
+    if (!tried && displays > 0) {
+        std::vector<std::string> failures;
+        for (const bool isX : {true, false})
+            if (const std::string& name = isX ? x : wayland; !name.empty())
+                if (std::string why = whyNotOpened(isX, name); !why.empty())
+                    failures.push_back(std::move(why));
+        if (failures.size() == displays)
+            return failures.size() == 1 ? failures.front()
+                                        : failures.front() + ", and " + failures.back();
+    }
+    if (!chosen && displays == 0)
+        return "no display (DISPLAY or WAYLAND_DISPLAY) is set";
+    const std::string words = saidInOneLine(said);
+    return "Qt cannot start its platform: " + (words.empty() ? qt.why : words);
 }
 
 } // namespace zova::host

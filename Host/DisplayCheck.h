@@ -1,20 +1,22 @@
-// Whether the windows have a display to open on, tried before Qt is started: Qt ends the
-// process when the display it is given cannot be opened. A display is opened as the windows
-// open it, by the client library they use (libxcb for X, libwayland-client for Wayland),
-// in a program of its own that is given a short time (see DisplayCheckChild.h); and Qt's
-// platform plugin for it is looked for.
+// Whether the windows can open, asked before they start: Qt ends the process that cannot start
+// its platform, and may wait for ever on a display that does not answer. Qt's platform is
+// started as the windows will start it, with one round trip to its server, in a program of its
+// own that is given a short time and ends with zova (see DisplayCheckChild.h); where it cannot
+// start, the displays that are set are opened with their own client libraries (libxcb for X,
+// libwayland-client for Wayland), whose words are the servers'.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zova::host {
 
-// The program that opens a display with its client library, installed beside the windows'
-// library.
+// The program that starts Qt's platform, or opens a display with its client library,
+// installed beside the windows' library.
 std::filesystem::path displayCheckProgram();
 
 // Opens the X display `name` (as DISPLAY names it) with the X client library, with the
@@ -30,13 +32,14 @@ std::string tryXDisplay(std::string_view name, std::chrono::milliseconds limit);
 // when the display answered, else what it does, in the same words.
 std::string tryWaylandDisplay(std::string_view name, std::chrono::milliseconds limit);
 
-// Nullopt when a display of the platform that Qt will open can be opened: the one
-// QT_QPA_PLATFORM names (a platform that needs no display, offscreen for instance, is taken
-// as it is); otherwise X (DISPLAY) and Wayland (WAYLAND_DISPLAY), those that are set. A
-// display can be opened when Qt's platform plugin for it is found (Qt's plugin folder being
-// `qtPlugins`, see PlatformPlugins.h) and its client library opens it. Qt is then given the
-// one that can be opened, where only one can, in QT_QPA_PLATFORM. Else why none can, naming
-// each display with its reason.
-std::optional<std::string> whyNoDisplayAnswers(const std::filesystem::path& qtPlugins);
+// Nullopt when Qt's platform starts as the windows will start it (from the environment as it
+// is), has a screen and answers a round trip; a start Qt ends or a library ends, or one that
+// takes longer than two seconds, is not. Where no platform is chosen (QT_QPA_PLATFORM), Qt is
+// given the display that is set in it: X (DISPLAY) or Wayland (WAYLAND_DISPLAY), and where both
+// are set and only one opens with its client library, that one. Else why the windows cannot
+// open: the displays that are set and cannot be opened, each with its reason; where they can
+// (or none is set), Qt's own words. `meanwhile` is called once, while Qt starts (or before the
+// answer, where Qt is not started).
+std::optional<std::string> whyNoDisplayAnswers(const std::function<void()>& meanwhile = {});
 
 } // namespace zova::host

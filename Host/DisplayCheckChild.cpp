@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,7 +81,7 @@ std::optional<int> endedBy(pid_t child, Clock::time_point deadline) {
 
 ChildAnswer runChild(const std::filesystem::path& program,
                      const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
-                     std::chrono::milliseconds startLimit) {
+                     std::chrono::milliseconds startLimit, const std::function<void()>& meanwhile) {
     auto deadline = Clock::now() + startLimit;
     CheckedLibrary checked = checkLibrary(program.string());
     if (checked.verdict() == CheckedLibrary::Verdict::Refused)
@@ -101,13 +102,35 @@ ChildAnswer runChild(const std::filesystem::path& program,
     if (::pipe2(pipe.data(), O_CLOEXEC) != 0)
         return failed(program.string() + " cannot be run: " + std::strerror(errno));
     Descriptor reading(pipe[0]), writing(pipe[1]);
+    const pid_t host = ::getpid();
+    // No handler of the host's runs in the child before it is the program: signals wait
+    // across the fork, and the child gives each handled one its default action first.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
     const pid_t child = ::fork();
+    if (child != 0)
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (child < 0)
         return failed(program.string() + " cannot be run: " + std::strerror(errno));
     if (child == 0) {
         // Only what may be called between fork and exec in a process that has threads. The
-        // program's descriptor is moved above the standard ones first, where a host started
+        // program ends with the host, whatever ends the host: killed when the host's thread
+        // that started it ends, and not started where the host ended before that was asked.
+        // Its descriptor is moved above the standard ones first, where a host started
         // without them got one of their numbers for it.
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction found {};
+            if (::sigaction(signal, nullptr, &found) == 0 &&
+                ((found.sa_flags & SA_SIGINFO) || found.sa_handler != SIG_IGN)) {
+                found.sa_flags = 0;
+                found.sa_handler = SIG_DFL;
+                ::sigaction(signal, &found, nullptr);
+            }
+        }
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != host)
+            ::_exit(127);
         const int file = ::fcntl(checked.fd(), F_DUPFD_CLOEXEC, 3);
         const bool out =
             writing.get() == 1 ? ::fcntl(1, F_SETFD, 0) == 0 : ::dup2(writing.get(), 1) == 1;
@@ -116,6 +139,8 @@ ChildAnswer runChild(const std::filesystem::path& program,
         ::_exit(127);
     }
     writing = Descriptor();
+    if (meanwhile)
+        meanwhile();
     std::string output;
     const bool closed = readUntilClosed(reading.get(), output, deadline, limit);
     std::optional<int> status = closed ? endedBy(child, deadline) : std::nullopt;
@@ -123,18 +148,20 @@ ChildAnswer runChild(const std::filesystem::path& program,
         ::kill(child, SIGKILL);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
-        return {ChildAnswer::Kind::TimedOut, {}, {}};
+        return {ChildAnswer::Kind::TimedOut, std::move(output), {}};
     }
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
         return {ChildAnswer::Kind::Answered, std::move(output), {}};
-    if (WIFSIGNALED(*status))
-        return failed(program.string() + " was ended by signal " +
-                      std::to_string(WTERMSIG(*status)) + " (" + ::strsignal(WTERMSIG(*status)) +
-                      ")");
-    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 127)
-        return failed(program.string() + " cannot be run");
-    return failed(program.string() + " ended with status " +
-                  std::to_string(WIFEXITED(*status) ? WEXITSTATUS(*status) : -1));
+    ChildAnswer ended =
+        failed(WIFSIGNALED(*status) ? program.string() + " was ended by signal " +
+                                          std::to_string(WTERMSIG(*status)) + " (" +
+                                          ::strsignal(WTERMSIG(*status)) + ")"
+               : WIFEXITED(*status) && WEXITSTATUS(*status) == 127
+                   ? program.string() + " cannot be run"
+                   : program.string() + " ended with status " +
+                         std::to_string(WIFEXITED(*status) ? WEXITSTATUS(*status) : -1));
+    ended.output = std::move(output);
+    return ended;
 }
 
 } // namespace zova::host

@@ -1,11 +1,19 @@
-// zova-display-check: opens a display with the client library the windows open it with, and
-// says how that went. It runs as a program of its own, which the host waits for a short time
-// and kills after that, because the library may wait on a display for ever.
+// zova-display-check: whether the windows can open, asked of the windows' own start. It runs
+// as a program of its own, which the host waits for a short time and kills after that (and
+// which ends with the host: see DisplayCheckChild.h), because what it calls may wait on a
+// display for ever, and Qt ends the process that cannot start its platform.
+//   zova-display-check qt             Qt's platform started as the windows start it, and one
+//                                     round trip to its server
 //   zova-display-check x NAME         xcb_connect(NAME), and the screen the name gives
 //   zova-display-check wayland NAME   wl_display_connect(NAME) and a first round trip
 // Standard output is '.' once the program has started (the host's time for the display counts
-// from there), then one line, then what the library wrote on standard error meanwhile (an X
-// server's reason for refusing the client, the Wayland library's message), as it wrote it:
+// from there). Then, for qt: what Qt and the libraries it loads say (Qt's notes, warnings and
+// the fatal message that ends its start, one a line, and what the libraries write on standard
+// error), and "ok" as the last line, with status 0, when the platform started, has a screen
+// and answered; a start that Qt ends is ended here with status 1 (and no core), one that a
+// library ends keeps the library's status. For x and wayland: one line, then what the library
+// wrote on standard error meanwhile (an X server's reason for refusing the client, the Wayland
+// library's message), as it wrote it:
 //   ok              the display can be opened
 //   name            the library cannot read the display's name
 //   screen N        the server has no screen N
@@ -13,13 +21,19 @@
 //   closed ERRNO    the connection was made and then failed (ERRNO 0: no reason known)
 //   library         the library cannot be loaded (the loader's reason follows)
 //   error N         the X library's error N, none of the above
-// The libraries are loaded when they are wanted, so that a machine without one simply has no
-// display of that kind.
+// The client libraries are loaded when they are wanted, so that a machine without one simply
+// has no display of that kind; they explain, in the server's words, a display that Qt cannot
+// open.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <dlfcn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -154,6 +168,51 @@ std::string tryWayland(const char* name) {
     return answer;
 }
 
+// The program's own time, should the host not end it: the host's time to start it and for the
+// display, and some.
+constexpr unsigned ownLimitSeconds = 30;
+
+// Whether a message of Qt's was passed on (from any of its threads).
+std::atomic<bool> qtSaid = false;
+
+// Qt's notes (its reason for a plugin that does not load is one), warnings and worse, passed
+// on as they come, one a line (standard error is the host's pipe by then). The fatal message that
+// ends a start Qt cannot make ends the program at once, without the core that Qt's abort would
+// leave; it is passed on (its first line) only where Qt said nothing before it: after Qt's reason
+// it is advice for an application's user.
+void passOn(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg)
+        return;
+    if (type != QtFatalMsg || !qtSaid) {
+        const std::string text = message.toLocal8Bit().toStdString();
+        writeAll(2, (type == QtFatalMsg ? text.substr(0, text.find('\n')) : text) + "\n");
+    }
+    qtSaid = true;
+    if (type == QtFatalMsg)
+        ::_exit(1);
+}
+
+// Qt's platform started as the windows start it (Platform/QtPresenter/QtPresenter.cpp: the
+// same arguments, and the platform chosen from the environment as it is), then the screen
+// the windows want and a round trip to the server.
+[[noreturn]] void startQt() {
+    // What the libraries write goes to the host with Qt's words.
+    ::dup2(1, 2);
+    qInstallMessageHandler(passOn);
+    static int argc = 1;
+    static char name[] = "zova";
+    static char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    if (!QGuiApplication::primaryScreen()) {
+        writeAll(2, "no screen\n");
+        ::_exit(1);
+    }
+    QGuiApplication::sync();
+    writeAll(1, "ok\n");
+    // Ended at once: the windows start afresh in the host.
+    ::_exit(0);
+}
+
 } // namespace
 
 // Every connection the libraries make goes through here, to be seen.
@@ -167,12 +226,18 @@ extern "C" int connect(int fd, const sockaddr* address, socklen_t length) {
 }
 
 int main(int argc, char** argv) {
-    const std::string_view kind = argc == 3 ? argv[1] : "";
-    if (kind != "x" && kind != "wayland") {
-        writeAll(2, "usage: zova-display-check x|wayland NAME\n");
+    ::alarm(ownLimitSeconds);
+    // A library that aborts (Xlib does, on replies it cannot place) leaves no core behind.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const std::string_view kind = argc >= 2 ? argv[1] : "";
+    if (!(kind == "qt" && argc == 2) && !((kind == "x" || kind == "wayland") && argc == 3)) {
+        writeAll(2, "usage: zova-display-check qt|x NAME|wayland NAME\n");
         ::_exit(2);
     }
     writeAll(1, ".");
+    if (kind == "qt")
+        startQt();
     std::string answer, said;
     {
         const StandardErrorKept kept;

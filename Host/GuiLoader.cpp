@@ -1,6 +1,6 @@
 #include "GuiLoader.h"
 #include "DisplayCheck.h"
-#include "PlatformPlugins.h"
+#include "FolderRemovedOnSignal.h"
 #include "PrivateFolder.h"
 #include "Verbs.h"
 
@@ -22,13 +22,15 @@ constexpr const char* libraryName = "libzova_qt.so";
 // The windows want a runtime folder that only the user may enter (XDG_RUNTIME_DIR). Where
 // the session gives none, they get a private one, made with that mode, in place of a name
 // in the shared temporary folder that another user could make first (and of a warning on
-// every run).
+// every run). It is removed however zova ends: at its end, or by the signal that ends it.
 void provideRuntimeFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
         return;
     static const PrivateFolder folder("zova-runtime");
-    if (!folder.path().empty())
-        ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    if (folder.path().empty())
+        return;
+    removeFolderWhenASignalEnds(folder.path());
+    ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
 }
 
 } // namespace
@@ -48,14 +50,22 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
         why = "the windows' library cannot be loaded (" + path.string() + " " + checked.why() + ")";
         return nullptr;
     }
-    // The display is tried before the runtime folder is provided, which a Wayland display
-    // named in no folder of the session would be looked for in.
-    const auto noDisplay = offscreen ? std::nullopt : whyNoDisplayAnswers(builtInQtPlugins());
+    // The runtime folder first: the check starts Qt as the windows will, in the same
+    // environment (where there is no folder, Qt would make one of its own for the check).
     provideRuntimeFolder();
+    // The library is loaded while the check's Qt starts (loading it starts no window), so that
+    // the two take the time of the longer.
     std::string error = checked.why();
-    void* library = checked.verdict() == CheckedLibrary::Verdict::Checked
-                        ? loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error)
-                        : nullptr;
+    void* library = nullptr;
+    const auto load = [&] {
+        if (checked.verdict() == CheckedLibrary::Verdict::Checked)
+            library = loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error);
+    };
+    std::optional<std::string> noDisplay;
+    if (offscreen)
+        load();
+    else
+        noDisplay = whyNoDisplayAnswers(load);
     if (!library) {
         why = "the windows' library cannot be loaded (" + error + ")";
         return nullptr;

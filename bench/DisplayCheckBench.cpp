@@ -1,10 +1,10 @@
 // What the display check adds to the time to the first window: the check of an X display
-// (its program started, the X client library loaded and connected, the connection set up),
+// (its program started with Qt's libraries, Qt's platform started on the display and a round
+// trip made),
 // side by side with a bare Qt application that opens its first window on the same display and
 // waits until the window is shown, each in a process of its own as a zova call starts. The
 // display is an Xvfb of the benchmark's own, started with it.
 #include "Host/DisplayCheck.h"
-#include "Host/PlatformPlugins.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ void BM_DisplayCheck(benchmark::State& state) {
     display();
     for (auto _ : state) {
         ::unsetenv("QT_QPA_PLATFORM");
-        if (auto why = zova::host::whyNoDisplayAnswers(zova::host::builtInQtPlugins())) {
+        if (auto why = zova::host::whyNoDisplayAnswers()) {
             state.SkipWithError(why->c_str());
             break;
         }

@@ -1,9 +1,8 @@
-// A display tried as the windows open it: with the X or Wayland client library itself, in a
-// program of its own held to a time limit, with the user's authorization as the X library
-// finds it; Qt's platform plugin for the display must be there; Qt is then given its platform.
+// Whether the windows can open, asked of Qt's own start in a program of its own held to a time
+// limit; a display that cannot be opened is explained with the X or Wayland client library
+// itself, with the user's authorization as the X library finds it.
 #include "Host/DisplayCheck.h"
 #include "Host/DisplayCheckChild.h"
-#include "Host/PlatformPlugins.h"
 #include "Platform/Automation/Descriptor.h"
 #include "TempFolder.h"
 #include "tests/ScopedVariable.h"
@@ -99,14 +98,13 @@ std::string setupRequest(const std::string& name, const std::string& data) {
            static_cast<char>(data.size()) + std::string(3, '\0') + padded(name) + padded(data);
 }
 
-// Displays of the test's own, tried as the windows open them. Qt's plugin folder (qtPlugins)
-// holds the platform plugins of X and Wayland, and the user has no authority file.
+// Displays of the test's own, tried as the windows open them; the user has no authority file.
+// Without the windows (no Qt at build time) there is no check's program, and nothing to try.
 class DisplayCheckWith : public TempFolderTest {
 protected:
     ScopedVariable platform{"QT_QPA_PLATFORM"}, x{"DISPLAY"}, wayland{"WAYLAND_DISPLAY"},
         runtime{"XDG_RUNTIME_DIR"}, pluginPath{"QT_PLUGIN_PATH"},
         platformPluginPath{"QT_QPA_PLATFORM_PLUGIN_PATH"}, authority{"XAUTHORITY"}, home{"HOME"};
-    const std::filesystem::path qtPlugins = dir / "qt";
     int listening = -1, connection = -1;
     Descriptor reserved; // the local X socket of a display reached over TCP, never listened on
     std::string request; // what the display read, once it has answered
@@ -118,9 +116,12 @@ protected:
         platformPluginPath.set(nullptr);
         authority.set((dir / "Xauthority").c_str());
         home.set(dir.c_str());
-        std::filesystem::create_directories(qtPlugins / "platforms");
-        for (const char* plugin : {"libqxcb.so", "libqwayland-generic.so"})
-            std::ofstream(qtPlugins / "platforms" / plugin) << "plugin";
+        // Qt, started by the check, keeps its runtime files there.
+        runtime.set(dir.c_str());
+    }
+    void SetUp() override {
+        if (!std::filesystem::exists(displayCheckProgram()))
+            GTEST_SKIP() << "built without the windows";
     }
     ~DisplayCheckWith() override {
         answered();
@@ -136,7 +137,7 @@ protected:
             ::close(listening);
         listening = -1;
     }
-    std::optional<std::string> check() { return whyNoDisplayAnswers(qtPlugins); }
+    std::optional<std::string> check() { return whyNoDisplayAnswers(); }
     static bool bindLocal(int fd, const std::string& path, bool abstract) {
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
@@ -306,16 +307,12 @@ TEST_F(DisplayCheckWith, TheCookieIsTheOneTheXClientLibraryFinds) {
         {"an empty XAUTHORITY", "", dir.string(), ""},
         {"neither", std::nullopt, std::nullopt, ""},
     };
-    x.set(name.c_str());
-    wayland.set(nullptr);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         authority.set(r.xauthority ? r.xauthority->c_str() : nullptr);
         home.set(r.home ? r.home->c_str() : nullptr);
-        platform.set(nullptr);
         serve(FakeAnswer::Refuse, "Invalid MIT-MAGIC-COOKIE-1 key");
-        EXPECT_EQ(check(), "the display " + name +
-                               " refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key");
+        EXPECT_EQ(tryXDisplay(name, 20s), "refuses the connection: Invalid MIT-MAGIC-COOKIE-1 key");
         answered();
         EXPECT_EQ(request, r.given.empty() ? setupRequest("", "")
                                            : setupRequest("MIT-MAGIC-COOKIE-1", r.given));
@@ -324,26 +321,26 @@ TEST_F(DisplayCheckWith, TheCookieIsTheOneTheXClientLibraryFinds) {
 
 // A server over TCP, named by its address, or by its number alone where it listens on TCP
 // alone (as in many containers): the X client library then reaches port 6000 + NUMBER of this
-// machine.
+// machine. Where both displays are set and neither opens, both are named, and Qt is not
+// started.
 TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
     for (const bool byNumber : {false, true}) {
         SCOPED_TRACE(byNumber ? "by its number" : "by its address");
         const std::string name = byNumber
                                      ? ":" + std::to_string(listenX(true))
                                      : "127.0.0.1:" + std::to_string(listenTcp() - 6000) + ".0";
+        serve(FakeAnswer::Accept);
+        EXPECT_EQ(tryXDisplay(name, 20s), "");
+        answered();
+        closeListening();
         platform.set(nullptr);
         x.set(name.c_str());
         wayland.set("wayland-none");
         runtime.set(dir.c_str());
-        serve(FakeAnswer::Accept);
-        EXPECT_EQ(check(), std::nullopt);
-        EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
-        answered();
-        closeListening();
-        platform.set(nullptr);
         EXPECT_EQ(check(), "the display " + name +
                                " does not answer: Connection refused, and the Wayland display "
                                "wayland-none does not answer: No such file or directory");
+        EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
         reserved = Descriptor();
     }
 }
@@ -351,22 +348,19 @@ TEST_F(DisplayCheckWith, AnXDisplayOverTcpThatAcceptsTheClient) {
 TEST_F(DisplayCheckWith, AWaylandDisplayInTheRuntimeFolderOrByItsPath) {
     listenLocal((dir / "wayland-7").string());
     serveWayland();
-    platform.set(nullptr);
-    x.set(":32767");
     for (const std::string& name : {std::string("wayland-7"), (dir / "wayland-7").string()}) {
         SCOPED_TRACE(name);
         runtime.set(dir.c_str());
-        wayland.set(name.c_str());
-        EXPECT_EQ(check(), std::nullopt);
-        EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "wayland");
-        platform.set(nullptr);
+        EXPECT_EQ(tryWaylandDisplay(name, 20s), "");
     }
     // A name in no runtime folder reaches nothing, in the library's words.
     runtime.set(nullptr);
+    platform.set(nullptr);
     wayland.set("wayland-7");
     x.set(nullptr);
     EXPECT_EQ(check(), "the Wayland display wayland-7 does not answer: XDG_RUNTIME_DIR is "
                        "invalid or not set in the environment.");
+    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
 }
 
 // The windows' first round trip on a Wayland connection is waited for: a display that takes
@@ -411,74 +405,20 @@ TEST_F(DisplayCheckWith, AWaylandDisplayMustAnswerTheFirstRoundTrip) {
     }
 }
 
-// Qt looks for a platform plugin in QT_QPA_PLATFORM_PLUGIN_PATH, in platforms/ of each folder
-// of QT_PLUGIN_PATH and of its own plugin folder: a display whose plugin is in none of them
-// cannot be opened, and the other is taken where it can be.
-TEST_F(DisplayCheckWith, ADisplayWhosePlatformPluginIsMissing) {
-    listenLocal((dir / "wayland-7").string());
-    serveWayland();
-    runtime.set(dir.c_str());
-    wayland.set("wayland-7");
-    x.set(nullptr);
-    platform.set(nullptr);
-    std::filesystem::create_directories(dir / "a" / "platforms");
-    std::filesystem::create_directories(dir / "direct");
-    pluginPath.set((dir / "a").string().append("::").append((dir / "b").string()).c_str());
-    platformPluginPath.set((dir / "direct").c_str());
-    EXPECT_EQ(
-        platformPluginFolders(dir / "qt"),
-        (std::vector<std::filesystem::path>{dir / "direct", dir / "a" / "platforms",
-                                            dir / "b" / "platforms", dir / "qt" / "platforms"}));
-    for (const auto& folder : {dir / "direct", dir / "a" / "platforms"}) {
-        SCOPED_TRACE(folder);
-        std::ofstream(folder / "libqwayland-egl.so") << "plugin";
-        EXPECT_EQ(whyNoDisplayAnswers(dir / "none"), std::nullopt);
-        platform.set(nullptr);
-        std::filesystem::remove(folder / "libqwayland-egl.so");
-    }
-    // A plugin of another name, or not a library, is not the display's.
-    std::ofstream(dir / "direct" / "libqwayland-egl.so.debug") << "symbols";
-    std::filesystem::create_directories(dir / "a" / "platforms" / "libqwayland.so");
-    const std::string missing =
-        "the Wayland display wayland-7 cannot be opened: Qt's platform plugin for it "
-        "(libqwayland*.so) is not in " +
-        (dir / "direct").string() + ", " + (dir / "a" / "platforms").string() + ", " +
-        (dir / "b" / "platforms").string() + " or " + (dir / "none" / "platforms").string();
-    EXPECT_EQ(whyNoDisplayAnswers(dir / "none"), missing);
-    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
-    // An X display is judged the same way, and taken in the Wayland display's place where it
-    // can be opened.
-    const Descriptor waylandSocket(std::exchange(listening, -1));
-    const std::string name = ":" + std::to_string(listenX());
-    x.set(name.c_str());
-    serve(FakeAnswer::Accept);
-    EXPECT_EQ(whyNoDisplayAnswers(dir / "none"),
-              "the display " + name +
-                  " cannot be opened: Qt's platform plugin for it (libqxcb*.so) is not in " +
-                  (dir / "direct").string() + ", " + (dir / "a" / "platforms").string() + ", " +
-                  (dir / "b" / "platforms").string() + " or " +
-                  (dir / "none" / "platforms").string() + ", and " + missing);
-    answered();
-    std::ofstream(dir / "direct" / "libqxcb.so") << "plugin";
-    serve(FakeAnswer::Accept);
-    EXPECT_EQ(whyNoDisplayAnswers(dir / "none"), std::nullopt);
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
-}
-
+// Qt's platform is started from the environment as it is: one that needs no display starts;
+// one that cannot start is explained by the display that is set, else in Qt's words.
 TEST_F(DisplayCheckWith, ThePlatformThatQtIsGiven) {
     x.set("localhost:10.0");
     wayland.set(nullptr);
-    // A platform that needs no display is taken as it is; one that does, tried.
     platform.set("offscreen");
     EXPECT_EQ(check(), std::nullopt);
     platform.set("xcb:nograb");
     EXPECT_EQ(check(), "the display localhost:10.0 does not answer: Connection refused");
-    platform.set("wayland;xcb");
-    EXPECT_NE(check(), std::nullopt);
-    platform.set("wayland");
-    EXPECT_EQ(check(), "no display (WAYLAND_DISPLAY) is set");
-    platform.set(nullptr);
     x.set(nullptr);
+    platform.set("nosuch");
+    EXPECT_EQ(check(), "Qt cannot start its platform: Could not find the Qt platform plugin "
+                       "\"nosuch\" in \"\"");
+    platform.set(nullptr);
     EXPECT_EQ(check(), "no display (DISPLAY or WAYLAND_DISPLAY) is set");
 }
 

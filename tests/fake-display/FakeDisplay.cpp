@@ -1,13 +1,16 @@
 // A display that takes every connection to its socket and answers as it is told:
-//   FakeDisplay x accept|silent|cut-short|stall|tcp|reserve|refuse REASON
+//   FakeDisplay x accept|silent|cut-short|stall|accept-close|accept-garbage|unheld-screen|
+//                 tcp|reserve|refuse REASON
 //   FakeDisplay wayland answer|silent SOCKET
 // An X display answers the connection setup (silent: never; cut-short: with the first 32
 // bytes of an acceptance, closing the connection then; stall: with those bytes, then
-// nothing), on the abstract socket of the first free display number from 1000, as a local X
-// server listens; tcp accepts the client on TCP port 6000 + NUMBER of the loopback address
-// alone, as a server that listens on no local socket (the abstract socket is taken, but not
-// listened on, so that no other display of the tests takes the number); reserve only takes
-// the abstract socket of a number, for a server of the test's own on TCP alone. It says
+// nothing; accept-close: with a whole acceptance, closing the connection then;
+// accept-garbage: with one followed by bytes that are not X; unheld-screen: with one that
+// names two screens and holds one), on the abstract socket of the first free display number from
+// 1000, as a local X server listens; tcp accepts the client on TCP port 6000 + NUMBER of the
+// loopback address alone, as a server that listens on no local socket (the abstract socket is
+// taken, but not listened on, so that no other display of the tests takes the number); reserve only
+// takes the abstract socket of a number, for a server of the test's own on TCP alone. It says
 // "ready NUMBER" once it listens. A Wayland display takes the connections to SOCKET and answers the
 // client's first round trip (silent: reads nothing, as a display that never speaks); it
 // says "ready". Either ends when it is killed, or after two
@@ -62,14 +65,16 @@ int listenTcp(int number) {
 
 int main(int argc, char** argv) {
     const std::string kind = argc > 1 ? argv[1] : "", mode = argc > 2 ? argv[2] : "";
-    const bool x = kind == "x" &&
-                   (mode == "accept" || mode == "silent" || mode == "refuse" ||
-                    mode == "cut-short" || mode == "stall" || mode == "tcp" || mode == "reserve") &&
-                   (mode == "refuse") == (argc == 4);
+    const bool x =
+        kind == "x" &&
+        (mode == "accept" || mode == "silent" || mode == "refuse" || mode == "cut-short" ||
+         mode == "stall" || mode == "accept-close" || mode == "accept-garbage" ||
+         mode == "unheld-screen" || mode == "tcp" || mode == "reserve") &&
+        (mode == "refuse") == (argc == 4);
     if (!x && !(kind == "wayland" && (mode == "answer" || mode == "silent") && argc == 4)) {
-        std::fprintf(
-            stderr, "usage: FakeDisplay x accept|silent|cut-short|stall|tcp|reserve|refuse REASON\n"
-                    "       FakeDisplay wayland answer|silent SOCKET\n");
+        std::fprintf(stderr, "usage: FakeDisplay x accept|silent|cut-short|stall|accept-close|"
+                             "accept-garbage|unheld-screen|tcp|reserve|refuse REASON\n"
+                             "       FakeDisplay wayland answer|silent SOCKET\n");
         return 2;
     }
     int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -111,6 +116,9 @@ int main(int argc, char** argv) {
                               : mode == "refuse"                ? FakeAnswer::Refuse
                               : mode == "cut-short"             ? FakeAnswer::CutShort
                               : mode == "stall"                 ? FakeAnswer::Stall
+                              : mode == "accept-close"          ? FakeAnswer::AcceptClose
+                              : mode == "accept-garbage"        ? FakeAnswer::AcceptGarbage
+                              : mode == "unheld-screen"         ? FakeAnswer::UnheldScreen
                                                                 : FakeAnswer::Silent;
     std::vector<int> held;
     while (mode == "reserve")
@@ -123,7 +131,7 @@ int main(int argc, char** argv) {
             zova::testing::answerXSetup(fd, answer, argc == 4 ? argv[3] : "");
         else if (mode == "answer")
             zova::testing::answerWaylandSync(fd);
-        if (answer != FakeAnswer::CutShort)
+        if (answer != FakeAnswer::CutShort && answer != FakeAnswer::AcceptClose)
             held.push_back(fd);
     }
 }

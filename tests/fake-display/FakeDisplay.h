@@ -2,7 +2,10 @@
 // answers it as the test wants, with acceptance (by a server of one screen), a refusal and its
 // reason, a demand for further authentication, bytes that are not X, nothing at all, or the
 // first 32 bytes of an acceptance, then closing the connection (CutShort) or nothing more
-// (Stall).
+// (Stall). A whole acceptance may be followed by closing the connection (AcceptClose) or by
+// bytes that are not X (AcceptGarbage), or name two screens and hold one (UnheldScreen): the
+// connection is set up for the X client library, and what reads the screens or the replies
+// that follow finds them wrong.
 #pragma once
 
 #include <algorithm>
@@ -18,7 +21,19 @@
 
 namespace zova::testing {
 
-enum class FakeAnswer { Accept, Refuse, Authenticate, Silent, Close, NotX, CutShort, Stall };
+enum class FakeAnswer {
+    Accept,
+    Refuse,
+    Authenticate,
+    Silent,
+    Close,
+    NotX,
+    CutShort,
+    Stall,
+    AcceptClose,
+    AcceptGarbage,
+    UnheldScreen
+};
 
 namespace fake_display {
 
@@ -45,12 +60,13 @@ inline size_t card16(std::string_view bytes, size_t at) {
 }
 
 // A whole acceptance, least significant byte first, by a server of one screen: the vendor,
-// one pixmap format and a screen of one depth without visuals.
-inline std::string acceptance() {
+// one pixmap format and a screen of one depth without visuals; `screens` is the number of
+// screens it names.
+inline std::string acceptance(char screens = 1) {
     const auto card16 = [](unsigned n) { return std::string{char(n & 0xff), char(n >> 8)}; };
     const auto card32 = [&](unsigned n) { return card16(n & 0xffff) + card16(n >> 16); };
     std::string setup = card32(1) + card32(0x200000) + card32(0x1fffff) + card32(256) + card16(4) +
-                        card16(0xffff) + "\1\1" + std::string("\0\0\40\40\10\377", 6) +
+                        card16(0xffff) + screens + "\1" + std::string("\0\0\40\40\10\377", 6) +
                         std::string(4, '\0') + "Fake" + std::string("\30\40\40", 3) +
                         std::string(5, '\0');
     // The screen: root, colormap, white and black pixels, input masks, 1024 x 768 pixels,
@@ -80,7 +96,14 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     const auto units = static_cast<char>(padded(reason.size()) / 4);
     switch (answer) {
     case FakeAnswer::Accept:
+    case FakeAnswer::AcceptClose:
         reply = acceptance();
+        break;
+    case FakeAnswer::AcceptGarbage:
+        reply = acceptance() + std::string(64, '\377');
+        break;
+    case FakeAnswer::UnheldScreen:
+        reply = acceptance(2);
         break;
     case FakeAnswer::CutShort:
     case FakeAnswer::Stall:
@@ -105,7 +128,7 @@ inline std::string answerXSetup(int fd, FakeAnswer answer, std::string_view reas
     if (answer == FakeAnswer::Refuse || answer == FakeAnswer::Authenticate)
         reply += std::string(reason) + std::string(padded(reason.size()) - reason.size(), '\0');
     ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-    if (answer == FakeAnswer::CutShort)
+    if (answer == FakeAnswer::CutShort || answer == FakeAnswer::AcceptClose)
         ::close(fd);
     return request;
 }

@@ -412,7 +412,12 @@ for flow in "${flows[@]}"; do
     selected_once() { one=$(pixels_of 308cc6) && [ "$one" -gt 0 ]; }
     until_true 10 selected_once || fail "no selection shown in the first box"
     keys Tab
-    selected_in_one_box() { shown=$(pixels_of 308cc6) && [ "$shown" -eq "$one" ]; }
+    # One box's worth: the blinking caret may cover a few of its pixels in either reading,
+    # where two boxes drawn focused would show twice as many.
+    selected_in_one_box() {
+      shown=$(pixels_of 308cc6) && [ "$shown" -gt 0 ] && [ $((shown * 4)) -le $((one * 5)) ] &&
+        [ $((shown * 5)) -ge $((one * 4)) ]
+    }
     until_true 10 selected_in_one_box || fail "$shown pixels of selection, not $one: two boxes look focused"
     keys Escape
     ends 3 '' ;;

@@ -63,12 +63,7 @@ void onEndingSignal(int signal) {
     size_t i = 0;
     while (i + 1 < caughtCount && caught[i] != signal)
         ++i;
-    ::sigaction(signal, &found[i], nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal);
+    files::raiseAsBefore(signal, found[i]);
     errno = savedErrno;
 }
 

@@ -66,12 +66,7 @@ void onSignal(int signal) {
     if (signal == SIGINT && ::write(terminalFd, "\n", 1) < 0) {
         // Nothing more a handler can do.
     }
-    ::sigaction(signal, &found[i], nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal);
+    files::raiseAsBefore(signal, found[i]);
     if (quiet)
         ::tcsetattr(terminalFd, TCSANOW, &echoQuiet);
     if (stop) {

@@ -18,4 +18,13 @@ std::span<const int> endingSignals() {
     return {ending.first.data(), ending.second};
 }
 
+void raiseAsBefore(int signal, const struct sigaction& before) {
+    ::sigaction(signal, &before, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+}
+
 } // namespace zova::files

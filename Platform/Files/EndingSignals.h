@@ -25,6 +25,10 @@ inline constexpr size_t mostEndingSignals = namedEndingSignals.size() + mostReal
 // time). The same at every call.
 std::span<const int> endingSignals();
 
+// From a signal's handler: gives `signal` back the action it had before the handler (`before`)
+// and raises it again, unblocked, so that it takes that effect now. Safe in a handler.
+void raiseAsBefore(int signal, const struct sigaction& before);
+
 // Those whose default action stops it.
 inline constexpr std::array stoppingSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
 

@@ -1,6 +1,7 @@
 #include "DocumentFile.h"
 
 #include "Platform/Automation/AutomationError.h"
+#include "Platform/Automation/PagesMadeReady.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/FileAccess.h"
 #include "Platform/Files/FolderLock.h"
@@ -276,22 +277,23 @@ String decodeDocument(std::string_view bytes, const DocumentFormat& format) {
         const bool little = format.encoding == DocumentEncoding::Utf16Le;
         bytes.remove_prefix(utf16LeMark.size());
         text.reserve(bytes.size() / 2 + insertionRoom);
+        const PagesMadeReady ready(text.data(), bytes.size() / 2 * sizeof(char16_t));
         text.resize(bytes.size() / 2);
         for (size_t i = 0; i < text.size(); ++i)
             text[i] = utf16Unit(bytes, i, little);
         return text;
     }
-    if (format.encoding == DocumentEncoding::CodePage) {
-        text.reserve(bytes.size() + insertionRoom);
-        win32::appendFromCodePage(text, bytes);
-        return text;
-    }
     if (format.encoding == DocumentEncoding::Utf8WithBom)
         bytes.remove_prefix(byteOrderMark.size());
-    // UTF-8 takes no fewer bytes than UTF-16 units: room for that many costs no second pass
-    // over the bytes, and the room past the text is never touched.
+    // A byte gives at most one UTF-16 unit, in a code page as in UTF-8: room for that many
+    // costs no second pass over the bytes, and the room past the text is never kept resident.
     text.reserve(bytes.size() + insertionRoom);
-    appendFromUtf8(text, bytes);
+    PagesMadeReady ready(text.data(), bytes.size() * sizeof(char16_t));
+    if (format.encoding == DocumentEncoding::CodePage)
+        win32::appendFromCodePage(text, bytes);
+    else
+        appendFromUtf8(text, bytes);
+    ready.giveBackPast(text.data(), text.data() + text.size() + 1);
     return text;
 }
 
@@ -299,6 +301,8 @@ std::string encodeDocument(StringView text, const DocumentFormat& format) {
     std::string out;
     if (isUtf16(format)) {
         const bool little = format.encoding == DocumentEncoding::Utf16Le;
+        out.reserve(2 * text.size() + 2);
+        const PagesMadeReady ready(out.data(), 2 * text.size() + 2);
         out.resize(2 * text.size() + 2);
         char* o = out.data();
         for (const char m : little ? utf16LeMark : utf16BeMark)
@@ -312,11 +316,15 @@ std::string encodeDocument(StringView text, const DocumentFormat& format) {
     }
     if (format.encoding == DocumentEncoding::CodePage) {
         out.reserve(text.size());
+        PagesMadeReady ready(out.data(), text.size());
         win32::appendToCodePage(out, text);
+        ready.giveBackPast(out.data(), out.data() + out.size() + 1);
         return out;
     }
     const bool marked = format.encoding == DocumentEncoding::Utf8WithBom;
-    out.reserve(utf8LengthOf(text) + (marked ? byteOrderMark.size() : 0));
+    const size_t length = utf8LengthOf(text) + (marked ? byteOrderMark.size() : 0);
+    out.reserve(length);
+    const PagesMadeReady ready(out.data(), length);
     if (marked)
         out += byteOrderMark;
     appendToUtf8(out, text);

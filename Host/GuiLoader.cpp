@@ -42,13 +42,13 @@ bool displaySet() {
     return false;
 }
 
-std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
+WindowsLibrary loadWindowsLibrary(bool offscreen, std::string& why) {
     // Where the deliverables are found, and nowhere else.
     const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
     CheckedLibrary checked = checkLibrary(path.string());
     if (checked.verdict() == CheckedLibrary::Verdict::Refused) {
         why = "the windows' library cannot be loaded (" + path.string() + " " + checked.why() + ")";
-        return nullptr;
+        return {};
     }
     // The runtime folder first: the check starts Qt as the windows will, in the same
     // environment (where there is no folder, Qt would make one of its own for the check).
@@ -56,20 +56,27 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
     // The library is loaded while the check's Qt starts (loading it starts no window), so that
     // the two take the time of the longer.
     std::string error = checked.why();
-    void* library = nullptr;
+    WindowsLibrary loaded;
     const auto load = [&] {
         if (checked.verdict() == CheckedLibrary::Verdict::Checked)
-            library = loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error);
+            loaded.library =
+                loadCheckedLibrary(checked, path.string(), RTLD_NOW | RTLD_LOCAL, error);
     };
-    std::optional<std::string> noDisplay;
     if (offscreen)
         load();
     else
-        noDisplay = whyNoDisplayAnswers(load);
-    if (!library) {
+        loaded.noDisplay = whyNoDisplayAnswers(load);
+    if (!loaded.library)
         why = "the windows' library cannot be loaded (" + error + ")";
+    return loaded;
+}
+
+std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
+    const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    const WindowsLibrary loaded = loadWindowsLibrary(offscreen, why);
+    void* library = loaded.library;
+    if (!library)
         return nullptr;
-    }
     using Key = const char* (*)();
     auto key = reinterpret_cast<Key>(dlsym(library, "zovaGuiInterfaceKey"));
     if (auto other = whyBuiltForAnother(key ? key() : nullptr)) {
@@ -84,8 +91,8 @@ std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string
         why = path.string() + " is not the windows' library";
         return nullptr;
     }
-    if (noDisplay) {
-        why = *noDisplay;
+    if (loaded.noDisplay) {
+        why = *loaded.noDisplay;
         return nullptr;
     }
     forms::GuiPresenter* presenter = open(offscreen, &why);

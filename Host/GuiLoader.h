@@ -5,6 +5,7 @@
 #include "Platform/Forms/GuiPresenter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ private:
     forms::GuiPresenter* presenter_;
     void (*close_)(forms::GuiPresenter*);
 };
+
+// The windows' library, loaded from the deliverables' folder, and unless `offscreen` whether
+// the windows can open, asked meanwhile: why not, where they cannot. A library that cannot be
+// loaded is null, with the reason in `why`. It stays loaded.
+struct WindowsLibrary {
+    void* library = nullptr;
+    std::optional<std::string> noDisplay;
+};
+WindowsLibrary loadWindowsLibrary(bool offscreen, std::string& why);
 
 // Loads the library from the deliverables' folder, refusing one built for another interface,
 // and opens the presenter, on the display or offscreen; none with the reason when it cannot.

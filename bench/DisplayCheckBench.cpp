@@ -1,7 +1,11 @@
-// What the display check adds to the time to the first window: the check of an X display
-// (its program started with Qt's libraries, Qt's platform started on the display and a round
-// trip made),
-// side by side with a bare Qt application that opens its first window on the same display and
+// What the display check adds to the time to the first window. BM_CheckAddition starts zova's
+// windows as a call does, up to Qt's own start (zova-windows-start, a program of its own):
+// with the check, whose program runs while the windows' library loads, and without it, one
+// after the other in each iteration; `addition_ms` is the mean of what the first took beyond
+// the second, the check's whole cost to the first window (what follows, Qt's start and the
+// window, is the same either way). BM_DisplayCheck times the check alone (its program started
+// with Qt's libraries, Qt's platform started on the display and a round trip made), and
+// BM_FirstWindow a bare Qt application that opens its first window on the same display and
 // waits until the window is shown, each in a process of its own as a zova call starts. The
 // display is an Xvfb of the benchmark's own, started with it.
 #include "Host/DisplayCheck.h"
@@ -12,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +94,46 @@ void BM_DisplayCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DisplayCheck)->Unit(benchmark::kMillisecond);
+
+// Milliseconds from the start of zova-windows-start in `mode` to its end; negative where it
+// failed.
+double windowsStartMs(const char* mode) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(ZOVA_WINDOWS_START_EXE, "zova-windows-start", mode, nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_CheckAddition(benchmark::State& state) {
+    display();
+    ::unsetenv("QT_QPA_PLATFORM");
+    double checked = 0, loaded = 0;
+    for (auto _ : state) {
+        const double withCheck = windowsStartMs("check");
+        const double without = windowsStartMs("load");
+        if (withCheck < 0 || without < 0) {
+            state.SkipWithError("the windows' start failed");
+            break;
+        }
+        checked += withCheck;
+        loaded += without;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["with_check_ms"] = checked / n;
+        state.counters["without_ms"] = loaded / n;
+        state.counters["addition_ms"] = (checked - loaded) / n;
+    }
+}
+BENCHMARK(BM_CheckAddition)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A program started afresh (this one, with --first-window) that starts Qt on the display,
 // shows a window and ends once it is shown: Qt's libraries are loaded by each, as by zova.

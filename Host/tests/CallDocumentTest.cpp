@@ -128,6 +128,40 @@ TEST(DocumentFormat, ALongDocumentReadsTheSameAtEveryEdgeOfARun) {
               std::string(4095, 'a') + "??");
 }
 
+// Documents of many megabytes, whose blocks have their pages made ready beside the filling
+// (and the room a shorter text leaves given back), read and write back byte for byte.
+TEST(DocumentFormat, ALargeDocumentReadsAndWritesTheSameInEveryEncoding) {
+    using E = DocumentEncoding;
+    constexpr size_t lines = 200000; // about 9 to 20 MiB
+    struct Row {
+        const char* what;
+        std::string prefix, line;
+        E encoding;
+    } rows[] = {
+        {"ASCII", "", "<p>plain text of a page</p>\n", E::Utf8},
+        {"UTF-8 shorter as text", "", "\xE4\xB8\xAD\xE6\x96\x87\xC3\xA9\xF0\x9F\x98\x80\r\n",
+         E::Utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF", "caf\xC3\xA9 cr\xC3\xA8me\n", E::Utf8WithBom},
+        {"the code page", "", "caf\xE9 cr\xE8me \x80\r\n", E::CodePage},
+        {"UTF-16, little end first", "\xFF\xFE", std::string("a\0\xE9\0\n\0", 6), E::Utf16Le},
+        {"UTF-16, big end first", "\xFE\xFF", std::string("\0a\0\xE9\0\n", 6), E::Utf16Be},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string bytes = r.prefix;
+        bytes.reserve(r.prefix.size() + lines * r.line.size());
+        for (size_t i = 0; i < lines; ++i)
+            bytes += r.line;
+        const DocumentFormat f = formatOf(bytes);
+        EXPECT_EQ(f.encoding, r.encoding);
+        const String text = decodeDocument(bytes, f);
+        const String line = decodeDocument(r.prefix + r.line, f);
+        ASSERT_EQ(text.size(), lines * line.size());
+        EXPECT_EQ(text.substr(text.size() - line.size()), line);
+        EXPECT_TRUE(encodeDocument(text, f) == bytes);
+    }
+}
+
 TEST(DocumentFormat, InsertedLineEndsFollowTheFile) {
     struct Row {
         std::string bytes;

@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include "../Automation/AutomationError.h"
+#include "../Automation/PagesMadeReady.h"
 
 #include <cerrno>
 #include <cstring>
@@ -73,6 +74,7 @@ FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow) {
     }
     out.result = ReadResult::Read;
     out.bytes.reserve(static_cast<size_t>(st.st_size));
+    PagesMadeReady ready(out.bytes.data(), static_cast<size_t>(st.st_size));
     char buffer[65536];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -86,6 +88,8 @@ FileBytes readRegularFileAt(int dir, const fs::path& name, int noFollow) {
         }
         out.bytes.append(buffer, static_cast<size_t>(n));
     }
+    // A file that shrank while it was read leaves no room it did not fill resident.
+    ready.giveBackPast(out.bytes.data(), out.bytes.data() + out.bytes.size() + 1);
     ::close(fd);
     return out;
 }

@@ -1,8 +1,21 @@
 #include "TextDocument.h"
 
+#include "Platform/Automation/PagesMadeReady.h"
+
 namespace zova::forms {
 
 namespace {
+
+// A copy of the whole text (which an inserting control keeps to undo its insertion), its
+// pages made ready beside the copying.
+String textOf(TextDocument& d) {
+    const String& text = d.model().text();
+    String copy;
+    copy.reserve(text.size());
+    const PagesMadeReady ready(copy.data(), text.size() * sizeof(char16_t));
+    copy.assign(text);
+    return copy;
+}
 
 const DispatchTable<TextDocument>& table() {
     using K = MemberKind;
@@ -10,7 +23,7 @@ const DispatchTable<TextDocument>& table() {
     static const DispatchTable<TextDocument> t(
         "TextBox", {
                        {{"Text", TextDocument::idText, K::PropertyGet, {}, T::String},
-                        [](TextDocument& d, CallArgs&) { return Variant(d.model().text()); }},
+                        [](TextDocument& d, CallArgs&) { return Variant(textOf(d)); }},
                        {{"Text", TextDocument::idText, K::PropertyPut, {}, T::String},
                         [](TextDocument& d, CallArgs& a) {
                             d.model().setText(a.value().toString());

@@ -30,8 +30,10 @@ std::uintptr_t pageDown(std::uintptr_t at) {
 
 PagesMadeReady::PagesMadeReady(void* begin, std::size_t bytes) : block_(begin) {
 #ifdef MADV_POPULATE_WRITE
-    const unsigned processors = std::thread::hardware_concurrency();
-    if (bytes < smallestBlock || processors < 2)
+    if (bytes < smallestBlock)
+        return;
+    static const unsigned processors = std::thread::hardware_concurrency();
+    if (processors < 2)
         return;
     const unsigned helpers = std::min(mostHelpers, processors - 1);
     const auto start = reinterpret_cast<std::uintptr_t>(begin);

@@ -17,7 +17,10 @@ namespace zova::host {
 
 namespace {
 
-constexpr const char* libraryName = "libzova_qt.so";
+// Where the deliverables are found, and nowhere else.
+std::filesystem::path windowsLibraryPath() {
+    return installedDeliverablesFolder() / "libzova_qt.so";
+}
 
 // The windows want a runtime folder that only the user may enter (XDG_RUNTIME_DIR). Where
 // the session gives none, they get a private one, made with that mode, in place of a name
@@ -43,8 +46,7 @@ bool displaySet() {
 }
 
 WindowsLibrary loadWindowsLibrary(bool offscreen, std::string& why) {
-    // Where the deliverables are found, and nowhere else.
-    const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    const std::filesystem::path path = windowsLibraryPath();
     CheckedLibrary checked = checkLibrary(path.string());
     if (checked.verdict() == CheckedLibrary::Verdict::Refused) {
         why = "the windows' library cannot be loaded (" + path.string() + " " + checked.why() + ")";
@@ -72,7 +74,7 @@ WindowsLibrary loadWindowsLibrary(bool offscreen, std::string& why) {
 }
 
 std::unique_ptr<GuiPresenterHandle> loadGuiPresenter(bool offscreen, std::string& why) {
-    const std::filesystem::path path = installedDeliverablesFolder() / libraryName;
+    const std::filesystem::path path = windowsLibraryPath();
     const WindowsLibrary loaded = loadWindowsLibrary(offscreen, why);
     void* library = loaded.library;
     if (!library)

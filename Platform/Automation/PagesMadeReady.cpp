@@ -42,8 +42,9 @@ PagesMadeReady::PagesMadeReady(void* begin, std::size_t bytes) : block_(begin) {
     readyEnd_ = pageDown(start + bytes);
     if (readyEnd_ <= readyBegin_)
         return;
+    // Helper h takes the part that begins h + 1 parts into the block, the last one to its end.
     for (unsigned h = 0; h < helpers; ++h) {
-        const std::uintptr_t first = h == 0 ? readyBegin_ : pageDown(start + part * (h + 1));
+        const std::uintptr_t first = std::max(readyBegin_, pageDown(start + part * (h + 1)));
         const std::uintptr_t last = h + 1 == helpers ? readyEnd_ : pageDown(start + part * (h + 2));
         if (last <= first)
             continue;
